@@ -40,6 +40,7 @@ void Input::Step(Phase phase) {
 
     // A key that went down and up within one frame is held for that frame.
     pressed.clear();
+    heldBefore = down;
     held.reset();
     for (const KeyChange& change : fedKeys) {
         down[size_t(change.key)] = change.down;

@@ -8,7 +8,14 @@
 
 namespace sl {
 
-enum class Key { W, A, S, D, F, Up, Down, Left, Right, Enter, Escape, Backspace, Delete, Home, End, Count };
+// clang-format off
+enum class Key {
+    W, A, S, D, C, F, H, Q, T,
+    Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, F7, F8, F9, F10,
+    Up, Down, Left, Right, Space, LeftControl, Enter, Escape, Backspace, Delete, Home, End,
+    Count
+};
+// clang-format on
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 
@@ -42,6 +49,8 @@ public:
 
     std::vector<Touch>& Touches() { return touches; }
     bool Held(Key key) const { return !typing && held[size_t(key)]; }
+    /// Held now, and not on the frame before.
+    bool WentDown(Key key) const { return Held(key) && !heldBefore[size_t(key)]; }
     /// The keys that went down or repeated this frame, whoever has the focus.
     const std::vector<Key>& Pressed() const { return pressed; }
     const std::string& Typed() const { return typed; }
@@ -70,7 +79,7 @@ private:
     std::vector<Touch> touches, fedTouches;
     std::vector<KeyChange> fedKeys;
     std::vector<Key> pressed;
-    std::bitset<size_t(Key::Count)> held, down;
+    std::bitset<size_t(Key::Count)> held, heldBefore, down;
     std::string typed, fedText;
     float wheel = 0, fedWheel = 0;
     Vec2 wheelPosition;
