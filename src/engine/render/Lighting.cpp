@@ -1,0 +1,17 @@
+#include "engine/render/Lighting.h"
+
+namespace sl {
+
+float Lighting::Indoorness(Vec3 point) const {
+    // The passage lies outside the room, so that rooms that touch have no seam between them.
+    constexpr float kPassage = 0.3f;
+    float nearest = kPassage;
+    for (const Bounds& room : indoors) {
+        const Vec3 beyond = glm::max(room.min - point, point - room.max);
+        nearest = std::min(nearest, std::max({beyond.x, beyond.y, beyond.z}));
+        if (nearest <= 0) return 1;
+    }
+    return 1 - nearest / kPassage;
+}
+
+}  // namespace sl

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/Texture.h"
+
+namespace sl {
+
+struct DrawStats {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+/// Draws whichever scene is current, and changes nothing in it. It needs an OpenGL ES 3.0 context for as long as it
+/// lives, whose default framebuffer has 24 bits of depth, 8 of stencil and no multisampling.
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+
+    /// The world, then the interface, into the default framebuffer of `size` pixels.
+    void Draw(glm::ivec2 size);
+    /// Waits until the last frame has been drawn.
+    void Finish();
+    /// The last frame. Call it before the buffers are swapped.
+    Bitmap ReadPixels();
+    /// Of the last frame.
+    DrawStats Stats() const;
+
+private:
+    struct Passes;
+
+    std::unique_ptr<Passes> passes;
+};
+
+}  // namespace sl

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/render/Listed.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+namespace sl {
+
+/// Draws an opaque mesh whose every vertex follows one joint. All that share a material are drawn in one call.
+class SkinnedRenderer final : public Listed<SkinnedRenderer> {
+public:
+    explicit SkinnedRenderer(MeshPtr shape = nullptr, MaterialPtr paint = nullptr)
+        : mesh(std::move(shape)), material(paint ? std::move(paint) : PlainMaterial()) {}
+
+    MeshPtr mesh;
+    MaterialPtr material;
+    /// A simpler mesh on the same joints, to draw from `farDistance` on; may be null.
+    MeshPtr farMesh;
+    float farDistance = 7;
+    /// For each joint, from the mesh as modelled to its posed place in the object's space. A missing one is at rest.
+    std::vector<Mat4> joints;
+    /// Called just before a draw in which it is in view: the moment to bring `joints` up to date.
+    Callback<> poseWanted;
+};
+
+}  // namespace sl
