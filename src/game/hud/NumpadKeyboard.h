@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+
+namespace sl {
+
+class Text;
+
+/// The shared keypad, which asks the player for one number. A real keyboard works it too.
+class NumpadKeyboard final : public Component {
+public:
+    Ref<Text> value, title;
+    /// The part that slides in.
+    Ref<Transform> board;
+
+    /// Opens the keypad. `onCancel` runs instead of `result` if the player closes it.
+    void Init(Callback<float> result, std::string prefix, const std::string& heading, Callback<> onCancel = {});
+
+    void AddValue(char digit);
+    void DeleteDigit();
+    /// Stays open, with a warning, unless what was typed is a number.
+    void OK();
+    void Cancel();
+
+private:
+    void Update() override;
+    void ShowValue();
+
+    Callback<float> action;
+    Callback<> cancelled;
+    std::string valueString, currency;
+};
+
+}  // namespace sl
