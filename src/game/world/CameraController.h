@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace sl {
+
+/// Turns the view as the player drags. Angles are degrees; a positive pitch looks down.
+class CameraController final : public Component {
+public:
+    /// Degrees a second for each unit of the look input.
+    static constexpr float kTurnRate = 70;
+
+    Ref<GameObject> cameraTarget;
+    float TopClamp = 70;
+    float BottomClamp = -30;
+    float CameraAngleOverride = 0;
+    bool LockCameraPosition = false;
+    /// Write these to face the player somewhere.
+    float targetYaw = 0;
+    float targetPitch = 0;
+
+private:
+    void Update() override;
+    void LateUpdate() override;
+    static float ClampAngle(float angle, float min, float max);
+
+    Vec2 look;
+};
+
+}  // namespace sl
