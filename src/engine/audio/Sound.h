@@ -11,7 +11,7 @@ namespace sl {
 struct Sound;
 using SoundPtr = std::shared_ptr<const Sound>;
 
-/// A piece of audio whose length is known at once. Its samples are made on the audio thread when they are first
+/// A piece of audio whose length is known at once. Its samples are made on another thread when they are first
 /// needed, and never in a game without a sound device.
 struct Sound {
     static constexpr int kSampleRate = 44100;

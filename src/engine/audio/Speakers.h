@@ -1,0 +1,41 @@
+#pragma once
+
+#include <future>
+#include <map>
+#include <span>
+
+#include "engine/audio/Audio.h"
+
+namespace sl {
+
+/// The sound device. It follows the voices it is shown, and nothing in the game follows it.
+class Speakers {
+public:
+    /// Null when the machine has no sound device.
+    static std::unique_ptr<Speakers> Open();
+    ~Speakers();
+
+    void Preload(const SoundPtr& sound);
+    /// Once a frame. A voice whose samples are still being made joins in when they are.
+    void Play(std::span<const Voice> voices, const Transform* listener, float volume);
+
+private:
+    struct Channel {
+        unsigned source = 0;
+        uint32_t voice = 0;
+        bool paused = false;
+        /// About to end by itself, and better left to than cut off.
+        bool ending = false;
+    };
+
+    Speakers();
+
+    /// 0 while the samples are being made.
+    unsigned BufferOf(const SoundPtr& sound);
+    Channel* Begin(const Voice& voice);
+
+    std::map<SoundPtr, std::shared_future<unsigned>> buffers;
+    std::vector<Channel> channels;
+};
+
+}  // namespace sl
