@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Speakers.h"
+#include "engine/render/Camera.h"
 
 namespace sl {
 
@@ -39,7 +40,10 @@ void Audio::Step(Phase phase) {
         voice.paused = !source->IsPlaying();
         voice.position = source->positional ? std::optional(source->transform->Position()) : std::nullopt;
     }
-    if (speakers) speakers->Play(voices, listener.Get(), listenerVolume);
+    if (speakers) {
+        const MainCamera& view = Scene::Get<MainCamera>();
+        speakers->Play(voices, {view.Position(), view.Rotation(), listenerVolume});
+    }
 
     for (Voice& voice : voices) {
         if (!voice.paused) voice.elapsed += Time::UnscaledDelta();

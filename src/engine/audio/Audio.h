@@ -23,11 +23,10 @@ struct Voice {
     std::optional<Vec3> position;
 };
 
-/// Everything that can be heard: `Scene::Get<Audio>()`. It is silent until it is given speakers.
+/// Everything that can be heard, from where the MainCamera is: `Scene::Get<Audio>()`. It is silent until it is given
+/// speakers.
 class Audio final : public System {
 public:
-    /// The ears. Without any, every sound is heard as if from close by.
-    Ref<Transform> listener;
     /// Over everything; 0 silences the game.
     float listenerVolume = 1;
     Speakers* speakers = nullptr;

@@ -37,8 +37,9 @@ bool Sounding(ALuint source) {
     return state == AL_PLAYING;
 }
 
-void Adjust(ALuint source, const Voice& voice, const Transform* listener) {
-    const Vec3 offset = voice.position && listener ? listener->InverseTransformPoint(*voice.position) : Vec3();
+void Adjust(ALuint source, const Voice& voice, const Speakers::Listener& listener) {
+    const Vec3 offset =
+        voice.position ? glm::inverse(listener.rotation) * (*voice.position - listener.position) : Vec3();
     // The device's space is right-handed.
     alSource3f(source, AL_POSITION, offset.x, offset.y, -offset.z);
     alSourcef(source, AL_GAIN, std::max(voice.volume, 0.f));
@@ -102,8 +103,8 @@ Speakers::Channel* Speakers::Begin(const Voice& voice) {
     return &*free;
 }
 
-void Speakers::Play(std::span<const Voice> voices, const Transform* listener, float volume) {
-    alListenerf(AL_GAIN, volume);
+void Speakers::Play(std::span<const Voice> voices, const Listener& listener) {
+    alListenerf(AL_GAIN, listener.volume);
     for (Channel& channel : channels) {
         if (!channel.voice || std::ranges::count(voices, channel.voice, &Voice::id)) continue;
         if (!channel.ending) alSourceStop(channel.source);

@@ -11,13 +11,19 @@ namespace sl {
 /// The sound device. It follows the voices it is shown, and nothing in the game follows it.
 class Speakers {
 public:
+    struct Listener {
+        Vec3 position;
+        Quat rotation;
+        float volume = 1;
+    };
+
     /// Null when the machine has no sound device.
     static std::unique_ptr<Speakers> Open();
     ~Speakers();
 
     void Preload(const SoundPtr& sound);
     /// Once a frame. A voice whose samples are still being made joins in when they are.
-    void Play(std::span<const Voice> voices, const Transform* listener, float volume);
+    void Play(std::span<const Voice> voices, const Listener& listener);
 
 private:
     struct Channel {
