@@ -100,7 +100,7 @@ Painter& Painter::Ellipse(Vec2 center, Vec2 radii) {
 
 Painter& Painter::Polygon(const std::vector<Vec2>& corners) {
     cairo_new_sub_path(surface->cairo);
-    for (const Vec2 corner : corners) LineTo(corner);
+    for (const Vec2& corner : corners) LineTo(corner);
     return Close();
 }
 

@@ -47,7 +47,7 @@ std::vector<float> EvenCuts(int cells) {
 
 MeshBuilder& MeshBuilder::Triangle(Vec3 a, Vec3 b, Vec3 c) {
     const auto first = uint32_t(Mark());
-    for (const Vec3 corner : {a, b, c}) AddVertex(corner, Facing(b - a, c - a));
+    for (const Vec3& corner : {a, b, c}) AddVertex(corner, Facing(b - a, c - a));
     AddTriangle(first, first + 1, first + 2);
     return *this;
 }
@@ -55,7 +55,7 @@ MeshBuilder& MeshBuilder::Triangle(Vec3 a, Vec3 b, Vec3 c) {
 MeshBuilder& MeshBuilder::Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
     const auto first = uint32_t(Mark());
     const Vec3 normal = Facing(c - a, d - b);
-    for (const Vec3 corner : {a, b, c, d}) AddVertex(corner, normal);
+    for (const Vec3& corner : {a, b, c, d}) AddVertex(corner, normal);
     AddQuad(first, first + 1, first + 2, first + 3);
     return *this;
 }
@@ -63,7 +63,7 @@ MeshBuilder& MeshBuilder::Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
 MeshBuilder& MeshBuilder::Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, UvRect uv) {
     size_t vertex = Mark();
     Quad(a, b, c, d);
-    for (const Vec2 corner : {Vec2{0, 0}, {1, 0}, {1, 1}, {0, 1}}) mesh.vertices[vertex++].uv = uv.At(corner);
+    for (const Vec2& corner : {Vec2{0, 0}, {1, 0}, {1, 1}, {0, 1}}) mesh.vertices[vertex++].uv = uv.At(corner);
     return *this;
 }
 
@@ -148,9 +148,9 @@ MeshBuilder& MeshBuilder::Extrude(Vec3 center, std::vector<Vec2> outline, float 
     const auto front = uint32_t(Mark()), back = uint32_t(front + outline.size());
     const auto at = [&](Vec2 point, float side) { return center + Vec3(point, side * depth / 2); };
     for (const float side : {1.f, -1.f}) {
-        for (const Vec2 point : outline) AddVertex(at(point, side), kForward * side);
+        for (const Vec2& point : outline) AddVertex(at(point, side), kForward * side);
     }
-    for (const glm::uvec3 ear : Triangulate(outline)) {
+    for (const glm::uvec3& ear : Triangulate(outline)) {
         AddTriangle(front + ear.x, front + ear.y, front + ear.z);
         AddTriangle(back + ear.x, back + ear.z, back + ear.y);
     }
@@ -164,7 +164,7 @@ MeshBuilder& MeshBuilder::Extrude(Vec3 center, std::vector<Vec2> outline, float 
 std::vector<Vec2> RoundedOutline(Vec2 size, float radius, int steps) {
     std::vector<Vec2> outline;
     float start = 0;
-    for (const Vec2 corner : {Vec2{1, 1}, {-1, 1}, {-1, -1}, {1, -1}}) {
+    for (const Vec2& corner : {Vec2{1, 1}, {-1, 1}, {-1, -1}, {1, -1}}) {
         for (int i = 0; i <= steps; ++i) {
             const float angle = start + kPi / 2 * i / steps;
             const Vec2 point = corner * (size / 2.f - radius) + radius * Vec2{std::cos(angle), std::sin(angle)};
