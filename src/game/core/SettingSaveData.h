@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/storage/Archive.h"
+
 namespace sl {
 
 struct SettingSaveData {
@@ -10,6 +12,11 @@ struct SettingSaveData {
     float sensitivity = 0.5f;
     /// Written, but never heeded: every launch starts with the cheat button hidden.
     bool cheatActivated = false;
+
+    void Fields(Archive& archive) {
+        archive("music", music)("sfx", sfx)("graphic", graphic)("sensitivity", sensitivity);
+        archive("cheatActivated", cheatActivated);
+    }
 };
 
 }  // namespace sl

@@ -1,0 +1,154 @@
+#include "engine/storage/PreferenceFile.h"
+
+#include <climits>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "engine/core/Log.h"
+
+namespace sl {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct DatabaseError : std::runtime_error {
+    explicit DatabaseError(sqlite3* database)
+        : std::runtime_error(sqlite3_errmsg(database)), code(sqlite3_errcode(database)) {}
+
+    /// The file is at fault, not the disk under it.
+    bool Damaged() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
+
+    int code;
+};
+
+class Statement {
+public:
+    Statement(sqlite3* owner, const char* sql) : database(owner) {
+        if (sqlite3_prepare_v2(database, sql, -1, &statement, nullptr) != SQLITE_OK) throw DatabaseError(database);
+    }
+    ~Statement() { sqlite3_finalize(statement); }
+
+    void Bind(int index, int value) { sqlite3_bind_int(statement, index, value); }
+    void Bind(int index, float value) { sqlite3_bind_double(statement, index, value); }
+    void Bind(int index, const std::string& value) {
+        sqlite3_bind_text(statement, index, value.data(), int(value.size()), SQLITE_STATIC);
+    }
+
+    /// False once there are no more rows; the statement can then be run again.
+    bool Step() {
+        const int result = sqlite3_step(statement);
+        if (result == SQLITE_ROW) return true;
+        if (result != SQLITE_DONE) throw DatabaseError(database);
+        sqlite3_reset(statement);
+        return false;
+    }
+
+    std::string Text(int column) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        return text ? std::string(text, sqlite3_column_bytes(statement, column)) : "";
+    }
+    PreferenceValue Value(int column) {
+        switch (sqlite3_column_type(statement, column)) {
+            case SQLITE_INTEGER:
+                return int(std::clamp<int64_t>(sqlite3_column_int64(statement, column), INT_MIN, INT_MAX));
+            case SQLITE_FLOAT: return float(sqlite3_column_double(statement, column));
+            default: return Text(column);
+        }
+    }
+
+private:
+    sqlite3* database;
+    sqlite3_stmt* statement = nullptr;
+};
+
+[[noreturn]] void RefuseFolder(const fs::path& folder, std::string_view reason) {
+    throw StartupError(fmt::format("Cannot save in {}: {}. Make room or allow writing there, or use --data-dir.",
+                                   folder.string(), reason));
+}
+
+void MoveAside(const fs::path& path) {
+    std::string aside = path.string() + ".unreadable";
+    for (int copy = 2; fs::exists(aside); ++copy) aside = fmt::format("{}.unreadable-{}", path.string(), copy);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        if (fs::exists(path.string() + suffix)) fs::rename(path.string() + suffix, aside + suffix);
+    }
+    Log::Loss("The save could not be read and was moved to {}. Starting a new game.", aside);
+}
+
+}  // namespace
+
+PreferenceFile::FolderLock::FolderLock(const fs::path& folder) {
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    descriptor = open((folder / "lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0644);
+    if (descriptor < 0) RefuseFolder(folder, std::strerror(errno));
+    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return;
+    close(descriptor);
+    throw StartupError(fmt::format("The game is already running on {}. Close it, or use --data-dir.", folder.string()));
+}
+
+PreferenceFile::FolderLock::~FolderLock() {
+    close(descriptor);
+}
+
+PreferenceFile::PreferenceFile(const fs::path& folder, PreferenceMap& values)
+    : lock(folder), database(nullptr, sqlite3_close) {
+    const fs::path path = folder / "preferences.db";
+    try {
+        try {
+            values = OpenAndRead(path);
+        } catch (const DatabaseError& error) {
+            if (!error.Damaged()) throw;
+            // Closing would otherwise fold the log into the damaged file and delete it.
+            sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            database.reset();
+            MoveAside(path);
+            values = OpenAndRead(path);
+        }
+    } catch (const std::exception& error) {
+        RefuseFolder(folder, error.what());
+    }
+}
+
+PreferenceMap PreferenceFile::OpenAndRead(const fs::path& path) {
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open(path.c_str(), &opened);
+    database.reset(opened);
+    if (result != SQLITE_OK) throw DatabaseError(opened);
+    Execute(
+        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+        "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value)");
+    PreferenceMap values;
+    Statement rows(opened, "SELECT key, value FROM preferences");
+    while (rows.Step()) values[rows.Text(0)] = rows.Value(1);
+    return values;
+}
+
+void PreferenceFile::Write(const std::set<std::string, std::less<>>& keys, const PreferenceMap& values) {
+    try {
+        Execute("BEGIN IMMEDIATE");
+        Statement store(database.get(), "INSERT OR REPLACE INTO preferences VALUES (?, ?)");
+        Statement remove(database.get(), "DELETE FROM preferences WHERE key = ?");
+        for (const std::string& key : keys) {
+            const auto entry = values.find(key);
+            Statement& statement = entry == values.end() ? remove : store;
+            statement.Bind(1, key);
+            if (entry != values.end()) std::visit([&](const auto& value) { store.Bind(2, value); }, entry->second);
+            statement.Step();
+        }
+        Execute("COMMIT");
+    } catch (const DatabaseError&) {
+        sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void PreferenceFile::Execute(const char* sql) {
+    if (sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) throw DatabaseError(database.get());
+}
+
+}  // namespace sl

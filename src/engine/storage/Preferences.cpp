@@ -1,0 +1,80 @@
+#include "engine/storage/Preferences.h"
+
+#include "engine/core/Log.h"
+#include "engine/storage/PreferenceFile.h"
+
+namespace sl {
+namespace {
+
+constexpr double kRetrySeconds = 2;
+constexpr float kLargestWhole = 2147483520.f;
+
+}  // namespace
+
+Preferences::Preferences() = default;
+
+Preferences::~Preferences() {
+    Commit();
+}
+
+void Preferences::Open(const std::filesystem::path& folder) {
+    file.reset();
+    file = std::make_unique<PreferenceFile>(folder, values);
+    changed.clear();
+}
+
+int Preferences::GetInt(std::string_view key, int absent) const {
+    const auto entry = values.find(key);
+    if (entry == values.end()) return absent;
+    if (const int* whole = std::get_if<int>(&entry->second)) return *whole;
+    const float real = GetFloat(key, NAN);
+    return std::isnan(real) ? absent : int(std::clamp(real, -kLargestWhole, kLargestWhole));
+}
+
+float Preferences::GetFloat(std::string_view key, float absent) const {
+    const auto entry = values.find(key);
+    if (entry == values.end()) return absent;
+    if (const int* whole = std::get_if<int>(&entry->second)) return float(*whole);
+    const float* real = std::get_if<float>(&entry->second);
+    return real && std::isfinite(*real) ? *real : absent;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view absent) const {
+    const auto entry = values.find(key);
+    const std::string* text = entry == values.end() ? nullptr : std::get_if<std::string>(&entry->second);
+    return text ? *text : std::string(absent);
+}
+
+void Preferences::Set(std::string_view key, PreferenceValue value) {
+    const auto entry = values.find(key);
+    if (entry != values.end() && entry->second == value) return;
+    values.insert_or_assign(std::string(key), std::move(value));
+    changed.emplace(key);
+}
+
+void Preferences::DeleteAll() {
+    for (const auto& [key, value] : values) changed.insert(key);
+    values.clear();
+}
+
+bool Preferences::Commit() {
+    try {
+        if (file && !changed.empty()) file->Write(changed, values);
+    } catch (const std::exception& error) {
+        flushed = true;
+        retryAt = Time::RealNow() + kRetrySeconds;
+        if (std::exchange(failing, true)) return false;
+        Log::Loss("The game could not be saved: {}. The previous save is unharmed.", error.what());
+        writeFailed.Raise(error.what());
+        return false;
+    }
+    changed.clear();
+    flushed = failing = false;
+    return true;
+}
+
+void Preferences::Step(Phase phase) {
+    if (phase == Phase::EndOfFrame && flushed && (!failing || Time::RealNow() >= retryAt)) Commit();
+}
+
+}  // namespace sl

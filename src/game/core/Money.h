@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace sl {
+
+/// To the cent, with halves going to the even cent.
+float RoundToCents(float dollars);
+/// "1234.50": two decimals, a point and no grouping, in every language.
+std::string TwoDecimals(float amount);
+/// "$1234.50", or "-$3.00".
+std::string MoneyText(float dollars);
+/// "01:29".
+std::string MinutesAndSeconds(int seconds);
+
+}  // namespace sl
