@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Layers.h"
+#include "engine/core/Math.h"
+
+namespace sl {
+
+/// Draws the scene's canvases into the bound framebuffer and viewport. It needs a GL context for as long as it
+/// lives. It sets the state that it needs, and leaves blending and culling off, and depth testing and writing on.
+class QuadPass {
+public:
+    struct Cost {
+        int drawCalls = 0;
+        int triangles = 0;
+    };
+
+    QuadPass();
+    ~QuadPass();
+
+    /// The canvases in the world whose objects are on `layers`: depth-tested, so after all that is solid.
+    Cost DrawWorld(const Mat4& viewProjection, Vec3 eye, Quat eyeRotation, LayerMask layers = LayerMask::All());
+    Cost DrawScreen();
+
+private:
+    struct Device;
+    std::unique_ptr<Device> device;
+};
+
+}  // namespace sl

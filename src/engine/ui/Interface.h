@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Input.h"
+#include "engine/ui/Canvas.h"
+
+namespace sl {
+
+class PointerArea;
+
+/// The scene's canvases taken together: how they fit the screen, what they show, and which of them gets a touch.
+class Interface final : public System {
+public:
+    static constexpr Vec2 kReferenceSize{1920, 1080};
+
+    /// The whole screen, in canvas units.
+    Vec2 Size() const;
+    float PixelsPerUnit() const;
+    Area SafeArea() const;
+    /// Keeps the screen canvases off the bottom of the safe area, for a banner.
+    void ReserveBottom(float units) { reservedBottom = units; }
+
+    /// The widgets on the screen, from back to front. Good until something changes.
+    const std::vector<ShownWidget>& Shown();
+    const QuadList& Quads();
+    const std::vector<Canvas*>& WorldCanvases() const { return worldCanvases; }
+
+    /// The widget that a touch at a point of the canvas meets first, or null.
+    Ref<Widget> TopAt(Vec2 point);
+    /// The control that answers such a touch: null if there is none, or if it cannot be used now.
+    Ref<PointerArea> ReceiverAt(Vec2 point);
+
+private:
+    friend class Canvas;
+
+    struct Finger {
+        int id;
+        Vec2 start;
+        Ref<PointerArea> receiver;
+        /// What it first met, from which a drag looks upward for a taker.
+        Ref<Widget> met;
+        bool overUi = false;
+        bool dragging = false;
+    };
+
+    void Step(Phase phase) override;
+    void FollowScreen();
+    void Press(const Touch& touch);
+    void Move(Finger& finger, const Touch& touch);
+    void Lift(Finger finger, const Touch& touch);
+    void Scroll(const Input& input);
+    bool Usable(const PointerArea& area);
+
+    std::vector<Canvas*> screenCanvases, worldCanvases;
+    std::vector<ShownWidget> shown;
+    QuadList quads;
+    bool shownStale = true, quadsStale = true;
+    float reservedBottom = 0;
+    Vec2 laidOutSize;
+    Area laidOutSafeArea;
+    std::vector<Finger> fingers;
+};
+
+}  // namespace sl
