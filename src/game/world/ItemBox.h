@@ -1,0 +1,94 @@
+#pragma once
+
+#include <vector>
+
+#include "game/core/ProductSO.h"
+#include "game/hud/InteractionButton.h"
+#include "game/world/Pickable.h"
+
+namespace sl {
+
+class Animator;
+class Item;
+class ItemArea;
+class RackSlot;
+struct Clip;
+
+/// Holds the spot where lost objects, and a lost player, are put back.
+class ItemBoxFactory final : public Component {
+public:
+    Ref<Transform> spawnPos;
+};
+
+/// A carton: up to one package of one product. Carried open, it fills shelf faces and takes units back from them.
+class ItemBox final : public Pickable {
+public:
+    BoxType type = BoxType::Box20x20x20;
+    /// Shelf faces and what hides them; rack slots and what hides them.
+    LayerMask itemAreaWallLayer, rackSlotLayer;
+    /// At the middle of the carton's floor. The units are its children; it is active only while they can be seen.
+    Ref<GameObject> gridLayout;
+    /// Everything that is seen, the units too.
+    Ref<Transform> graphic;
+    Ref<Animator> animator;
+    const Clip* openAnim = nullptr;
+    const Clip* closeAnim = nullptr;
+
+    /// Null while it is empty.
+    ProductSO* productData = nullptr;
+    /// Place takes the last.
+    std::vector<Ref<Item>> itemList;
+    bool isOpened = false;
+
+    Event<> opened;
+    Event<ItemBox&> boxPicked;
+    /// `productData` has changed.
+    Event<> productChanged;
+    /// The flaps have started to open (true), or have come down (false).
+    Event<bool> insideShown;
+
+    /// Replaces what it holds with `count` new units, or a whole package if that is less.
+    void Fill(ProductSO& product, int count);
+
+    void Open();
+    void Close();
+    void PlaceItem();
+    void TakeItem();
+    void PlaceBox();
+
+    void OnPointed() override;
+    void OnStopPointing() override;
+    void Picked(Player& player) override;
+    void PickableUpdate() override;
+    void Dropped() override;
+    void Burn() override;
+    void Extinguish() override;
+
+    std::shared_ptr<InteractableData> Serialize() const override;
+    void Serialize(InteractableData& data) const override;
+    void Deserialize(const InteractableData& data) override;
+
+private:
+    static constexpr float kBurnItemSeconds = 5;
+
+    void OnOnDestroy() override;
+
+    void SetProduct(ProductSO* product);
+    /// Where the unit with that index lies in `gridLayout`: layer by layer, from the floor up.
+    Vec3 CellPosition(int index) const;
+    void LayOut();
+    void ShowInside(bool shown);
+    const LocalizedString* TakeRefusal(const ItemArea& face) const;
+    bool Suits(const ItemArea& face) const;
+    void AimAtFace(Ref<ItemArea> face);
+    void AimAtSlot(Ref<RackSlot> slot);
+    void ClearCarriedHud();
+    Routine IE_LidSound();
+
+    ContextButton placeItemBtn, placeBoxBtn, takeItemBtn, openBtn, closeBtn;
+    Ref<ItemArea> pointingArea;
+    Ref<RackSlot> rackSlotArea;
+    float burnItemInterval = kBurnItemSeconds;
+};
+
+}  // namespace sl

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "engine/scene/Tween.h"
+#include "game/world/IBurnable.h"
+#include "game/world/Interactable.h"
+
+namespace sl {
+
+class ItemSO;
+class Player;
+class Rigidbody;
+
+/// Lets another component of a pickable's object refuse a pick-up. A refusal shows its own message.
+class PickableAddOn : public Component {
+public:
+    virtual bool VerifyPick() { return true; }
+};
+
+/// Something that the player can carry and throw, that burns, and that the world save holds.
+///
+/// Its solid colliders are on its own object, whose layer says what it is doing: Pickable at rest or in flight,
+/// FirstPerson while carried, NoCollision while being set down. Pickables that it holds follow suit by themselves.
+class Pickable : public Interactable, public IBurnable {
+public:
+    const ItemSO* itemData = nullptr;
+    bool canBurn = true;
+    /// The seconds of fire that it survives.
+    float maxHealth = 100;
+    /// Otherwise a hold picks it up.
+    bool pickUpOnTap = true;
+    /// Fire may destroy it.
+    bool destroyable = true;
+    bool canSave = true;
+    /// Its pose at the player's hold point; the rotation is in Euler degrees.
+    Vec3 offsetPos, offsetRot;
+    /// Furniture shrinks in the hands, so that it does not fill the view.
+    float carriedScale = 1;
+    /// Kilograms.
+    float mass = 1;
+    /// What it has only while it is out of the hands, such as a shadow. May be null.
+    Ref<GameObject> footing;
+
+    Event<> picked, dropped;
+    Ref<Player> picker;
+    bool isPicking = false;
+    float health = 0;
+    /// Its physics body, when it has one.
+    Ref<Rigidbody> rb;
+
+    /// Lets it fall, or with `isKinematic` stand, adding a body when it has none.
+    Rigidbody& GiveBody(bool isKinematic = false);
+    void RemoveBody();
+    /// A loose pickable is listed in the database, and saved by itself. A holder says false while it holds this one,
+    /// and saves it in its own record. May be called before the first frame.
+    void SetLoose(bool isLoose);
+    /// Glides to a pose in the world, touching nothing on the way. It belongs to `parent`, which may be null, and its
+    /// record holds that pose, from the start.
+    void SetDown(Vec3 position, Quat rotation, Ref<GameObject> parent);
+
+    virtual bool VerifyPick();
+    // The player calls these: carrying begins, each frame of it, the throw, and the end however it came.
+    virtual void Picked(Player& player);
+    virtual void PickableUpdate() {}
+    virtual void OnThrow();
+    virtual void Dropped();
+    /// Just before a bin destroys it.
+    virtual void OnRecyled() {}
+
+    void OnTapped() override;
+    void OnHeld() override;
+
+    void Burn() override;
+    void Extinguish() override { health = maxHealth; }
+    Ref<GameObject> GetObject() const override { return gameObject; }
+    void OnFireAlert(bool alert) override;
+
+    std::shared_ptr<InteractableData> Serialize() const override;
+    void Serialize(InteractableData& data) const override;
+    void Deserialize(const InteractableData& data) override;
+
+protected:
+    void OnStart() override;
+    void OnOnDestroy() override;
+    void ShowHint() override;
+
+    /// Takes it out of the hold point at its full size, on the player's side of any wall.
+    void LeaveHands();
+    /// The push of a throw along `forward`.
+    void Toss(Vec3 forward);
+
+private:
+    struct Pose {
+        Vec3 position;
+        Quat rotation;
+    };
+
+    void PickUpIfAllowed();
+    void SetSolidLayer(Layer layer);
+    Pose PoseOutOfHands() const;
+    /// Where it would be if everything in progress ended now.
+    Pose RestingPose() const;
+
+    bool loose = true;
+    Tween settingDown;
+    /// Of `settingDown`, within its parent.
+    Pose destination;
+};
+
+}  // namespace sl
