@@ -87,10 +87,15 @@ public:
     MeshBuilder& Sphere(Vec3 center, float radius, int sides = 10) { return Ellipsoid(center, Vec3(radius), sides); }
     MeshBuilder& Ellipsoid(Vec3 center, Vec3 radii, int sides = 10);
     /// A closed rod between two points.
-    MeshBuilder& Tube(Vec3 from, Vec3 to, float radius, int sides = 6) { return Taper(from, to, radius, radius, sides); }
+    MeshBuilder& Tube(Vec3 from, Vec3 to, float radius, int sides = 6) {
+        return Taper(from, to, radius, radius, sides);
+    }
     MeshBuilder& Taper(Vec3 from, Vec3 to, float fromRadius, float toRadius, int sides = 6);
     /// An open hose that bends through `points`.
     MeshBuilder& Pipe(const std::vector<Vec3>& points, float radius, int sides = 6);
+    /// A smooth skin through `point(row, column)`: rows from the top down, columns from left to right as seen from
+    /// outside. If it `wraps`, the last column is joined to the first.
+    MeshBuilder& Loft(int rows, int columns, bool wraps, const std::function<Vec3(int, int)>& point);
 
     /// Where the next shape's vertices will begin: the `since` of the calls below, which change what is already there
     /// and work in the mesh's own space, whatever the frame.

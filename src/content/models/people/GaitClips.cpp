@@ -1,4 +1,4 @@
-#include "content/models/people/Faces.h"
+#include "content/models/people/Moods.h"
 #include "content/models/people/PersonClips.h"
 
 namespace sl::clips {
@@ -79,7 +79,7 @@ Stance Fleeing(float phase) {
     stance.leftHand = {-0.42f + 0.07f * flail, 1.58f + 0.05f * swing, 0.1f + 0.1f * swing};
     stance.rightHand = {0.42f + 0.07f * flail, 1.58f - 0.05f * swing, 0.1f - 0.1f * swing};
     stance.bag = {35 + 15 * flail, 0, -20};
-    stance.face = face::kShocked;
+    stance.face = mood::kShocked;
     return stance;
 }
 
@@ -105,7 +105,7 @@ Stance Trembling(float phase) {
             .leftSole = {0, 12, 0},
             .rightSole = {0, -12, 0},
             .bag = {0, 0, 3 * shiver},
-            .face = face::kShocked};
+            .face = mood::kShocked};
 }
 
 }  // namespace

@@ -34,10 +34,10 @@ enum Joint : uint8_t {
 };
 
 // The right side; the left one mirrors it.
-inline constexpr Vec3 kShoulder{0.215f, 1.25f, 0};
-inline constexpr Vec3 kElbow{0.215f, 1.01f, 0};
-inline constexpr Vec3 kWrist{0.215f, 0.78f, 0};
-inline constexpr Vec3 kGrip{0.215f, 0.70f, 0};
+inline constexpr Vec3 kShoulder{0.205f, 1.25f, 0};
+inline constexpr Vec3 kElbow{0.205f, 1.01f, 0};
+inline constexpr Vec3 kWrist{0.205f, 0.78f, 0};
+inline constexpr Vec3 kGrip{0.205f, 0.70f, 0};
 inline constexpr Vec3 kHip{0.09f, 0.78f, 0};
 inline constexpr Vec3 kKnee{0.09f, 0.43f, 0};
 inline constexpr Vec3 kAnkle{0.09f, 0.08f, 0};

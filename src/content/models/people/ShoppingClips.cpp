@@ -1,4 +1,4 @@
-#include "content/models/people/Faces.h"
+#include "content/models/people/Moods.h"
 #include "content/models/people/PersonClips.h"
 #include "game/customers/CustomerCues.h"
 
@@ -9,7 +9,7 @@ constexpr Vec3 kBagHeldOpen{-0.13f, 0.97f, 0.27f};
 
 /// The body with its right hand on a shelf.
 Stance AtShelf(Reach height) {
-    Stance stance{.chest = {8, -18, 0}, .head = {2, 16, 0}, .leftHand = {-0.25f, 0.88f, 0.17f}, .face = face::kCurious};
+    Stance stance{.chest = {8, -18, 0}, .head = {2, 16, 0}, .leftHand = {-0.25f, 0.88f, 0.17f}, .face = mood::kCurious};
     Vec3 shelf{0.12f, 1.1f, 0.56f};
     if (height == Reach::High) {
         stance.shift = {0, 0.045f, 0.04f};
@@ -32,7 +32,8 @@ Stance AtShelf(Reach height) {
 
 /// The right hand over the bag. Someone at a low shelf stays down.
 Stance AtBag(Reach height) {
-    Stance stance{.chest = {5, -8, 0}, .head = {20, -10, 0}, .leftHand = kBagHeldOpen, .rightHand = {0.01f, 1.02f, 0.3f}};
+    Stance stance{
+        .chest = {5, -8, 0}, .head = {20, -10, 0}, .leftHand = kBagHeldOpen, .rightHand = {0.01f, 1.02f, 0.3f}};
     if (height != Reach::Low) return stance;
     stance.shift = {0, -0.24f, -0.14f};
     stance.hips.x = 16;
@@ -46,7 +47,7 @@ Clip Taking(Reach height, bool repeat) {
     inspect.chest = {0, 0, 0};
     inspect.head = {8, 8, -6};
     inspect.rightHand = {0.17f, 1.17f, 0.33f};
-    inspect.face = face::kPleased;
+    inspect.face = mood::kPleased;
     if (repeat) {
         return Keyed({{0, bag}, {0.45f, shelf}, {0.6f, shelf}, {1.05f, bag}, {1.15f, bag}},
                      {{0.48f, cue::kCollect}, {1.08f, cue::kPutInBag}});
@@ -57,7 +58,8 @@ Clip Taking(Reach height, bool repeat) {
 
 /// Leans over the counter to put the right hand at a point above it.
 Stance OverCounter(Vec3 point, Face expression = {}) {
-    Stance stance{.shift = {0, -0.012f, 0.02f}, .chest = {14, point.x * 40 - 16, 0}, .head = {6, 10, 0}, .face = expression};
+    Stance stance{
+        .shift = {0, -0.012f, 0.02f}, .chest = {14, point.x * 40 - 16, 0}, .head = {6, 10, 0}, .face = expression};
     stance.rightHand = stance.Reaching(point);
     return stance;
 }
@@ -65,8 +67,8 @@ Stance OverCounter(Vec3 point, Face expression = {}) {
 Stance Offering(float bob) {
     return {.chest = {4, -12, 0},
             .head = {-2, 12, -4 + 2 * bob},
-            .rightHand = {0.27f, 1.2f + 0.008f * bob, 0.43f},
-            .face = face::kPleased};
+            .rightHand = {0.33f, 1.2f + 0.008f * bob, 0.41f},
+            .face = mood::kPleased};
 }
 
 }  // namespace
@@ -83,23 +85,35 @@ const Clip& Search() {
         return Stance{.chest = {0, turn * 14, 0},
                       .head = {0, turn * 22, -7},
                       .rightHand = {0.27f, 1.55f + up, 0.02f},
-                      .face = face::kPuzzled};
+                      .face = mood::kPuzzled};
     };
     const Stance shrug{.chest = {-4, 0, 0},
                        .head = {0, 0, 10},
                        .leftHand = {-0.44f, 1.06f, 0.18f},
                        .rightHand = {0.44f, 1.06f, 0.18f},
-                       .face = face::kPuzzled};
-    static const Clip clip = Keyed({{0, {}}, {0.5f, scratch(-1, 0)}, {0.7f, scratch(-1, 0.05f)}, {0.9f, scratch(-1, 0)},
-                                    {1.4f, scratch(1, 0.05f)}, {1.6f, scratch(1, 0)}, {1.8f, scratch(1, 0.05f)},
-                                    {2.3f, shrug}, {2.7f, shrug}, {3.1f, {}}});
+                       .face = mood::kPuzzled};
+    static const Clip clip = Keyed({{0, {}},
+                                    {0.5f, scratch(-1, 0)},
+                                    {0.7f, scratch(-1, 0.05f)},
+                                    {0.9f, scratch(-1, 0)},
+                                    {1.4f, scratch(1, 0.05f)},
+                                    {1.6f, scratch(1, 0)},
+                                    {1.8f, scratch(1, 0.05f)},
+                                    {2.3f, shrug},
+                                    {2.7f, shrug},
+                                    {3.1f, {}}});
     return clip;
 }
 
 const Clip& LayOut() {
-    const Stance fetch{.chest = {6, -10, 0}, .head = {16, -8, 0}, .leftHand = kBagHeldOpen, .rightHand = {0.03f, 1.02f, 0.24f}};
-    static const Clip clip = Keyed({{0, {}}, {0.25f, fetch}, {0.55f, OverCounter({0.05f, 1.1f, 0.52f})}, {0.85f, fetch},
-                                    {1.15f, OverCounter({0.25f, 1.1f, 0.52f})}, {1.7f, {}}});
+    const Stance fetch{
+        .chest = {6, -10, 0}, .head = {16, -8, 0}, .leftHand = kBagHeldOpen, .rightHand = {0.03f, 1.02f, 0.24f}};
+    static const Clip clip = Keyed({{0, {}},
+                                    {0.25f, fetch},
+                                    {0.55f, OverCounter({0.05f, 1.1f, 0.52f})},
+                                    {0.85f, fetch},
+                                    {1.15f, OverCounter({0.25f, 1.1f, 0.52f})},
+                                    {1.7f, {}}});
     return clip;
 }
 
@@ -115,9 +129,10 @@ const Clip& HoldOut() {
 }
 
 const Clip& GrabChange() {
-    const Stance grab = OverCounter({0.12f, 1.06f, 0.55f}, face::kPleased);
-    const Stance pocket{.head = {8, 0, -5}, .rightHand = {0.24f, 0.88f, 0.04f}, .face = face::kPleased};
-    static const Clip clip = Keyed({{0, {}}, {0.4f, grab}, {0.52f, grab}, {0.9f, pocket}, {1.1f, {}}}, {{0.48f, cue::kGrabCash}});
+    const Stance grab = OverCounter({0.12f, 1.06f, 0.55f}, mood::kPleased);
+    const Stance pocket{.head = {8, 0, -5}, .rightHand = {0.24f, 0.88f, 0.04f}, .face = mood::kPleased};
+    static const Clip clip =
+        Keyed({{0, {}}, {0.4f, grab}, {0.52f, grab}, {0.9f, pocket}, {1.1f, {}}}, {{0.48f, cue::kGrabCash}});
     return clip;
 }
 
@@ -133,8 +148,9 @@ const Clip& Scan() {
 }
 
 const Clip& TakePayment() {
-    const Stance take = OverCounter({0.1f, 1.2f, 0.58f}, face::kPleased), till = OverCounter({0.25f, 1.03f, 0.32f});
-    static const Clip clip = Keyed({{0, {}}, {0.4f, take}, {0.55f, take}, {1, till}, {1.25f, till}, {1.6f, take}, {2.2f, {}}});
+    const Stance take = OverCounter({0.1f, 1.2f, 0.58f}, mood::kPleased), till = OverCounter({0.25f, 1.03f, 0.32f});
+    static const Clip clip =
+        Keyed({{0, {}}, {0.4f, take}, {0.55f, take}, {1, till}, {1.25f, till}, {1.6f, take}, {2.2f, {}}});
     return clip;
 }
 

@@ -1,7 +1,7 @@
 #include "content/models/people/Stance.h"
 
 #include <array>
-#include <bit>
+#include <cstring>
 
 namespace sl {
 namespace {
@@ -39,7 +39,7 @@ Quat SolveLimb(Pose& pose, int root, Vec3 target, Vec3 pole, float bend) {
 Quat SolveArm(Pose& pose, int arm, Vec3 hand, float side) {
     // The elbow points back while the hand is low, and comes round as it rises.
     const float raised = glm::smoothstep(-0.6f, 0.7f, Normalized(hand - Pivot(arm)).y);
-    return SolveLimb(pose, arm, hand, {side * 0.55f, -0.4f, Lerp(-1.f, 0.2f, raised)}, -1);
+    return SolveLimb(pose, arm, hand, {side * 0.45f, Lerp(-0.5f, -1.f, raised), Lerp(-1.f, 0.3f, raised)}, -1);
 }
 
 void SolveLeg(Pose& pose, int thigh, Vec3 foot, Vec3 sole) {
@@ -50,8 +50,9 @@ void SolveLeg(Pose& pose, int thigh, Vec3 foot, Vec3 sole) {
 }
 
 void Express(Pose& pose, const Face& face) {
-    const auto shown = [](float amount) { return Vec3(std::max(kHidden, std::min(amount * 4, 0.6f + amount * 0.4f)),
-                                                      std::max(kHidden, amount), 1); };
+    const auto shown = [](float amount) {
+        return Vec3(std::max(kHidden, std::min(amount * 4, 0.6f + amount * 0.4f)), std::max(kHidden, amount), 1);
+    };
     pose[Smile].scale = shown(face.smile);
     pose[Frown].scale = shown(face.frown);
     pose[Gasp].scale = shown(face.gasp);
@@ -89,17 +90,22 @@ Stance Between(const std::vector<StanceKey>& keys, float time) {
     float times[4];
     for (int i = 0; i < 4; ++i) {
         const StanceKey& key = keys[std::clamp(from + i - 1, 0, int(keys.size()) - 1)];
-        values[i] = std::bit_cast<Channels>(key.stance);
+        std::memcpy(values[i].data(), &key.stance, sizeof(Stance));
         times[i] = key.time;
     }
     const float span = times[2] - times[1], t = InverseLerp(times[1], times[2], time);
     Channels result;
     for (size_t c = 0; c < result.size(); ++c) {
-        const auto rate = [&](int i) { return (values[i + 1][c] - values[i][c]) / std::max(times[i + 1] - times[i], 1e-4f); };
+        const auto rate = [&](int i) {
+            return (values[i + 1][c] - values[i][c]) / std::max(times[i + 1] - times[i], 1e-4f);
+        };
         const float leaving = Slope(rate(0), rate(1)) * span, arriving = Slope(rate(1), rate(2)) * span;
-        result[c] = Lerp(values[1][c], values[2][c], t * t * (3 - 2 * t)) + t * (1 - t) * (leaving * (1 - t) - arriving * t);
+        result[c] =
+            Lerp(values[1][c], values[2][c], t * t * (3 - 2 * t)) + t * (1 - t) * (leaving * (1 - t) - arriving * t);
     }
-    return std::bit_cast<Stance>(result);
+    Stance stance;
+    std::memcpy(static_cast<void*>(&stance), result.data(), sizeof(Stance));
+    return stance;
 }
 
 bool Same(const Keyframe& a, const Keyframe& b) {

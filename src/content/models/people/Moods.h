@@ -2,7 +2,7 @@
 
 #include "content/models/people/Stance.h"
 
-namespace sl::face {
+namespace sl::mood {
 
 inline constexpr Face kCurious{.smile = 0.45f, .brows = 0.7f};
 inline constexpr Face kBored{.smile = 0.25f, .eyesOpen = 0.65f, .brows = -0.2f};
@@ -15,4 +15,4 @@ inline constexpr Face kShocked{.smile = 0, .gasp = 1, .eyesOpen = 1.25f, .brows 
 inline constexpr Face kYawning{.smile = 0, .gasp = 1.2f, .eyesOpen = 0.12f, .brows = 0.8f, .worry = 0.4f};
 inline constexpr Face kPuffing{.smile = 0, .gasp = 0.35f, .eyesOpen = 0.5f};
 
-}  // namespace sl::face
+}  // namespace sl::mood

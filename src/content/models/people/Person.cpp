@@ -1,0 +1,62 @@
+#include "content/models/people/Person.h"
+
+#include <map>
+
+#include "content/models/people/Rig.h"
+#include "content/models/people/Sculptor.h"
+#include "engine/render/ContactShadow.h"
+#include "engine/render/SkinnedRenderer.h"
+
+namespace sl {
+namespace {
+
+const MeshPtr& BodyMesh(const Look& look, Detail detail) {
+    static std::map<std::pair<Look, Detail>, MeshPtr> meshes;
+    MeshPtr& mesh = meshes[{look, detail}];
+    if (!mesh) mesh = Sculptor::Sculpt(look, detail);
+    return mesh;
+}
+
+Transform& AddSocket(Animator& rig, std::string name, Vec3 position, int joint) {
+    Transform& socket = *rig.gameObject->AddChild(std::move(name), position).transform;
+    rig.Attach(socket, joint);
+    return socket;
+}
+
+}  // namespace
+
+Animator& AddRig(GameObject& object) {
+    auto& rig = object.Add<Animator>();
+    rig.skeleton = &rig::PersonSkeleton();
+    rig.overlay = &clips::Blink();
+    rig.Play(clips::Idle());
+    object.Add<ContactShadow>(Vec2(0.5f));
+    return rig;
+}
+
+void AddBody(GameObject& object, Animator& rig, const Look& look) {
+    // Any number that differs from look to look keeps them from blinking together.
+    rig.overlayTime = float((look.topColor ^ look.skin) % 89) / 10;
+    auto& body = object.Add<SkinnedRenderer>();
+    body.mesh = BodyMesh(look, Detail::Near);
+    body.farMesh = BodyMesh(look, Detail::Far);
+    body.joints.resize(rig::JointCount);
+    body.poseWanted = {rig, [&rig, &body] { rig.ComputePose(body.joints); }};
+}
+
+Animator& AddPerson(GameObject& object, const Look& look) {
+    Animator& rig = AddRig(object);
+    AddBody(object, rig, look);
+    object.transform->SetLocalScale(look.height / 100.f);
+    return rig;
+}
+
+Transform& AddHandSocket(Animator& rig) {
+    return AddSocket(rig, "Hand", rig::kGrip, rig::RightHand);
+}
+
+Transform& AddBagSocket(Animator& rig) {
+    return AddSocket(rig, "BagHand", rig::OnSide(rig::kGrip, -1), rig::Bag);
+}
+
+}  // namespace sl
