@@ -45,6 +45,9 @@ public:
     std::unique_ptr<InAppReview> review;
     std::unique_ptr<AdNetwork> ads;
 
+    /// Puts in place the built-in services that keep files: the journals, the identifiers and the exit records.
+    void KeepRecordsIn(const std::filesystem::path& folder);
+
 private:
     void Step(Phase phase) override;
 };

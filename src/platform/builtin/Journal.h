@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/storage/Json.h"
+
+namespace sl {
+
+/// A file of one JSON value a line. When it is full it becomes NAME.old, in place of the one before. A journal that
+/// cannot be written loses its lines and nothing else.
+class Journal {
+public:
+    static constexpr uintmax_t kMostBytes = 2 << 20;
+
+    /// With an empty `folder`, nothing is kept.
+    Journal(const std::filesystem::path& folder, const char* name);
+
+    void Append(const Json& entry);
+    /// Reads the entries that are whole, and empties the journal.
+    std::vector<Json> Take();
+
+private:
+    std::filesystem::path path;
+    std::ofstream file;
+    uintmax_t bytes = 0;
+};
+
+}  // namespace sl

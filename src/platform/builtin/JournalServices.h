@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/Mailbox.h"
+#include "platform/Services.h"
+#include "platform/builtin/Journal.h"
+
+// Services that write what they are told into the data folder. Nothing leaves the machine.
+
+namespace sl {
+
+class JournalAnalytics final : public Analytics {
+public:
+    JournalAnalytics(const std::filesystem::path& folder, Mailbox& mailbox)
+        : events(folder, "analytics.jsonl"), user(folder, "user_properties.jsonl"), mainThread(mailbox) {}
+
+    void CheckAvailable(Callback<bool> done) override { mainThread.Post(std::move(done), true); }
+    void SetUserId(const std::string& id) override { SetUserProperty("user_id", id); }
+    void SetUserProperty(const std::string& name, const std::string& value) override;
+    void LogEvent(const std::string& name, const Parameters& parameters) override;
+
+private:
+    Journal events;
+    /// Holds the changes only.
+    Journal user;
+    std::map<std::string, std::string> properties;
+    Mailbox& mainThread;
+};
+
+class JournalAttribution final : public Attribution {
+public:
+    JournalAttribution(const std::filesystem::path& folder, std::string token)
+        : journal(folder, "attribution.jsonl"), appToken(std::move(token)) {}
+
+    void TrackEvent(const std::string& token, const Parameters& partnerParameters) override;
+    void TrackAdRevenue(const AdRevenue& revenue) override;
+
+private:
+    void Write(const std::string& event, const Json& parameters);
+
+    Journal journal;
+    std::string appToken;
+};
+
+class JournalCrashReporter final : public CrashReporter {
+public:
+    explicit JournalCrashReporter(const std::filesystem::path& folder) : journal(folder, "crashes.jsonl") {}
+
+    void LogException(const std::string& message) override;
+
+private:
+    Journal journal;
+};
+
+}  // namespace sl
