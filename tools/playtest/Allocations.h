@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+
+namespace sl {
+
+/// How often this thread has called `new`. Only the playtest program counts; the tests leave `new` to the sanitizers.
+inline thread_local uint64_t allocationCount = 0;
+
+}  // namespace sl

@@ -1,0 +1,108 @@
+#include "playtest/Playtest.h"
+
+#include <fmt/format.h>
+
+#include "platform/Platform.h"
+
+namespace sl {
+namespace {
+
+/// A "#" starts a comment at the beginning of a line or of a word.
+std::string WithoutComment(const std::string& line) {
+    std::string text = line.substr(0, (" " + line).find(" #"));
+    text.erase(text.find_last_not_of(" \t\r") + 1);
+    return text;
+}
+
+const Command& TakeCommand(Arguments& args) {
+    std::string name = args.Word();
+    const auto& commands = Command::All();
+    const auto goesOn = [&](const Command* command) { return command->name.starts_with(name + " "); };
+    if (args.More() && std::ranges::any_of(commands, goesOn)) name += " " + args.Word();
+    const auto found = std::ranges::find(commands, name, &Command::name);
+    if (found == commands.end()) FailCommand(fmt::format("there is no command '{}'; 'help' lists them", name));
+    return **found;
+}
+
+}  // namespace
+
+Playtest::Playtest(Options chosen, const PreferenceMap& preferences) : options(std::move(chosen)) {
+    if (options.dataDir.empty()) options.dataDir = temporary.emplace().Path();
+    Relaunch(preferences);
+}
+
+std::optional<Json> Playtest::Answer(const std::string& line) {
+    const std::string command = WithoutComment(line);
+    if (command.empty()) return {};
+    Json answer;
+    std::vector<std::string> errors;
+    try {
+        answer = Run(command);
+    } catch (const std::exception& error) {
+        errors.push_back(error.what());
+    }
+    std::ranges::copy(Faults::Take(), std::back_inserter(errors));
+    if (errors.empty()) return answer;
+    return Json::Object().Set("ok", false).Set("error", fmt::format("{}", fmt::join(errors, "; ")));
+}
+
+Json Playtest::Run(const std::string& line) {
+    Arguments args(line);
+    const Command& command = TakeCommand(args);
+    if (!game && command.name != "relaunch") FailCommand("the game is not running, since its last start failed");
+    Json answer = Json::Object().Set("ok", true);
+    command.run(*this, args, answer);
+    if (args.More()) FailCommand(fmt::format("too many arguments for: {} {}", command.name, command.usage));
+    return answer;
+}
+
+void Playtest::Frames(int count) {
+    while (count-- > 0) {
+        Host().http->Finish();
+        game->Step(1.f / kFrameRate);
+        for (const Watcher* watcher : Watcher::All()) watcher->watch();
+    }
+}
+
+void Playtest::Wait(float seconds) {
+    constexpr float kLongestWait = 1e6;
+    if (seconds < 0 || seconds > kLongestWait) FailCommand(fmt::format("cannot wait {} seconds", seconds));
+    Frames(int(std::lround(seconds * kFrameRate)));
+}
+
+bool Playtest::WaitUntil(const std::function<bool()>& condition, float seconds) {
+    for (int left = int(seconds * kFrameRate); !condition(); Frames()) {
+        if (left-- <= 0) return false;
+    }
+    return true;
+}
+
+void Playtest::Relaunch(const PreferenceMap& preferences) {
+    renderer.reset();
+    game.reset();
+    const auto prepare = [&] {
+        for (const auto& [key, value] : preferences) Prefs().Set(key, value);
+        Scene::Get<Input>().screen.size = options.size;
+        Host().device = device;
+        SetAdSupply(adSupply);
+    };
+    game.emplace(GameSetup{options.dataDir, options.configFile, options.seed.value_or(1), prepare});
+}
+
+Renderer& Playtest::Draw() {
+    if (!window) window.emplace(Window::Kind::Offscreen, options.size);
+    if (!renderer) renderer.emplace();
+    renderer->Draw(options.size);
+    return *renderer;
+}
+
+void Playtest::ChangeDevice(const std::function<void(Device&)>& change) {
+    change(device);
+    Host().device = device;
+}
+
+void Playtest::SetAdSupply(HouseAdNetwork::Supply supply) {
+    dynamic_cast<HouseAdNetwork&>(*Host().ads).supply = adSupply = supply;
+}
+
+}  // namespace sl

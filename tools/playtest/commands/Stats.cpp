@@ -1,0 +1,70 @@
+#include <chrono>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "playtest/Allocations.h"
+#include "playtest/Playtest.h"
+
+namespace sl {
+namespace {
+
+template <class Fn>
+float Milliseconds(const Fn& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+template <class T>
+T Percentile(std::vector<T>& samples, size_t percent) {
+    std::ranges::sort(samples);
+    return samples[(samples.size() - 1) * percent / 100];
+}
+
+Json Spread(std::vector<float>& times) {
+    return Json::Object()
+        .Set("p50", Percentile(times, 50))
+        .Set("p99", Percentile(times, 99))
+        .Set("max", Percentile(times, 100));
+}
+
+float ResidentMegabytes() {
+    size_t allPages = 0, residentPages = 0;
+    std::ifstream("/proc/self/statm") >> allPages >> residentPages;
+    return float(residentPages * sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+void Measure(Playtest& test, Arguments& args, Json& answer) {
+    const long frames = std::lround(args.Real() * Playtest::kFrameRate);
+    if (frames < 1) FailCommand("that is less than a frame");
+    const bool draws = args.More() && args.OneOf({"draw"}) == 0;
+    // The first picture pays for the context, the shaders and the textures.
+    if (draws) test.Draw().Finish();
+
+    std::vector<float> stepTimes, drawTimes;
+    std::vector<uint64_t> allocations;
+    DrawStats most;
+    for (long frame = 0; frame < frames; ++frame) {
+        const uint64_t before = allocationCount;
+        const float stepTime = Milliseconds([&] { test.Frames(); });
+        allocations.push_back(allocationCount - before);
+        stepTimes.push_back(stepTime);
+        if (!draws) continue;
+        drawTimes.push_back(Milliseconds([&] {
+            Renderer& renderer = test.Draw();
+            renderer.Finish();
+            most.drawCalls = std::max(most.drawCalls, renderer.Stats().drawCalls);
+            most.triangles = std::max(most.triangles, renderer.Stats().triangles);
+        }));
+    }
+    answer.Set("stepMs", Spread(stepTimes))
+        .Set("allocationsPerFrame", Percentile(allocations, 50))
+        .Set("rssMb", ResidentMegabytes());
+    if (draws) answer.Set("drawMs", Spread(drawTimes)).Set("drawCalls", most.drawCalls).Set("triangles", most.triangles);
+}
+
+const Command kStats{"stats", "SECONDS [draw]", Measure};
+
+}  // namespace
+}  // namespace sl
