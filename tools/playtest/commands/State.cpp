@@ -8,13 +8,13 @@ namespace {
 /// FNV-1a.
 class Hash {
 public:
-    void Add(std::string_view bytes) {
+    void AddBytes(std::string_view bytes) {
         for (unsigned char byte : bytes) value = (value ^ byte) * 0x100000001B3;
     }
-    void Add(const std::string& text) { Add(std::string_view(text)); }
+    void Add(const std::string& text) { AddBytes(text); }
     template <class T>
-    requires std::is_trivially_copyable_v<T>
-    void Add(const T& plain) { Add(std::string_view(reinterpret_cast<const char*>(&plain), sizeof plain)); }
+    requires std::is_trivially_destructible_v<T>
+    void Add(const T& plain) { AddBytes({reinterpret_cast<const char*>(&plain), sizeof plain}); }
 
     std::string Text() const { return fmt::format("{:016x}", value); }
 
