@@ -62,7 +62,7 @@ void Painter::Surface::Use(const Ink& ink) {
     cairo_pattern_destroy(gradient);
 }
 
-void Painter::Surface::Draw(cairo_surface_t* picture, Area area, float alpha) {
+void Painter::Surface::Draw(cairo_surface_t* picture, PaintArea area, float alpha) {
     const float width = cairo_image_surface_get_width(picture), height = cairo_image_surface_get_height(picture);
     if (width * height * area.width * area.height == 0) return;
     cairo_save(cairo);
@@ -77,14 +77,14 @@ Painter::Painter(int width, int height) : surface(std::make_unique<Surface>(widt
 
 Painter::~Painter() = default;
 
-Painter& Painter::Rect(Area area) {
+Painter& Painter::Rect(PaintArea area) {
     cairo_rectangle(surface->cairo, area.x, area.y, area.width, area.height);
     return *this;
 }
 
-Painter& Painter::RoundRect(Area area, float radius) {
+Painter& Painter::RoundRect(PaintArea area, float radius) {
     radius = std::min({radius, area.width / 2, area.height / 2});
-    const Area inner = area.Inset(radius);
+    const PaintArea inner = area.Inset(radius);
     const float right = inner.x + inner.width, bottom = inner.y + inner.height;
     cairo_new_sub_path(surface->cairo);
     Arc({right, bottom}, radius, 0, 90).Arc({inner.x, bottom}, radius, 90, 180);
@@ -176,7 +176,7 @@ Painter& Painter::Flood(const Ink& ink) {
     return *this;
 }
 
-Painter& Painter::Draw(const Bitmap& picture, Area area, float alpha) {
+Painter& Painter::Draw(const Bitmap& picture, PaintArea area, float alpha) {
     surface->Draw(ToImage(picture).get(), area, alpha);
     return *this;
 }

@@ -11,11 +11,11 @@
 namespace sl {
 
 /// A rectangle on a picture: its top left corner and its size.
-struct Area {
+struct PaintArea {
     float x = 0, y = 0, width = 0, height = 0;
 
     Vec2 Center() const { return {x + width / 2, y + height / 2}; }
-    Area Inset(float margin) const { return {x + margin, y + margin, width - 2 * margin, height - 2 * margin}; }
+    PaintArea Inset(float margin) const { return {x + margin, y + margin, width - 2 * margin, height - 2 * margin}; }
 };
 
 /// What a shape is filled or stroked with: one colour, or a gradient through evenly spaced colours.
@@ -59,8 +59,8 @@ public:
     Painter(int width, int height);
     ~Painter();
 
-    Painter& Rect(Area area);
-    Painter& RoundRect(Area area, float radius);
+    Painter& Rect(PaintArea area);
+    Painter& RoundRect(PaintArea area, float radius);
     Painter& Circle(Vec2 center, float radius) { return Ellipse(center, Vec2(radius)); }
     Painter& Ellipse(Vec2 center, Vec2 radii);
     Painter& Polygon(const std::vector<Vec2>& corners);
@@ -90,7 +90,7 @@ public:
     Painter& Flood(const Ink& ink);
     /// One colour emoji, given as UTF-8. The font's pictures are 128 pixels high, and blur beyond that.
     Painter& Emoji(std::string_view emoji, Vec2 center, float size);
-    Painter& Draw(const Bitmap& picture, Area area, float alpha = 1);
+    Painter& Draw(const Bitmap& picture, PaintArea area, float alpha = 1);
 
     /// Moves the origin, then turns clockwise and scales about it, until the matching Pop.
     Painter& Push(Vec2 origin = {}, float degrees = 0, Vec2 scale = Vec2(1));

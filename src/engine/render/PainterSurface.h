@@ -14,7 +14,7 @@ struct Painter::Surface {
     ~Surface() { cairo_destroy(cairo); }
 
     void Use(const Ink& ink);
-    void Draw(cairo_surface_t* picture, Area area, float alpha);
+    void Draw(cairo_surface_t* picture, PaintArea area, float alpha);
 
     CairoImage image;
     cairo_t* cairo;
