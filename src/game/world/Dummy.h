@@ -8,6 +8,7 @@
 namespace sl {
 
 class MeshRenderer;
+enum class Triggers;
 
 /// The ghost that shows where carried furniture would stand.
 class Dummy final : public Component {
@@ -18,7 +19,7 @@ public:
 
     void SetColor(Color color);
     /// Whether anything but the player is in the box, on those layers.
-    bool CheckForHit(LayerMask checkLayer) const;
+    bool CheckForHit(LayerMask checkLayer, Triggers triggers) const;
 };
 
 }  // namespace sl

@@ -60,6 +60,8 @@ protected:
     /// Clears the HUD after a tap or a hold, and starts the cooldown.
     virtual void OnInteracted();
     virtual void ShowHint();
+    /// False while the whole scene is being torn down, when there is no HUD or registry left to tidy.
+    static bool SceneStands();
 
     template <class Data>
     std::shared_ptr<InteractableData> NewRecord() const {
@@ -73,7 +75,7 @@ private:
 
     void Start() final { OnStart(); }
     void OnDisable() final { OnOnDisable(); }
-    void OnDestroy() final { OnOnDestroy(); }
+    void OnDestroy() final;
 
     /// False when the interact button plays no part in this frame.
     bool TimeButton();

@@ -36,7 +36,7 @@ public:
     void OnRemove();
     /// Freezes its price.
     void OnPicked();
-    void SetLayer(Layer layer);
+    void SetLayer(Layer newLayer);
     /// Draws it over the world for the first part of a flight out of the hands.
     void LeaveFirstPerson();
 

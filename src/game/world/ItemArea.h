@@ -58,9 +58,13 @@ public:
 
     /// Takes a unit, which flies to the first free slot, or refuses with a warning.
     bool DisplayItem(Ref<Item> item);
+    /// Makes new units on those slots, of a face that is empty or holds that product. Throws for a slot it lacks.
+    void Stock(ProductSO& product, const std::vector<int>& slots);
     void RemoveItem(Item& item);
     /// Whether DisplayItem would take a unit of `product` now.
     bool Accepts(const ProductSO& product) const { return !Refusal(product); }
+    /// 0 for a product whose layout it does not offer.
+    int Capacity(const ProductSO& product) const;
     bool IsFull() const;
     /// Enters its units in the registry of the store that its furniture stands in, or takes them out.
     void SetUnitsOnSale(bool onSale);

@@ -9,6 +9,7 @@
 namespace sl {
 
 class Animator;
+class GridLayout3D;
 class Item;
 class ItemArea;
 class RackSlot;
@@ -26,15 +27,17 @@ public:
     BoxType type = BoxType::Box20x20x20;
     /// Shelf faces and what hides them; rack slots and what hides them.
     LayerMask itemAreaWallLayer, rackSlotLayer;
-    /// At the middle of the carton's floor. The units are its children; it is active only while they can be seen.
-    Ref<GameObject> gridLayout;
+    /// The units are its children; its object is active only while they can be seen.
+    Ref<GridLayout3D> gridLayout;
+    /// The height of the floor that they stand on.
+    float productOffsetY = 0;
     /// Everything that is seen, the units too.
     Ref<Transform> graphic;
     Ref<Animator> animator;
     const Clip* openAnim = nullptr;
     const Clip* closeAnim = nullptr;
 
-    /// Null while it is empty.
+    /// Null once the player has emptied it.
     ProductSO* productData = nullptr;
     /// Place takes the last.
     std::vector<Ref<Item>> itemList;
@@ -73,10 +76,9 @@ private:
 
     void OnOnDestroy() override;
 
+    /// Fits the grid to the product.
     void SetProduct(ProductSO* product);
-    /// Where the unit with that index lies in `gridLayout`: layer by layer, from the floor up.
-    Vec3 CellPosition(int index) const;
-    void LayOut();
+    void DestroyUnit(size_t index);
     void ShowInside(bool shown);
     const LocalizedString* TakeRefusal(const ItemArea& face) const;
     bool Suits(const ItemArea& face) const;

@@ -95,7 +95,8 @@ private:
     };
 
     void PickUpIfAllowed();
-    void SetSolidLayer(Layer layer);
+    void OnSetDown();
+    void SetSolidLayer(Layer solidLayer);
     Pose PoseOutOfHands() const;
     /// Where it would be if everything in progress ended now.
     Pose RestingPose() const;

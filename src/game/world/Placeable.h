@@ -41,6 +41,7 @@ protected:
     void ShowHint() override;
 
 private:
+    void MoveGhost(Vec3 target);
     void RemoveGhost();
 
     ContextButton placeBtn, rotate45Btn, rotate5Btn;

@@ -1,0 +1,153 @@
+#include "game/world/Interactable.h"
+
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Outline.h"
+#include "engine/scene/Input.h"
+#include "game/core/InputManager.h"
+#include "game/core/InteractableData.h"
+#include "game/core/LocalizationStringManager.h"
+#include "game/core/SceneReferences.h"
+#include "game/hud/DynamicButton.h"
+#include "game/hud/UIManager.h"
+#include "game/world/Player.h"
+
+namespace sl {
+
+namespace {
+
+constexpr float kTapSeconds = 0.2f;
+constexpr float kHoldSeconds = 1;
+constexpr float kCooldownSeconds = 0.5f;
+/// A finger that moves for longer than this is turning the view.
+constexpr float kWiggleSeconds = 0.13f;
+/// A joystick pushed this far means that the player is walking, not touching.
+constexpr float kWalkingInput = 0.1f;
+
+bool IsShortPress(float seconds) {
+    return seconds > 0 && seconds < kTapSeconds;
+}
+
+void ShowInteractButton(bool shown) {
+    Refs().uiManager->interactionBtn->gameObject->SetActive(shown);
+}
+
+}  // namespace
+
+void Interactable::Highlight(bool isOn, int color) {
+    const auto apply = [&](Outline& line) {
+        line.SetEnabled(isOn);
+        if (isOn) line.color = color;
+    };
+    if (outline) apply(*outline);
+    for (const Ref<Outline>& further : outlines) apply(*further);
+}
+
+void Interactable::OnPointed() {
+    ShowHint();
+    Highlight(true);
+    ShowInteractButton(true);
+    if (Time::Now() < tappedCooldown) return;
+    if (!TimeButton()) TimeTouches();
+}
+
+void Interactable::OnStopPointing() {
+    ReleaseFinger();
+    // A press that was cut short must not count as a tap the next time this is pointed at.
+    holdDeltaTime = 0;
+    Highlight(false);
+    ShowInteractButton(false);
+}
+
+void Interactable::OnTapped() {
+    OnInteracted();
+    tapped.Raise();
+}
+
+void Interactable::OnHeld() {
+    OnInteracted();
+    held.Raise();
+}
+
+std::shared_ptr<InteractableData> Interactable::Serialize() const {
+    return NewRecord<InteractableData>();
+}
+
+void Interactable::OnInteracted() {
+    Highlight(false);
+    tappedCooldown = Time::Now() + kCooldownSeconds;
+    Refs().uiManager->HideInteractHint();
+    ShowInteractButton(false);
+}
+
+void Interactable::ShowHint() {
+    Refs().uiManager->ShowInteractHint(Strings().interactableString);
+}
+
+void Interactable::OnDestroy() {
+    if (SceneStands() && Refs().player && Refs().player->pointingObject == this) OnStopPointing();
+    OnOnDestroy();
+}
+
+bool Interactable::SceneStands() {
+    return SceneReferences::instance && !Refs().gameObject->Doomed();
+}
+
+bool Interactable::TimeButton() {
+    const bool keyHeld = Scene::Get<Input>().Held(Key::F) && !InputManager::instance->disableInput;
+    if (keyHeld || Refs().uiManager->interactionBtn->isPressing) {
+        holdDeltaTime += Time::Delta();
+        if (TimePress(holdDeltaTime)) holdDeltaTime = 0;
+        return true;
+    }
+    if (!IsShortPress(std::exchange(holdDeltaTime, 0))) return false;
+    if (tapRequired) OnTapped();
+    return true;
+}
+
+void Interactable::TimeTouches() {
+    for (const Touch& touch : Scene::Get<Input>().Touches()) {
+        if (touch.overUi) continue;
+        if (touch.phase == TouchPhase::Began && IsUnder(touch)) {
+            fingerID = touch.id;
+            holdDeltaTimeTouch = stationaryThreshold = 0;
+        }
+        if (touch.id != fingerID) continue;
+
+        holdDeltaTimeTouch += Time::Delta();
+        stationaryThreshold = touch.phase == TouchPhase::Stationary ? 0 : stationaryThreshold + Time::Delta();
+        const bool walking = glm::length(InputManager::instance->move) >= kWalkingInput;
+        const bool strayed = walking || stationaryThreshold > kWiggleSeconds || !IsUnder(touch);
+        if (strayed || TimePress(holdDeltaTimeTouch)) ReleaseFinger();
+        return;
+    }
+    const bool wasTap = tapRequired && IsShortPress(holdDeltaTimeTouch);
+    ReleaseFinger();
+    if (wasTap) OnTapped();
+}
+
+bool Interactable::IsUnder(const Touch& touch) const {
+    const ViewRay ray = Scene::Get<MainCamera>().ScreenPointToRay(touch.position);
+    const auto hit = Physics::Raycast(ray, PointingRange(), gameObject->GetLayer(), Triggers::Ignore);
+    return hit && (hit->gameObject == gameObject || hit->gameObject == linkedObject);
+}
+
+bool Interactable::TimePress(float seconds) {
+    const bool complete = holdRequired ? seconds > kHoldSeconds : tapRequired && seconds >= kTapSeconds;
+    Refs().uiManager->SetHoldIndicator(complete || seconds < kTapSeconds ? 0 : seconds);
+    if (!complete) return false;
+    if (holdRequired) {
+        OnHeld();
+    } else {
+        OnTapped();
+    }
+    return true;
+}
+
+void Interactable::ReleaseFinger() {
+    holdDeltaTimeTouch = 0;
+    fingerID = kNoFinger;
+    Refs().uiManager->SetHoldIndicator(0);
+}
+
+}  // namespace sl
