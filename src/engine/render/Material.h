@@ -19,7 +19,7 @@ struct Material {
     TexturePtr texture;
     Color tint;
     Surface surface = Surface::Opaque;
-    /// Shows its own colours, whatever the light.
+    /// Shows its own colours, whatever the light. If translucent, its glowing vertices add light instead of covering.
     bool unlit = false;
     /// Multiplies the texture coordinates.
     Vec2 tiling{1, 1};

@@ -45,7 +45,7 @@ ParticleStyle ParticleStyle::Sparkle() {
 
 ParticleStyle ParticleStyle::Spray() {
     return {.shape = ParticleShape::Puff,
-            .rate = 55,
+            .rate = 90,
             .lifetime = 0.7f,
             .velocity = {0, 0, 7},
             .scatter = 0.7f,

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/frame/View.h"
+
+namespace sl {
+
+/// The static renderers, merged in world space into one batch for each material indoors and one outdoors.
+class Scenery {
+public:
+    /// Neighbouring triangles, which are culled and sorted as one.
+    struct Piece {
+        std::vector<uint32_t> indices;
+        Bounds bounds;
+    };
+    struct Batch {
+        MaterialPtr material;
+        bool indoors;
+        std::vector<Vertex> vertices;
+        std::vector<Piece> pieces;
+    };
+
+    /// Merges the scenery anew if it or the rooms have changed, and says whether it did.
+    bool Refresh();
+    const std::vector<Batch>& Batches() const { return batches; }
+    /// Fills `indices` with the batch's triangles in view, in drawing order. Returns the distance to the nearest.
+    float Select(const Batch& batch, const View& view, std::vector<uint32_t>& indices);
+
+private:
+    void Add(const MeshRenderer& renderer);
+    Batch& BatchFor(const MaterialPtr& material, bool indoors);
+
+    std::vector<Batch> batches;
+    std::vector<std::pair<float, const Piece*>> inView;
+    uint64_t revision = 0;
+    std::vector<Bounds> rooms;
+};
+
+}  // namespace sl

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+
+#include "engine/core/Math.h"
+
+namespace sl {
+
+/// What a level of Lighting::quality buys.
+struct Quality {
+    /// The share of the window's width and height at which the world is drawn.
+    float resolution;
+    /// Multiplies every draw distance and far-mesh distance.
+    float reach;
+    int samples;
+    /// Pixels along the side of the sun's shadow map; 0 for no shadows.
+    int shadowSize;
+    /// Metres along the side of the ground that it covers.
+    float shadowSpan;
+
+    static const Quality& Of(int level);
+};
+
+/// One way of looking at the scene for one frame: the player's or the sun's.
+class View {
+public:
+    /// The main camera's, on a picture of `size` pixels.
+    View(Vec2 size, const Quality& quality);
+    /// The view down the rays of a light onto what this view has before it. Detail is still judged from this eye.
+    View FromLight(Vec3 towardsLight, const Quality& quality) const;
+
+    bool Sees(Vec3 center, float radius) const;
+    bool Sees(const Bounds& bounds) const;
+    /// Whether a ball that far away would be a mere speck.
+    bool TooSmall(float radius, float distance) const { return radius < distance * speckAngle; }
+
+    Vec3 eye;
+    Quat rotation;
+    Mat4 viewProjection;
+    float reach;
+    /// Whether the eye is.
+    bool indoors;
+    /// A light's view: only opaque things out of doors matter.
+    bool castersOnly = false;
+
+private:
+    void SetProjection(const Mat4& matrix);
+
+    std::array<Vec4, 6> planes;
+    float speckAngle;
+};
+
+}  // namespace sl

@@ -1,0 +1,85 @@
+#include "engine/render/gl/OutlinePass.h"
+
+#include <map>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Outline.h"
+
+namespace sl {
+
+namespace {
+
+/// The line's width as a share of the picture's height.
+constexpr float kLineWidth = 0.0048f;
+constexpr float kFillAlpha = 0.04f;
+/// How far the line stands in front of its object, so that it shows against what that touches.
+constexpr float kPull = 0.05f;
+
+GpuMesh MakeHull(const Mesh& mesh) {
+    constexpr float kStepsPerMetre = 2000;
+    Mesh hull;
+    std::map<std::array<int, 3>, uint32_t> corners;
+    std::vector<uint32_t> joined;
+    for (const Vertex& vertex : mesh.vertices) {
+        const glm::ivec3 place = glm::round(vertex.position * kStepsPerMetre);
+        const auto [corner, isNew] = corners.try_emplace({place.x, place.y, place.z}, hull.vertices.size());
+        // Leaning away from the middle lets a flat sheet swell too.
+        if (isNew)
+            hull.vertices.push_back({vertex.position, Normalized(vertex.position - mesh.bounds.Center()) * 0.3f});
+        hull.vertices[corner->second].normal += vertex.normal;
+        joined.push_back(corner->second);
+    }
+    for (const uint32_t index : mesh.indices) hull.indices.push_back(joined[index]);
+    return GpuMesh(hull);
+}
+
+}  // namespace
+
+OutlinePass::OutlinePass() : hulls(MakeHull) {}
+
+void OutlinePass::Draw(Pen& pen, const View& view, Vec2 size) {
+    entries.clear();
+    for (const Outline* outline : Outline::All()) Collect(*outline->gameObject, outline->color, view);
+    if (entries.empty()) return;
+    std::ranges::sort(entries, {}, &Entry::Key);
+
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_NOTEQUAL, 1, 1);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    DrawHulls(pen, kFillAlpha, {});
+    glDisable(GL_CULL_FACE);
+    DrawHulls(pen, 1, 2 * kLineWidth * size.y / size);
+    glEnable(GL_CULL_FACE);
+    glDisable(GL_STENCIL_TEST);
+}
+
+void OutlinePass::Collect(const GameObject& object, int color, const View& view) {
+    for (const Component* component : object.Components()) {
+        const auto* renderer = dynamic_cast<const MeshRenderer*>(component);
+        if (!renderer || !renderer->Live() || !renderer->GetMesh()) continue;
+        const Bounds bounds = renderer->GetMesh()->bounds.Transformed(object.transform->Matrix());
+        if (!view.Sees(bounds) || Scene::Get<MainCamera>().hiddenLayers.Has(object.GetLayer())) continue;
+        entries.push_back({&hulls.Get(renderer->GetMesh()),
+                           color,
+                           InFirstPerson(object, 0),
+                           {object.transform->Matrix(), kWhite, 1}});
+    }
+    for (const GameObject* child : object.Children()) {
+        if (child->ActiveSelf() && !child->Get<Outline>()) Collect(*child, color, view);
+    }
+}
+
+void OutlinePass::DrawHulls(Pen& pen, float alpha, Vec2 swell) {
+    const auto& colors = Scene::Get<Lighting>().outlineColors;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const Entry& entry = entries[i];
+        instances.push_back(entry.instance);
+        if (i + 1 < entries.size() && entries[i + 1].Key() == entry.Key()) continue;
+        pen.shader.UseSilhouette(colors[size_t(entry.color) % colors.size()].WithAlpha(alpha), swell, kPull);
+        Pen::SetDepthRange(entry.firstPerson);
+        pen.DrawShape(*entry.hull, instances);
+        instances.clear();
+    }
+}
+
+}  // namespace sl

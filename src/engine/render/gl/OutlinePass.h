@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/render/gl/Pen.h"
+
+namespace sl {
+
+/// Marks what each Outline covers in the stencil, then draws a swollen copy of it wherever there is no mark.
+class OutlinePass {
+public:
+    OutlinePass();
+
+    /// After the world, with blending on and depth writing off. `size` is the picture's, in pixels.
+    void Draw(Pen& pen, const View& view, Vec2 size);
+
+    /// Each mesh with its corners joined, so that it swells without cracks.
+    GpuCache<Mesh, GpuMesh> hulls;
+
+private:
+    struct Entry {
+        const GpuMesh* hull;
+        int color;
+        bool firstPerson;
+        Instance instance;
+
+        auto Key() const { return std::tie(color, firstPerson, hull); }
+    };
+
+    void Collect(const GameObject& object, int color, const View& view);
+    void DrawHulls(Pen& pen, float alpha, Vec2 swell);
+
+    std::vector<Entry> entries;
+    std::vector<Instance> instances;
+};
+
+}  // namespace sl

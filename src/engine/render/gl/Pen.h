@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+#include "engine/render/gl/DrawQueue.h"
+#include "engine/render/gl/SurfaceShader.h"
+
+namespace sl {
+
+/// What the passes draw with: it picks the shader and the textures for a call, and keeps count.
+class Pen {
+public:
+    Pen();
+
+    /// In its material.
+    void Draw(const DrawCall& call);
+    /// With whatever shader is in use.
+    void DrawShape(const GpuMesh& mesh, std::span<const Instance> instances);
+    /// The first-person pass has the nearest sliver of the depth range to itself, and so covers the world.
+    static void SetDepthRange(bool firstPerson);
+
+    SurfaceShader shader;
+    GpuCache<Texture, GlTexture> textures;
+    /// What this frame adds to the shader for things out of doors.
+    unsigned outdoorFeatures = 0;
+    DrawStats stats;
+};
+
+}  // namespace sl

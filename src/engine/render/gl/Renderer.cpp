@@ -1,0 +1,199 @@
+#include "engine/render/Renderer.h"
+
+#include <optional>
+
+#include "engine/render/Camera.h"
+#include "engine/render/QuadPass.h"
+#include "engine/render/frame/Effects.h"
+#include "engine/render/frame/LampMap.h"
+#include "engine/render/frame/Sky.h"
+#include "engine/render/frame/Stamps.h"
+#include "engine/render/gl/OutlinePass.h"
+#include "engine/render/gl/Targets.h"
+
+namespace sl {
+
+namespace {
+
+void BindTexture(GLint unit, GLuint texture) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glActiveTexture(GL_TEXTURE0 + SurfaceShader::kPaintUnit);
+}
+
+void SetSolidState() {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    glDisable(GL_BLEND);
+}
+
+void SetBlendedState() {
+    SetSolidState();
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+}  // namespace
+
+struct Renderer::Passes {
+    void Draw(glm::ivec2 size);
+    /// Returns the projection onto the map.
+    Mat4 DrawShadowMap(const View& view, const Quality& quality);
+    void DrawSolids(const View& view);
+    void DrawCanvases(const View& view);
+    void DrawSeeThrough(const View& view);
+    /// Draws `scratch` and empties it.
+    void Flush(const Material& material);
+    void Count(QuadPass::Cost cost);
+
+    glm::ivec2 windowSize;
+    Pen pen;
+    DrawQueue queue;
+    OutlinePass outlines;
+    QuadPass quads;
+    LampMap lampMap;
+    std::optional<WorldTarget> world;
+    std::optional<ShadowTarget> shadows;
+    Mesh scratch;
+    GpuMesh scratchOnGpu;
+};
+
+void Renderer::Passes::Draw(glm::ivec2 size) {
+    const auto& lighting = Scene::Get<Lighting>();
+    const Quality& quality = Quality::Of(lighting.quality);
+    windowSize = size;
+    pen.stats = {};
+    pen.outdoorFeatures = 0;
+    pen.textures.DropUnused();
+    queue.meshes.DropUnused();
+    outlines.hulls.DropUnused();
+    if (!world || !world->Suits(size, quality)) {
+        world.emplace(size, quality);
+        shadows.reset();
+    }
+
+    SetSolidState();
+    const View view(world->Size(), quality);
+    const Mat4 shadowProjection = quality.shadowSize > 0 ? DrawShadowMap(view, quality) : Mat4(1);
+    lampMap.Refresh();
+    if (lampMap.texture && lighting.nightGlow > 0) {
+        BindTexture(SurfaceShader::kLampUnit, pen.textures.Get(lampMap.texture));
+        pen.outdoorFeatures |= SurfaceShader::kLampLit;
+    }
+
+    world->Bind();
+    glClearColor(lighting.horizon.r, lighting.horizon.g, lighting.horizon.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    pen.shader.SetFrame(view, lighting, shadowProjection, lampMap.placement);
+    queue.Fill(view);
+    DrawSolids(view);
+    DrawCanvases(view);
+    DrawSeeThrough(view);
+    outlines.Draw(pen, view, world->Size());
+    world->Present();
+    Count(quads.DrawScreen());
+}
+
+Mat4 Renderer::Passes::DrawShadowMap(const View& view, const Quality& quality) {
+    const auto& lighting = Scene::Get<Lighting>();
+    const View sun = view.FromLight(lighting.lightDirection, quality);
+    if (!shadows) shadows.emplace(quality.shadowSize);
+    shadows->Bind();
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glDepthRangef(0, 1);
+    queue.Fill(sun);
+    pen.shader.SetFrame(sun, lighting, {}, {});
+    pen.shader.UseSilhouette(kBlack);
+    // Only the far sides cast, so that a lit face never shades itself.
+    glFrontFace(GL_CCW);
+    for (const DrawCall& call : queue.Solid()) pen.DrawShape(*call.mesh, call.instances);
+    SetSolidState();
+
+    BindTexture(SurfaceShader::kShadowUnit, shadows->Depths());
+    pen.outdoorFeatures |= SurfaceShader::kShadowed;
+    return sun.viewProjection;
+}
+
+void Renderer::Passes::DrawSolids(const View& view) {
+    for (const DrawCall& call : queue.Solid()) pen.Draw(call);
+    BuildSkyDome(view, scratch);
+    Flush({.unlit = true});
+
+    SetBlendedState();
+    AddSkyBodies(view, scratch);
+    AddContactShadows(view, scratch);
+    Flush(StampMaterial());
+}
+
+void Renderer::Passes::DrawCanvases(const View& view) {
+    const auto& camera = Scene::Get<MainCamera>();
+    for (const bool firstPerson : {false, true}) {
+        const LayerMask layers =
+            firstPerson ? camera.firstPersonLayers : ~(camera.firstPersonLayers | camera.hiddenLayers);
+        Pen::SetDepthRange(firstPerson);
+        Count(quads.DrawWorld(view.viewProjection, view.eye, view.rotation, layers));
+    }
+}
+
+void Renderer::Passes::DrawSeeThrough(const View& view) {
+    SetBlendedState();
+    for (const DrawCall& call : queue.SeeThrough()) {
+        if (call.material->surface == Surface::Ghost) {
+            // Its depth goes first, so that only the nearest faces are then painted.
+            glDepthMask(GL_TRUE);
+            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+            pen.Draw(call);
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            glDepthMask(GL_FALSE);
+        }
+        pen.Draw(call);
+    }
+    AddLampHalos(view, scratch);
+    AddParticles(view, scratch);
+    Flush(StampMaterial());
+}
+
+void Renderer::Passes::Flush(const Material& material) {
+    if (scratch.indices.empty()) return;
+    scratchOnGpu.Set(scratch);
+    pen.Draw({.mesh = &scratchOnGpu, .material = &material, .instances = InPlace(true)});
+    scratch.vertices.clear();
+    scratch.indices.clear();
+}
+
+void Renderer::Passes::Count(QuadPass::Cost cost) {
+    pen.stats.drawCalls += cost.drawCalls;
+    pen.stats.triangles += cost.triangles;
+}
+
+Renderer::Renderer() : passes(std::make_unique<Passes>()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw(glm::ivec2 size) {
+    passes->Draw(glm::max(size, 1));
+}
+
+void Renderer::Finish() {
+    glFinish();
+}
+
+Bitmap Renderer::ReadPixels() {
+    const glm::ivec2 size = passes->windowSize;
+    Bitmap picture{size.x, size.y, std::vector<Color32>(size_t(size.x) * size.y)};
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    const auto row = [&](int y) { return picture.pixels.begin() + y * size.x; };
+    for (int y = 0; y < size.y / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(size.y - 1 - y));
+    for (Color32& pixel : picture.pixels) pixel.a = 255;
+    return picture;
+}
+
+DrawStats Renderer::Stats() const {
+    return passes->pen.stats;
+}
+
+}  // namespace sl

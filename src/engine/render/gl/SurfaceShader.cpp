@@ -1,0 +1,98 @@
+#include "engine/render/gl/SurfaceShader.h"
+
+#include "engine/render/frame/LampMap.h"
+#include "engine/render/gl/SurfaceSource.h"
+
+namespace sl {
+
+namespace {
+
+/// The shader's Frame block.
+struct FrameBlock {
+    Mat4 viewProjection, shadowProjection;
+    Vec4 eye;
+    Color ambientSky, ambientEquator, ambientGround, directLight;
+    Vec4 lightDirection;
+    Color indoorLight;
+    Vec4 lampPlacement;
+    Color horizon;
+    Vec4 ranges;
+};
+
+void AttachStage(GLuint program, GLenum stage, const std::string& source) {
+    const GLuint shader = glCreateShader(stage);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint compiled = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    char log[1024] = "";
+    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+    if (!compiled) throw StartupError(fmt::format("The graphics driver refused a shader; try updating it. {}", log));
+}
+
+}  // namespace
+
+SurfaceShader::~SurfaceShader() {
+    for (const Variant& variant : variants) glDeleteProgram(variant.program);
+}
+
+void SurfaceShader::SetFrame(const View& view, const Lighting& lighting, const Mat4& shadowProjection,
+                             Vec4 lampPlacement) {
+    const FrameBlock block{view.viewProjection,
+                           shadowProjection,
+                           {view.eye, lighting.nightGlow},
+                           lighting.ambientSky,
+                           lighting.ambientEquator,
+                           lighting.ambientGround,
+                           lighting.directLight,
+                           {Normalized(lighting.lightDirection), 0},
+                           lighting.indoorLight,
+                           lampPlacement,
+                           lighting.horizon,
+                           {lighting.hazeStart, 1 / (lighting.hazeEnd - lighting.hazeStart), LampMap::kRange, 0}};
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, frame);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof block, &block, GL_STREAM_DRAW);
+}
+
+void SurfaceShader::Use(unsigned features, const Material& material) {
+    Use(features, material.tint, {material.tiling, material.unlit, 0});
+}
+
+void SurfaceShader::UseSilhouette(Color color, Vec2 swell, float pull) {
+    Use(kSilhouette, color, {swell, pull, 0});
+}
+
+void SurfaceShader::Use(unsigned features, Color tint, Vec4 settings) {
+    Variant& variant = variants[features];
+    if (!variant.program) variant = Compile(features);
+    glUseProgram(variant.program);
+    glUniform4f(variant.tint, tint.r, tint.g, tint.b, tint.a);
+    glUniform4fv(variant.settings, 1, &settings.x);
+}
+
+SurfaceShader::Variant SurfaceShader::Compile(unsigned features) {
+    std::string head = "#version 300 es\n";
+    for (const char* name : {"TEXTURED", "OUTDOORS", "SHADOWED", "LAMP_LIT", "SILHOUETTE"}) {
+        if (features & 1) head += fmt::format("#define {}\n", name);
+        features >>= 1;
+    }
+    const GLuint program = glCreateProgram();
+    AttachStage(program, GL_VERTEX_SHADER, head + "#define VARYING out" + kSurfaceVaryingSource + kSurfaceVertexSource);
+    AttachStage(program, GL_FRAGMENT_SHADER,
+                head + "#define VARYING in" + kSurfaceVaryingSource + kSurfaceFragmentSource);
+    glLinkProgram(program);
+    GLint linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) throw StartupError("The graphics driver could not link a shader; try updating it.");
+
+    glUseProgram(program);
+    glUniform1i(glGetUniformLocation(program, "paintMap"), kPaintUnit);
+    glUniform1i(glGetUniformLocation(program, "shadowMap"), kShadowUnit);
+    glUniform1i(glGetUniformLocation(program, "lampMap"), kLampUnit);
+    return {program, glGetUniformLocation(program, "tint"), glGetUniformLocation(program, "settings")};
+}
+
+}  // namespace sl

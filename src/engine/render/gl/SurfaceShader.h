@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+
+#include "engine/render/Lighting.h"
+#include "engine/render/Material.h"
+#include "engine/render/frame/View.h"
+#include "engine/render/gl/GlName.h"
+
+namespace sl {
+
+/// The one shader that draws the world, in a variant for each set of features. Light is worked out per vertex, and a
+/// pixel pays only for the features that its draw call asks for: without a GPU, pixels are most of the cost.
+class SurfaceShader {
+public:
+    enum Feature : unsigned {
+        kTextured = 1,
+        /// Daylight and haze. Without it everything is indoors.
+        kOutdoors = 2,
+        kShadowed = 4,
+        kLampLit = 8,
+        /// The material's tint and nothing else; goes with no other feature.
+        kSilhouette = 16,
+    };
+    static constexpr GLint kPaintUnit = 0, kShadowUnit = 1, kLampUnit = 2;
+
+    SurfaceShader() = default;
+    ~SurfaceShader();
+
+    /// Holds for every draw until the next call.
+    void SetFrame(const View& view, const Lighting& lighting, const Mat4& shadowProjection, Vec4 lampPlacement);
+    void Use(unsigned features, const Material& material);
+    /// Grows the shape along its normals by `swell`, a share of half the picture's width and height, and brings it
+    /// `pull` metres nearer.
+    void UseSilhouette(Color color, Vec2 swell = {}, float pull = 0);
+
+private:
+    struct Variant {
+        GLuint program = 0;
+        GLint tint = -1, settings = -1;
+    };
+
+    void Use(unsigned features, Color tint, Vec4 settings);
+    static Variant Compile(unsigned features);
+
+    std::array<Variant, kSilhouette + 1> variants;
+    GlBuffer frame;
+};
+
+}  // namespace sl

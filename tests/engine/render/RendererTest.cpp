@@ -1,0 +1,168 @@
+#include "content/models/kit/MeshBuilder.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/MeshIcon.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SkinnedRenderer.h"
+#include "platform/desktop/Window.h"
+#include "support/TestScene.h"
+
+namespace sl {
+namespace {
+
+constexpr glm::ivec2 kSize{320, 320};
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0};
+
+MeshPtr Cube(Color color, Vec3 size = Vec3(1)) {
+    return MeshBuilder().Paint(color).Box({}, size).Build();
+}
+
+bool IsRed(Color32 pixel) {
+    return pixel.r > 120 && pixel.g < 40 && pixel.b < 40;
+}
+
+/// A camera at the origin that looks along +Z, and a renderer to take its pictures.
+class Picture : public testing::Test {
+protected:
+    Picture() { NewScene(); }
+
+    void NewScene() {
+        scene.emplace();
+        Scene::Get<Input>().screen.size = kSize;
+        camera = scene->Make<Camera>();
+    }
+    MeshRenderer& Put(MeshPtr mesh, Vec3 position) {
+        return scene->Root().AddChild("Thing", position).Add<MeshRenderer>(std::move(mesh));
+    }
+    Bitmap Take() {
+        renderer.Draw(kSize);
+        return renderer.ReadPixels();
+    }
+    /// What a new picture shows where `point` is.
+    Color32 At(Vec3 point) {
+        const glm::ivec2 pixel = Scene::Get<MainCamera>().WorldToScreenPoint(point);
+        return Take().pixels.at((kSize.y - 1 - pixel.y) * kSize.x + pixel.x);
+    }
+
+    Window window{Window::Kind::Offscreen, kSize};
+    Renderer renderer;
+    std::optional<TestScene> scene;
+    Ref<Camera> camera;
+};
+
+TEST_F(Picture, FollowsChangesToSceneryAndAcrossScenes) {
+    const Vec3 first{-2, 1, 6}, second{2, -1, 6};
+    MeshRenderer& cube = Put(Cube(kRed), first).SetStatic();
+    EXPECT_TRUE(IsRed(At(first)));
+    cube.transform->SetPosition(second);
+    EXPECT_FALSE(IsRed(At(first)));
+    EXPECT_TRUE(IsRed(At(second)));
+    cube.SetMesh(Cube(kGreen));
+    EXPECT_FALSE(IsRed(At(second)));
+
+    NewScene();
+    Put(Cube(kRed), first).SetStatic();
+    EXPECT_TRUE(IsRed(At(first)));
+    EXPECT_GT(At(second).b, 100) << "the old scenery is still there";
+}
+
+TEST_F(Picture, CopiesShareADrawCallAndWhatIsOutOfViewCostsNothing) {
+    Take();
+    const DrawStats empty = renderer.Stats();
+    const MeshPtr cube = Cube(kRed);
+    for (int i = 0; i < 50; ++i) {
+        Put(cube, {0, 0, 5 + i}).SetTint(kWhite.Shaded(float(i) / 50));
+        Put(cube, {0, 0, -5 - i});
+        Put(cube, {0, 0, 20}).drawDistance = 10;
+    }
+    Take();
+    EXPECT_EQ(renderer.Stats().drawCalls, empty.drawCalls + 1);
+    EXPECT_EQ(renderer.Stats().triangles, empty.triangles + 50 * 12);
+}
+
+TEST_F(Picture, ShowsWhatIsCarriedThroughWallsAndNothingOnHiddenLayers) {
+    const Vec3 spot{0, 0, 2.5f};
+    MeshRenderer& wall = Put(Cube(kGreen, {5, 5, 0.1f}), {0, 0, 1});
+    GameObject& carried = scene->Root().AddChild("Carried", spot);
+    carried.AddChild("Part").Add<MeshRenderer>(Cube(kRed));
+    Scene::Get<MainCamera>().firstPersonLayers = Layer{1};
+    Scene::Get<MainCamera>().hiddenLayers = Layer{2};
+    EXPECT_FALSE(IsRed(At(spot)));
+
+    carried.SetLayer(Layer{1});
+    EXPECT_TRUE(IsRed(At(spot)));
+    carried.SetLayer(Layer::Default);
+    wall.gameObject->SetLayer(Layer{2});
+    EXPECT_TRUE(IsRed(At(spot)));
+}
+
+TEST_F(Picture, OutlinesAroundAnObjectAtEveryQuality) {
+    const Vec3 spot{0, 0, 3};
+    Scene::Get<Lighting>().outlineColors[1] = kGreen;
+    auto& outline = Put(Cube(kRed), spot).gameObject->Add<Outline>();
+    outline.color = 1;
+    const auto greenPixels = [&] {
+        return std::ranges::count_if(Take().pixels, [](Color32 p) { return p.g > p.r + p.b; });
+    };
+    for (int quality = 0; quality < Lighting::kQualityLevels; ++quality) {
+        Scene::Get<Lighting>().quality = quality;
+        EXPECT_GT(greenPixels(), 100) << quality;
+        EXPECT_TRUE(IsRed(At(spot))) << quality;
+    }
+    outline.SetEnabled(false);
+    EXPECT_EQ(greenPixels(), 0);
+}
+
+TEST_F(Picture, NightDarkensOnlyWhatIsOutdoorsAndAwayFromLamps) {
+    const Vec3 indoors{-4, 0, 12}, outdoors{0, 0, 12}, lamplit{4, 0, 12};
+    auto& lighting = Scene::Get<Lighting>();
+    lighting.ambientEquator = lighting.directLight = kBlack;
+    lighting.nightGlow = 1;
+    lighting.indoors = {{indoors - 1.f, indoors + 1.f}};
+    scene->Root().AddChild("Lamp", lamplit + Vec3(0, 3, -1)).Add<Lamp>().radius = 3;
+    for (const bool merged : {false, true}) {
+        for (const Vec3& spot : {indoors, outdoors, lamplit}) Put(Cube(kRed), spot).SetStatic(merged);
+        EXPECT_TRUE(IsRed(At(indoors))) << merged;
+        EXPECT_LT(At(outdoors).r, 20) << merged;
+        EXPECT_TRUE(IsRed(At(lamplit))) << merged;
+        for (MeshRenderer* cube : std::vector(MeshRenderer::All())) cube->SetEnabled(false);
+    }
+}
+
+TEST_F(Picture, TheSunCastsShadowsFromQualityTwo) {
+    Scene::Get<Lighting>().lightDirection = glm::normalize(Vec3(1, 1, 0));
+    Put(Cube(kWhite.Shaded(0.7f), {30, 1, 30}), {0, -2.5f, 8}).SetStatic();
+    Put(Cube(kRed, Vec3(2)), {3, 1, 8});
+    const Vec3 shaded{0, -2, 8}, sunny{-3, -2, 8};
+    EXPECT_NEAR(At(shaded).r, At(sunny).r, 5);
+    Scene::Get<Lighting>().quality = 2;
+    EXPECT_LT(At(shaded).r, At(sunny).r - 40);
+}
+
+TEST_F(Picture, AsksForAPoseOnlyWhenInView) {
+    auto& skin = scene->Root().AddChild("Figure", {0, 0, 6}).Add<SkinnedRenderer>(Cube(kRed));
+    int poses = 0;
+    skin.poseWanted = {skin, [&] {
+                           ++poses;
+                           skin.joints.assign(1, Mat4(1));
+                           skin.joints[0][3].x = 2;
+                       }};
+    EXPECT_TRUE(IsRed(At({2, 0, 6})));
+    camera->transform->SetRotation(Euler(0, 180, 0));
+    Take();
+    EXPECT_EQ(poses, 1);
+}
+
+TEST(MeshIcon, ShowsTheFrontOnAClearGroundWithSmoothEdges) {
+    MeshBuilder model;
+    model.Paint(kGreen).Box({}, {1, 1, 0.3f}).Paint(kRed).Panel({0, 0, 0.16f}, {0.8f, 0.8f});
+    const Bitmap icon = PaintIcon({{model.Build()}}, {.size = 32});
+    EXPECT_TRUE(IsRed(icon.pixels[16 * 32 + 16]));
+    EXPECT_EQ(icon.pixels[0].a, 0);
+    EXPECT_TRUE(std::ranges::any_of(icon.pixels, [](Color32 pixel) { return pixel.a > 0 && pixel.a < 255; }));
+}
+
+}  // namespace
+}  // namespace sl
