@@ -19,12 +19,14 @@ inline constexpr int kSettings = 210;
 inline constexpr int kCheats = 220;
 inline constexpr int kLanguage = 230;
 inline constexpr int kKeypad = 240;
+inline constexpr int kLoading = 260;
+inline constexpr int kShutter = 270;
+// Whatever pauses the game lies over the shutter, which waits for game time before it opens.
+inline constexpr int kLesson = 290;
 inline constexpr int kDaySummary = 300;
 inline constexpr int kLevelUp = 310;
 inline constexpr int kAdBreak = 320;
 inline constexpr int kToast = 400;
-inline constexpr int kLoading = 500;
-inline constexpr int kShutter = 510;
 inline constexpr int kBanner = 600;
 inline constexpr int kConsent = 610;
 inline constexpr int kFullScreenAd = 620;

@@ -30,7 +30,7 @@ public:
     void SetGraphic(int level);
     void SetSensitivity(float sensitivity);
 
-    void Open() { gameObject->SetActive(true); }
+    void Open();
     void Close();
     void OnTitleClick();
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Tween.h"
 
 namespace sl {
 
@@ -20,7 +19,7 @@ public:
 
 private:
     Routine IE_Transition(Callback<> fullyClosed);
-    Tween MoveHalves(float gap, float degrees);
+    Routine IE_MoveHalves(float gap, float degrees);
 };
 
 }  // namespace sl

@@ -12,7 +12,7 @@ public:
     Ref<TextField> storeNameInput;
     Ref<GameObject> confirmNormal, confirmRW, closeBtn;
 
-    void Open() { gameObject->SetActive(true); }
+    void Open();
     void Confirm(bool isRw);
     void Close();
 

@@ -24,12 +24,12 @@ public:
     void DeactiveAddBar();
 
 private:
-    Routine IE_CountCash();
-    Routine IE_CountEnergy();
+    Routine IE_CountCash(float from);
+    Routine IE_CountEnergy(int shown);
     Routine IE_ShowExpGain(int gain);
 
-    float currentCash = 0, targetCash = 0;
-    int currentEnergy = 0, targetEnergy = 0;
+    float targetCash = 0;
+    int targetEnergy = 0;
     RoutineHandle cashCount, energyCount, expPopUp;
 };
 

@@ -4,15 +4,23 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/text/Icon.h"
 #include "game/hud/UIManager.h"
 
 namespace sl {
 
-class ButtonImageSO;
+/// The icons of the context buttons.
+struct ButtonImageSO {
+    Icon throwIcon, closeIcon, openIcon, takeIcon, placeIcon, leaveIcon, setPriceIcon;
+    Icon cleanIcon, depositIcon, withdrawIcon, deliveryIcon, rotate45Icon, rotate5Icon;
+};
 
 // The first-use tutorials that the save remembers.
 inline constexpr const char* kPlaceTutorial = "Place";
 inline constexpr const char* kSetPriceTutorial = "Set Price";
+
+/// Leaving the checkout now would bring an ad, which its button warns of with a badge.
+bool AdBreakDue();
 
 /// One context button. Its icon follows its label, and it repeats its action while it is held.
 class InteractionButton final : public Component {
@@ -47,7 +55,9 @@ private:
     /// A press waits here for the cooldown, so that a tap shorter than a frame or than the cooldown still counts.
     bool pressPending = false;
     float cooldown = 0;
-    bool tutorialOn = false;
+    /// Lifts the button above the mask while its tutorial is showing.
+    Ref<Component> lift;
+    Ref<InteractionTutorial> mask;
 };
 
 struct ContextOptions {
@@ -88,7 +98,7 @@ private:
     Ref<InteractionButton> button;
 };
 
-/// Where the context buttons go.
+/// Where the context buttons go. The flowing ones fill the same places as the fixed slots, from slot 0 on.
 class InteractionBox final : public Component {
 public:
     std::vector<Ref<GameObject>> slots;

@@ -26,16 +26,14 @@ inline void ReleaseScreen(const Object& holder) {
 }
 
 /// Takes the screen for as long as its object is active, so a panel cannot forget to give it back.
+/// A UIFadeZoomIn on the same object gives it back as soon as the pop-out starts.
 class Modal final : public Component {
 public:
     explicit Modal(Takes what) : takes(what) {}
 
-    /// Gives the screen back early, while the panel is still on its way out.
-    void Release() { ReleaseScreen(*this); }
-
 private:
     void OnEnable() override { TakeScreen(*this, takes); }
-    void OnDisable() override { Release(); }
+    void OnDisable() override { ReleaseScreen(*this); }
 
     Takes takes;
 };

@@ -25,6 +25,8 @@ public:
     void Cancel();
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void ShowValue();
 

@@ -43,6 +43,7 @@ public:
     Ref<InteractionTutorial> interactionTutorialPanel;
     Ref<GameObject> interactHint, boxItemIndicator;
     Ref<Text> interactHintText, boxItemText;
+    /// Its parent is shown and hidden with it.
     Ref<Image> holdIndicator;
     /// In neither layer: the cash stays in view over the computer's screen.
     Ref<InfoBar> infoBar;
@@ -104,9 +105,10 @@ public:
     void LoadMusic();
 
 private:
+    /// Reads the number keys.
     void Update() override;
-    void ApplyHolds();
-    void ReadDeveloperKeys();
+    void LateUpdate() override;
+    void PressButtonAt(int slot);
 
     Holds overlayHidden, consistentHidden, shopDisabled, decorDisabled, reminderHidden;
     int shownItemsLeft = -1;

@@ -40,6 +40,9 @@ public:
 private:
     void Start() override;
     void OnComplete();
+
+    Ref<Component> lift;
+    bool completed = false;
 };
 
 }  // namespace sl

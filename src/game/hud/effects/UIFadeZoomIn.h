@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Tween.h"
 
 namespace sl {
 
@@ -24,11 +25,19 @@ public:
 
 private:
     void OnEnable() override;
-    void PopIn(float after);
+    void OnDisable() override;
+    void PopIn();
+    void Animate(float alpha, Vec3 scale, float after);
+    void Stop();
     void SetClosing(bool isClosing);
 
     bool closing = false;
+    Tween fade, zoom;
 };
+
+/// For an object that has a UIFadeZoomIn.
+void OpenPanel(GameObject& panel);
+void ClosePanel(GameObject& panel);
 
 /// The speech bubbles' name for the same effect.
 using UIFadeZoomOut = UIFadeZoomIn;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/GameObject.h"
+
+namespace sl {
+
+class SceneReferences;
+
+/// The places that the HUD keeps free for the widgets of other features. Each is an empty box to build in.
+struct HudSlots {
+    /// 330 x 84, in the top row.
+    Ref<GameObject> clock;
+    /// Under the level, one below the other: columns 520 wide that grow with what is put in them.
+    Ref<GameObject> objective, delivery;
+    /// A row between the decor and speed-up shortcuts, for one tile of kShortcutSize.
+    Ref<GameObject> gift;
+    /// The whole safe area below the top row, behind the context buttons. It stays up in close-up views.
+    Ref<GameObject> cashierTab;
+};
+
+inline constexpr float kShortcutSize = 128;
+
+/// The HUD and its small shared panels, with the UIManager, the InputManager and the GameSpeedManager.
+HudSlots BuildHud(GameObject& root, SceneReferences& refs);
+
+}  // namespace sl
