@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "engine/scene/Component.h"
 
@@ -45,7 +47,11 @@ private:
         Vec3 position, velocity;
     };
 
+    void OnEnable() override;
+    void OnDisable() override;
     void Plan();
+    bool CanSeeEnd();
+    float PaceWithin(float distance) const;
     void Walk(float seconds, const std::vector<Neighbour>& neighbours);
     Vec3 WantedVelocity(const std::vector<Neighbour>& neighbours);
     float Swerve(Vec3 heading, float room, const std::vector<Neighbour>& neighbours) const;
@@ -55,7 +61,10 @@ private:
     Vec3 destination, lastPosition, steering;
     /// From the mesh to where the object is, while it steps out from under furniture.
     Vec3 offMesh;
+    /// The version of the mesh that the corridor runs through.
     uint32_t plannedOn = 0;
+    uint32_t framesWalked = 0;
+    bool onMesh = false;
 };
 
 }  // namespace sl

@@ -36,6 +36,7 @@ private:
 
     std::unique_ptr<NavMesh> mesh;
     std::vector<Bystander*> bystanders;
+    std::vector<NavMeshAgent*> agents;
     std::vector<NavMeshAgent::Neighbour> neighbours;
 };
 

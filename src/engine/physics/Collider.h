@@ -5,11 +5,12 @@
 #include "engine/physics/Volume.h"
 #include "engine/scene/Component.h"
 
+struct btDbvtNode;
+
 namespace sl {
 
 class Rigidbody;
 struct StaticShape;
-struct TreeLeaf;
 
 struct PhysicsMaterial {
     float friction = 0.6f;
@@ -35,6 +36,8 @@ public:
     void SetMaterial(PhysicsMaterial newMaterial);
 
     Ref<Rigidbody> AttachedBody() const;
+    /// On a body that is not kinematic, as of the last query or step.
+    bool OnFreeBody() const;
     virtual Volume WorldVolume() const = 0;
     Bounds WorldBounds() const { return WorldVolume().Extent(); }
     /// Has the collider looked at afresh before the next query or step.
@@ -46,14 +49,12 @@ protected:
 private:
     friend class FirstPersonCharacter;
     friend class Physics;
-    friend class Rigidbody;
     friend class Simulation;
     friend class TouchList;
 
     void OnEnable() override;
     void OnDisable() override;
     void OnChanged(Change change) override;
-    bool OnFreeBody() const;
 
     PhysicsMaterial material;
     bool trigger = false;
@@ -64,7 +65,7 @@ private:
     Volume volume;
     Layer layer = Layer::Default;
     Ref<Rigidbody> body;
-    TreeLeaf* leaf = nullptr;
+    btDbvtNode* leaf = nullptr;
     std::unique_ptr<StaticShape> staticShape;
     /// Orders results and events, as an address must not.
     uint32_t serial = 0;

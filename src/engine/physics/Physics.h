@@ -81,7 +81,9 @@ private:
     void Enqueue(Collider& collider);
     void TakeIn(Collider& collider);
     void Remove(Collider& collider);
-    void NoteMoved(Collider& collider);
+    void Unlist(Collider& collider);
+    template <class Fn>
+    void ForEachIn(const Bounds& bounds, LayerMask layers, Triggers triggers, const Fn& visit);
     void SenseTriggers();
     ColliderTree& TreeOf(const Collider& collider) { return collider.listedAsTrigger ? *triggerTree : *solidTree; }
 

@@ -6,8 +6,6 @@
 
 namespace sl {
 
-class Collider;
-
 /// Lets its object fall, tumble and be pushed, with the solid colliders at and below it as its shape. It sleeps when
 /// at rest, and waits where it is while none of those colliders is on a layer that meets another.
 /// Setting the transform, as a tween does, puts the body there and stops it.
@@ -42,7 +40,10 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnChanged(Change change) override;
-    void InvalidateColliders();
+    /// Has the body and its colliders put together afresh.
+    void Reset();
+    /// False for a kinematic body, which nothing stirs.
+    bool Rouse();
 
     std::unique_ptr<State> state;
     bool kinematic;

@@ -1,0 +1,64 @@
+#include "engine/navigation/Navigation.h"
+
+#include "engine/navigation/Corridor.h"
+#include "engine/physics/Physics.h"
+
+namespace sl {
+namespace {
+
+std::vector<Vec3> CornersOf(Corridor& corridor, const NavMesh& mesh) {
+    std::array<Vec3, Corridor::kMaxCorners> room;
+    std::vector<Vec3> corners{mesh.OnFloor(corridor.Position())};
+    for (const Vec3& corner : corridor.Corners(room)) corners.push_back(mesh.OnFloor(corner));
+    return corners;
+}
+
+}  // namespace
+
+Navigation::Navigation() : mesh(std::make_unique<NavMesh>()) {
+    Scene::Get<Physics>().colliderChanged.Subscribe(
+        *this, [this](Collider& collider, bool reconfigured) { mesh->Track(collider, reconfigured); });
+}
+
+Navigation::~Navigation() = default;
+
+Vec3 Navigation::NearestWalkable(Vec3 position) {
+    const NavMesh& mesh = Scene::Get<Navigation>().CurrentMesh();
+    const auto nearest = mesh.Nearest(position);
+    return nearest ? mesh.OnFloor(nearest->position) : position;
+}
+
+std::vector<Vec3> Navigation::FindPath(Vec3 from, Vec3 to) {
+    NavMesh& mesh = Scene::Get<Navigation>().CurrentMesh();
+    Corridor corridor(mesh);
+    return corridor.Plan(from, to) ? CornersOf(corridor, mesh) : std::vector<Vec3>();
+}
+
+std::optional<float> Navigation::PathLength(Vec3 from, Vec3 to) {
+    NavMesh& mesh = Scene::Get<Navigation>().CurrentMesh();
+    Corridor corridor(mesh);
+    if (!corridor.Plan(from, to) || !corridor.IsComplete()) return std::nullopt;
+    const std::vector<Vec3> corners = CornersOf(corridor, mesh);
+    float length = 0;
+    for (size_t i = 1; i < corners.size(); ++i) length += glm::distance(corners[i - 1], corners[i]);
+    return length;
+}
+
+NavMesh& Navigation::CurrentMesh() {
+    Scene::Get<Physics>().Sync();
+    mesh->BakeFirst();
+    return *mesh;
+}
+
+void Navigation::Step(Phase phase) {
+    if (phase != Phase::Navigation) return;
+    CurrentMesh().BakeSome();
+    if (Time::Delta() <= 0) return;
+    neighbours.clear();
+    for (const Bystander* bystander : bystanders) {
+        neighbours.push_back({bystander, Flat(bystander->transform->Position()), bystander->Velocity()});
+    }
+    for (NavMeshAgent* agent : agents) agent->Walk(Time::Delta(), neighbours);
+}
+
+}  // namespace sl
