@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include <fmt/core.h>
 
 #include "engine/text/Localization.h"
@@ -79,12 +81,12 @@ const Command kPref{"pref", "KEY", ReadPreference};
 const Command kDevice{"device", "date|version|online|memory|desktop VALUE", ChangeDevice};
 const Command kAds{"ads", "ready|none|fail", SetAdSupply};
 const Command kLanguage{"language", "CODE", SetLanguage};
-const Command kFocus{"focus", "on|off", [](Playtest& test, Arguments& args, Json&) { test.SetFocused(TakeSwitch(args)); }};
+const Command kFocus{"focus", "on|off",
+                     [](Playtest& test, Arguments& args, Json&) { test.SetFocused(TakeSwitch(args)); }};
 const Command kPick{"pick", "FILE", [](Playtest&, Arguments& args, Json&) { TheShell().fileToPick = args.Rest(); }};
 
-const StateFields kShellState{[](Json& state) {
-    state.Set("lastNativeToast", TheShell().lastToast).Set("lastUrl", TheShell().lastUrl);
-}};
+const StateFields kShellState{
+    [](Json& state) { state.Set("lastNativeToast", TheShell().lastToast).Set("lastUrl", TheShell().lastUrl); }};
 
 }  // namespace
 }  // namespace sl
