@@ -25,6 +25,8 @@ inline constexpr Layer kGround{13};
 /// The volumes in which furniture may stand.
 inline constexpr Layer kPlacingArea{14};
 inline constexpr Layer kRackSlot{15};
+/// Triggers that sense the player and nothing else, however many there are.
+inline constexpr Layer kPlayerSensor{24};
 }  // namespace layer
 
 namespace tag {

@@ -20,11 +20,8 @@ public:
     float targetPitch = 0;
 
 private:
-    void Update() override;
     void LateUpdate() override;
     static float ClampAngle(float angle, float min, float max);
-
-    Vec2 look;
 };
 
 }  // namespace sl

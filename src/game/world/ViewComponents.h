@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Component.h"
 
 namespace sl {
@@ -12,6 +14,8 @@ public:
 
 private:
     void OnEnable() override;
+
+    std::optional<float> wideDistance;
 };
 
 class AutoDestroy final : public Component {
@@ -41,10 +45,10 @@ private:
     void Awake() override;
 };
 
-/// A billboard: parallel to the view, not turned towards the camera's position.
+/// A billboard: parallel to the view, not turned towards the camera's position. The view is of its back (-Z).
 class LookAtCamera final : public Component {
 private:
-    void Update() override;
+    void LateUpdate() override;
 };
 
 }  // namespace sl
