@@ -16,6 +16,7 @@ namespace {
 constexpr Vec3 kBrakingBox{2, 1.6f, 6};
 /// Keeps a car out of its own braking box.
 constexpr float kBumperGap = 0.05f;
+constexpr float kWheelDetailDistance = 12;
 
 Template CarTemplate(CarKind kind, uint32_t paint) {
     return [=](GameObject& object) {
@@ -33,8 +34,10 @@ Template CarTemplate(CarKind kind, uint32_t paint) {
         car.checkBox = object.AddChild("BrakingBox", {0, kBrakingBox.y / 2, ahead}).transform;
         car.checkBox->SetLocalScale(kBrakingBox);
         for (const float z : {-model.axleOffset, model.axleOffset}) {
-            car.wheels.push_back(
-                object.AddChild("Axle", {0, kCarWheelRadius, z}).Add<MeshRenderer>(AxleMesh()).transform);
+            auto& axle = object.AddChild("Axle", {0, kCarWheelRadius, z}).Add<MeshRenderer>(AxleMesh());
+            axle.farMesh = FarAxleMesh();
+            axle.farDistance = kWheelDetailDistance;
+            car.wheels.push_back(axle.transform);
         }
     };
 }

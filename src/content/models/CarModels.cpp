@@ -71,7 +71,10 @@ void Greenhouse(MeshBuilder& m, const Cabin& c, uint32_t paint, uint32_t roofPai
     m.Gloss(kPaintGloss).Mirror([&] {
         m.Paint(paint).Tube(front, roofFront, kPillar).Taper(rear, roofRear, kPillar * 1.6f, kPillar);
         for (const float z : c.pillars) m.Tube({kLow - 0.02f, waist, z}, {kHigh - 0.02f, c.roof, z}, kPillar);
-        m.BevelBox({kHalfWidth + 0.04f, waist + 0.1f, c.front - 0.22f}, {0.2f, 0.13f, 0.09f}, 0.03f);
+        const Vec3 mirror(kHalfWidth + 0.04f, waist + 0.11f, c.front - 0.22f);
+        m.BevelBox(mirror, {0.2f, 0.13f, 0.09f}, 0.03f)
+            .Paint(kTrim)
+            .Tube({kLow - 0.02f, waist, mirror.z}, mirror, 0.025f, 4);
         // Each door's seam and handle.
         for (const float z : c.pillars) {
             m.Paint(Color::Hex(paint).Shaded(0.55f))
@@ -101,9 +104,10 @@ void Fittings(MeshBuilder& m, const CarModel& car, float lampHeight) {
         for (const float z : {-car.axleOffset, car.axleOffset}) {
             m.Push({kHalfWidth - 0.06f, kCarWheelRadius, z}, {0, 90, 0}).Paint(0x15181D).Extrude({}, arch, 0.15f).Pop();
         }
+        m.Paint(kTrim).Box({0.56f, lampHeight + 0.05f, 0.05f - end}, {0.38f, 0.19f, 0.11f});
         m.Push().Gloss(0.8f).NightGlow(1);
         m.Paint(kHeadlamp).Ellipsoid({0.54f, lampHeight, end - 0.03f}, {0.15f, 0.105f, 0.08f}, 8);
-        m.Paint(kTailLamp).BevelBox({0.58f, lampHeight + 0.05f, 0.05f - end}, {0.32f, 0.14f, 0.14f}, 0.03f);
+        m.Paint(kTailLamp).BevelBox({0.56f, lampHeight + 0.05f, 0.05f - end}, {0.32f, 0.14f, 0.14f}, 0.03f);
         m.Paint(kAmber).Box({kHalfWidth - 0.01f, lampHeight - 0.06f, end - 0.26f}, {0.03f, 0.05f, 0.1f}).Pop();
     });
 }
@@ -175,6 +179,18 @@ const CarModel& CarModelOf(CarKind kind, uint32_t paint) {
         car.body = m.ShadeByHeight(kSill, 0.7f, 0.72f).Build();
     }
     return car;
+}
+
+const MeshPtr& FarAxleMesh() {
+    static const MeshPtr mesh = [] {
+        MeshBuilder m;
+        m.Mirror([&] {
+            m.Push({kHalfWidth - 0.19f, 0, 0}, {0, 0, -90}).Paint(kTyre).Cylinder({}, kCarWheelRadius, 0.24f, 10);
+            m.Paint(kChrome).Disc({0, 0.25f, 0}, 0.2f, 8).Pop();
+        });
+        return m.Build();
+    }();
+    return mesh;
 }
 
 const MeshPtr& AxleMesh() {

@@ -20,5 +20,6 @@ inline constexpr float kCarWheelRadius = 0.34f;
 const CarModel& CarModelOf(CarKind kind, uint32_t paint);
 /// A pair of wheels about the X axis; it fits every car.
 const MeshPtr& AxleMesh();
+const MeshPtr& FarAxleMesh();
 
 }  // namespace sl
