@@ -18,6 +18,7 @@ class Pickable;
 class Placeable;
 class ProductSO;
 class StoreBoard;
+class StoreDecorationManager;
 class Trash;
 
 /// How many units of a product are on display.
@@ -40,6 +41,7 @@ public:
     Ref<Transform> deliveryPoint;
     Ref<StoreBoard> storeBoard;
     Ref<MapGeometry> mapGeometry;
+    Ref<StoreDecorationManager> storeDecorationManager;
     /// Where customers flee from a fire; at least one.
     std::vector<Ref<Transform>> panicPoints;
     /// Where customers leave the world.

@@ -1,0 +1,19 @@
+#include "content/GameScene.h"
+
+#include "content/Managers.h"
+#include "content/level/Traffic.h"
+#include "content/templates/PlayerRig.h"
+#include "game/core/CollisionMatrix.h"
+#include "game/core/SceneReferences.h"
+
+namespace sl {
+
+void BuildGameScene(GameObject& root) {
+    ApplyCollisionMatrix();
+    auto& refs = root.AddChild("References").Add<SceneReferences>();
+    BuildManagers(root, refs);
+    BuildTraffic(root);
+    BuildPlayer(root, refs);
+}
+
+}  // namespace sl

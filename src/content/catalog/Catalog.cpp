@@ -1,0 +1,67 @@
+#include "content/catalog/Catalog.h"
+
+#include "content/catalog/CatalogReader.h"
+#include "engine/core/Resources.h"
+#include "game/core/LicenseSO.h"
+#include "game/core/SaveKeys.h"
+#include "game/core/SectionSO.h"
+
+namespace sl {
+namespace {
+
+/// The game plays the third set. All three share their tables for now.
+constexpr size_t kDataSets = 3;
+
+void LoadLicenses(CatalogReader& reader) {
+    for (const Json& entry : reader.Entries("licenses.json")) {
+        auto& license = reader.Make<LicenseSO>(entry);
+        license.licenseName = entry["name"].String();
+        license.title = LocalizedString("license." + license.name);
+        reader.database.allLicensesData.push_back(&license);
+        if (ReadFlag(entry, "owned")) reader.database.licensesUnlocked.push_back(&license);
+    }
+}
+
+void LoadSections(CatalogReader& reader) {
+    for (const Json& entry : reader.Entries("sections.json")) {
+        auto& section = reader.Make<SectionSO>(entry);
+        section.sectionName = section.name;
+        section.isStorage = ReadFlag(entry, "storage");
+        section.des = section.isStorage ? "section.storage" : "section.store";
+        reader.Claim(entry, section.isStorage ? saveKey::Storage(section.name) : saveKey::OldSection(section.name));
+        if (const auto required = entry.Find("requires")) section.requiredSection = &reader.Find<SectionSO>(*required);
+        (section.isStorage ? reader.database.allStorageSections : reader.database.allSections).push_back(&section);
+    }
+}
+
+}  // namespace
+
+void LoadCatalog(StoreDatabase& database, const std::filesystem::path& dataFolder) {
+    try {
+        CatalogReader reader(database, dataFolder / "catalog");
+        LoadItems(reader);
+        LoadProducts(reader);
+        LoadLicenses(reader);
+        LoadSections(reader);
+    } catch (const JsonError& error) {
+        throw StartupError(std::string(error.what()) + ". Correct or restore the file.");
+    }
+}
+
+std::vector<ConfigDataSet> LoadDataSets(const std::filesystem::path& dataFolder) {
+    const auto table = [&](const char* file) {
+        std::string text = ReadRequiredFile(dataFolder / "economy" / file);
+        // Editors end a file with a line feed, which the import would take for one more row.
+        if (text.ends_with('\n')) text.pop_back();
+        return text;
+    };
+    const ConfigDataSet tables{.levelData = table("levels.csv"),
+                               .sectionData = table("sections.csv"),
+                               .itemData = table("items.csv"),
+                               .licenseData = table("licenses.csv"),
+                               .objectiveData = table("objectives.csv"),
+                               .decorData = table("decorations.csv")};
+    return std::vector(kDataSets, tables);
+}
+
+}  // namespace sl

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "game/core/DataImporterExporter.h"
+
+namespace sl {
+
+class CatalogReader;
+
+/// Fills the database's registries from `dataFolder`/catalog, and gives every item its template and icon.
+/// Throws StartupError, naming the file and the entry, for a catalog that does not hold together.
+void LoadCatalog(StoreDatabase& database, const std::filesystem::path& dataFolder);
+
+/// The economy tables of `dataFolder`/economy.
+std::vector<ConfigDataSet> LoadDataSets(const std::filesystem::path& dataFolder);
+
+// The steps of LoadCatalog, in order.
+void LoadItems(CatalogReader& reader);
+void LoadProducts(CatalogReader& reader);
+
+}  // namespace sl

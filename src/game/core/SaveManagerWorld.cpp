@@ -1,0 +1,90 @@
+// The world record's half of SaveManager.
+
+#include "engine/core/Log.h"
+#include "engine/storage/Preferences.h"
+#include "game/core/GameManager.h"
+#include "game/core/InteractableData.h"
+#include "game/core/ItemSO.h"
+#include "game/core/SaveKeys.h"
+#include "game/core/SaveManager.h"
+#include "game/core/SceneReferences.h"
+#include "game/core/StoreDatabase.h"
+#include "game/core/WorldSaveData.h"
+#include "game/world/Pickable.h"
+
+namespace sl {
+namespace {
+
+constexpr float kLostObjectRefund = 300;
+constexpr float kLostWorldRefund = 1000;
+
+}  // namespace
+
+std::string SaveManager::WorldRecord() const {
+    const SceneReferences& refs = Refs();
+    WorldSaveData<std::shared_ptr<InteractableData>> world;
+    for (Ref<Pickable> pickable : refs.storeDatabase->spawnedPickables) {
+        if (pickable->canSave && !pickable->gameObject->Doomed()) world.pickableList.push_back(pickable->Serialize());
+    }
+    world.noAds = refs.gameManager->NoAds();
+    world.freeDelivery = refs.gameManager->freeDelivery;
+    world.storeNamed = refs.storeDatabase->storeNameChanged;
+    world.cleaningTutShown = cleaningTutShown;
+    world.fireTutShown = fireTutShown;
+    world.freeSlotMachineClaimed = freeSlotMachineClaimed;
+    world.shipmentOrderIndex = shipmentOrderIndex;
+    return Archive::Write(world);
+}
+
+void SaveManager::SaveWorld() {
+    if (!worldDataLoaded) return;
+    try {
+        Prefs().SetString(saveKey::kWorld, WorldRecord());
+    } catch (const std::exception& error) {
+        return Log::Loss("The world was not saved, and the last save stands: {}", error.what());
+    }
+    SaveDay();
+    Prefs().Flush();
+}
+
+void SaveManager::LoadWorld() {
+    if (!Prefs().Has(saveKey::kWorld)) return;
+    const SceneReferences& refs = Refs();
+    const std::string text = Prefs().GetString(saveKey::kWorld);
+    try {
+        const auto stored = Json::Parse(text);
+        if (!stored) throw JsonError("it is not JSON");
+        WorldSaveData<Json> world;
+        Archive::Read(*stored, world);
+        LoadPickable(world.pickableList);
+        refs.gameManager->SetNoAds(world.noAds);
+        refs.gameManager->freeDelivery = world.freeDelivery;
+        refs.storeDatabase->storeNameChanged = world.storeNamed;
+        cleaningTutShown = world.cleaningTutShown;
+        fireTutShown = world.fireTutShown;
+        freeSlotMachineClaimed = world.freeSlotMachineClaimed;
+        shipmentOrderIndex = world.shipmentOrderIndex;
+    } catch (const std::exception& error) {
+        refundCash += kLostWorldRefund;
+        Log::Loss("The saved world is unreadable: {}", error.what());
+    }
+    // The next save writes over whatever could not be read.
+    if (refundCash > 0) Prefs().SetString(saveKey::kUnreadableWorld, text);
+}
+
+void SaveManager::LoadPickable(const std::vector<Json>& pickableListData) {
+    for (const Json& entry : pickableListData) {
+        try {
+            const ItemSO& item = Refs().storeDatabase->GetItem(entry["itemDataKey"].String());
+            const Ref<Pickable> pickable = item.Spawn({}, {})->Get<Pickable>();
+            const auto record = pickable->Serialize();
+            Archive::Read(entry, *record);
+            pickable->Deserialize(*record);
+        } catch (const std::exception& error) {
+            refundCash += kLostObjectRefund;
+            Log::Loss("A saved object is unreadable: {}", error.what());
+        }
+    }
+}
+
+}  // namespace sl
