@@ -5,12 +5,9 @@
 
 #include "engine/scene/Component.h"
 #include "game/services/Constants.h"
+#include "platform/AdNetwork.h"
 
 namespace sl {
-
-class BannerView;
-class FullScreenAd;
-enum class AdFormat;
 
 /// Keeps an ad of each format loaded, paces the interstitials and reports every step. It outlives a reload.
 class AdsManagerAdmob final : public Component {
@@ -20,9 +17,6 @@ public:
     /// Raised when an ad that was shown has closed.
     Event<> onIntertitialShowed;
     Event<> onRewardedShowed;
-
-    AdsManagerAdmob();
-    ~AdsManagerAdmob() override;
 
     /// `closeAction` runs exactly once: when the ad has gone, or at once when none is shown.
     void ShowInterstitialAd(Callback<> closeAction, const std::string& position, bool ignore_ads_interval = false);
@@ -39,7 +33,49 @@ public:
     void InitAdmob();
 
 private:
+    /// One full-screen format.
+    struct Slot {
+        AdFormat format;
+        std::string unit;
+        std::shared_ptr<FullScreenAd> ad;
+        int retryAttempt = 0;
+        /// Where it was last asked for.
+        std::string position;
+
+        bool CanShow() const { return ad && ad->CanShow(); }
+    };
+
     void Awake() override;
+    /// A listener for the network's thread, which has `action` run on the game's.
+    template <class... Args, class Fn>
+    std::function<void(Args...)> OnMainThread(Fn action);
+    Routine IE_After(float realSeconds, Callback<> action);
+
+    void OnInitialized(const std::vector<std::string>& adapters);
+    void Load(Slot& slot);
+    void OnLoaded(Slot& slot, const AdNetwork::Loaded& result);
+    /// With the handlers that both formats share.
+    FullScreenAd::Listener ListenerFor(const Slot& slot);
+    void OnInterstitialClosed();
+    void OnInterstitialFailed(const std::string& error);
+    void EndInterstitial();
+    void OnRewardEarned();
+    void OnRewardedClosed();
+    void OnRewardedFailed();
+    void StartInterval();
+    void LoadBanner();
+    void OnBannerLoaded();
+    void OnBannerFailed(const std::string& error);
+
+    Slot interstitial{AdFormat::Interstitial};
+    Slot rewarded{AdFormat::Rewarded};
+    std::unique_ptr<BannerView> bannerView;
+    int bannerRetryAttempt = 0;
+    Callback<> InterstitialAd_CloseAction;
+    Callback<> RewardedAd_SucceededAction;
+    Callback<> RewardedAd_FailedAction;
+    bool doneAdInterval = true;
+    bool started = false;
 };
 
 }  // namespace sl
