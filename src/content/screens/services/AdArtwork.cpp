@@ -76,7 +76,7 @@ void BuildPitch(Node parent, const Campaign& campaign) {
     Label(pitch, "Slogan", TextOf(campaign, "slogan"),
           theme::kPlateTitle.Sized(104).Left().Wrapped().Shadowed(6, kBlack.WithAlpha(0.25f)));
     Label(pitch, "Line", TextOf(campaign, "line"), theme::kPlateBody.Sized(42).Left());
-    const auto tag = Row(Patch(pitch, "Tag", campaign.bright, Fit(), BoxStyle::kRound), {.padding = {36, 20}});
+    const auto tag = Row(Patch(pitch, "Tag", campaign.bright, Fit(), BoxStyle::kRound), Flow{.padding = {36, 20}});
     Symbol(tag, "Icon", Icon::Store, campaign.deep);
     Label(tag, "Text", "ad.callToAction", theme::kHeading.Colored(campaign.deep));
     PopIn(tag, 0.6f);

@@ -24,7 +24,7 @@ Ref<AdScreen> AdScreen::Build(GameObject& canvas) {
 
     Chip(root, "Mark", "ad.mark", theme::kInk, At(Anchor::TopLeft, {40, -56}));
     const auto corner = Row(root, "Corner", At(Anchor::TopRight, {-32, -32}));
-    screen.countdown = Row(Plate(corner, "Countdown", Fit(), BoxStyle::kRound), {.padding = {32, 18}});
+    screen.countdown = Row(Plate(corner, "Countdown", Fit(), BoxStyle::kRound), Flow{.padding = {32, 18}});
     screen.icon = Symbol(screen.countdown, "Icon", Icon::Gift, theme::kGold);
     screen.status = Label(screen.countdown, "Status", {}, theme::kPlateLabel);
     IconButton(corner, "Close", Icon::Close, theme::kSlate)->clicked.Subscribe(screen, &AdScreen::Close);

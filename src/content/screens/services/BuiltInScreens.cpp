@@ -140,7 +140,7 @@ Ref<GameObject> BuildBanner(GameObject& canvas, BuiltInScreens& screens) {
 void BuildToast(GameObject& canvas, BuiltInScreens& screens) {
     const auto plate = Patch(canvas, "NativeToast", theme::kPaper, At(Anchor::Bottom, {0, 200}));
     plate->SetStyle({.radius = BoxStyle::kRound, .shadow = 24, .shadowDrop = 6, .shadowColor = kBlack.WithAlpha(0.4f)});
-    const auto row = Row(plate, {.padding = {24, 18, 40, 18}});
+    const auto row = Row(plate, Flow{.padding = {24, 18, 40, 18}});
     row->SetActive(false);
     Medallion(row, "Icon", Icon::Store, theme::kBrand, Sized(56, 56));
     screens.toastText = Label(row, "Text", {}, theme::kLabel.Verbatim());
