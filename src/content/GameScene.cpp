@@ -1,6 +1,7 @@
 #include "content/GameScene.h"
 
 #include "content/Managers.h"
+#include "content/OutsideServices.h"
 #include "content/level/Traffic.h"
 #include "content/templates/PlayerRig.h"
 #include "game/core/CollisionMatrix.h"
@@ -12,6 +13,7 @@ void BuildGameScene(GameObject& root) {
     ApplyCollisionMatrix();
     auto& refs = root.AddChild("References").Add<SceneReferences>();
     BuildManagers(root, refs);
+    BuildOutsideServices(root);
     BuildTraffic(root);
     BuildPlayer(root, refs);
 }
