@@ -1,5 +1,7 @@
 #include "platform/Config.h"
 
+#include <algorithm>
+
 #include "engine/core/Faults.h"
 #include "engine/storage/Json.h"
 
