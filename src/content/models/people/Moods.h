@@ -4,15 +4,15 @@
 
 namespace sl::mood {
 
-inline constexpr Face kCurious{.smile = 0.45f, .brows = 0.7f};
-inline constexpr Face kBored{.smile = 0.25f, .eyesOpen = 0.65f, .brows = -0.2f};
-inline constexpr Face kPleased{.smile = 1.25f, .eyesOpen = 0.85f, .brows = 0.6f};
-inline constexpr Face kOverjoyed{.smile = 1.7f, .eyesOpen = 0.35f, .brows = 1};
-inline constexpr Face kPuzzled{.smile = 0, .frown = 0.5f, .brows = 0.6f, .worry = 0.7f};
-inline constexpr Face kCross{.smile = 0, .frown = 1, .eyesOpen = 0.75f, .brows = -0.7f, .worry = -1};
-inline constexpr Face kSad{.smile = 0, .frown = 1.2f, .eyesOpen = 0.6f, .worry = 1};
-inline constexpr Face kShocked{.smile = 0, .gasp = 1, .eyesOpen = 1.25f, .brows = 1, .worry = 0.8f};
-inline constexpr Face kYawning{.smile = 0, .gasp = 1.2f, .eyesOpen = 0.12f, .brows = 0.8f, .worry = 0.4f};
-inline constexpr Face kPuffing{.smile = 0, .gasp = 0.35f, .eyesOpen = 0.5f};
+inline constexpr Expression kCurious{.smile = 0.45f, .brows = 0.7f};
+inline constexpr Expression kBored{.smile = 0.25f, .eyesOpen = 0.65f, .brows = -0.2f};
+inline constexpr Expression kPleased{.smile = 1.25f, .eyesOpen = 0.85f, .brows = 0.6f};
+inline constexpr Expression kOverjoyed{.smile = 1.7f, .eyesOpen = 0.35f, .brows = 1};
+inline constexpr Expression kPuzzled{.smile = 0, .frown = 0.5f, .brows = 0.6f, .worry = 0.7f};
+inline constexpr Expression kCross{.smile = 0, .frown = 1, .eyesOpen = 0.75f, .brows = -0.7f, .worry = -1};
+inline constexpr Expression kSad{.smile = 0, .frown = 1.2f, .eyesOpen = 0.6f, .worry = 1};
+inline constexpr Expression kShocked{.smile = 0, .gasp = 1, .eyesOpen = 1.25f, .brows = 1, .worry = 0.8f};
+inline constexpr Expression kYawning{.smile = 0, .gasp = 1.2f, .eyesOpen = 0.12f, .brows = 0.8f, .worry = 0.4f};
+inline constexpr Expression kPuffing{.smile = 0, .gasp = 0.35f, .eyesOpen = 0.5f};
 
 }  // namespace sl::mood

@@ -10,8 +10,8 @@
 namespace sl {
 namespace {
 
-const MeshPtr& BodyMesh(const Look& look, Detail detail) {
-    static std::map<std::pair<Look, Detail>, MeshPtr> meshes;
+const MeshPtr& BodyMesh(const PersonLook& look, MeshDetail detail) {
+    static std::map<std::pair<PersonLook, MeshDetail>, MeshPtr> meshes;
     MeshPtr& mesh = meshes[{look, detail}];
     if (!mesh) mesh = Sculptor::Sculpt(look, detail);
     return mesh;
@@ -34,17 +34,17 @@ Animator& AddRig(GameObject& object) {
     return rig;
 }
 
-void AddBody(GameObject& object, Animator& rig, const Look& look) {
+void AddBody(GameObject& object, Animator& rig, const PersonLook& look) {
     // Any number that differs from look to look keeps them from blinking together.
     rig.overlayTime = float((look.topColor ^ look.skin) % 89) / 10;
     auto& body = object.Add<SkinnedRenderer>();
-    body.mesh = BodyMesh(look, Detail::Near);
-    body.farMesh = BodyMesh(look, Detail::Far);
+    body.mesh = BodyMesh(look, MeshDetail::Near);
+    body.farMesh = BodyMesh(look, MeshDetail::Far);
     body.joints.resize(rig::JointCount);
     body.poseWanted = {rig, [&rig, &body] { rig.ComputePose(body.joints); }};
 }
 
-Animator& AddPerson(GameObject& object, const Look& look) {
+Animator& AddPerson(GameObject& object, const PersonLook& look) {
     Animator& rig = AddRig(object);
     AddBody(object, rig, look);
     object.transform->SetLocalScale(look.height / 100.f);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/models/people/Look.h"
+#include "content/models/people/PersonLook.h"
 #include "content/models/people/PersonClips.h"
 #include "engine/animation/Animator.h"
 
@@ -9,9 +9,9 @@ namespace sl {
 /// Makes `object` a person, standing idle on its origin and facing +Z, who has no body until AddBody gives it one.
 Animator& AddRig(GameObject& object);
 /// Draws `look` on `object`, which is the rig's own or a child of it. A rig may have several, of which one is shown.
-void AddBody(GameObject& object, Animator& rig, const Look& look);
+void AddBody(GameObject& object, Animator& rig, const PersonLook& look);
 /// A rig with one body, scaled to the look's height.
-Animator& AddPerson(GameObject& object, const Look& look);
+Animator& AddPerson(GameObject& object, const PersonLook& look);
 
 /// A child that stays in the right hand. At rest the fingers point down its -Y and the thumb along its +Z.
 Transform& AddHandSocket(Animator& rig);

@@ -14,13 +14,13 @@ struct Girth {
     float chest, belly, limbs;
 };
 
-Girth GirthOf(Build build) {
+Girth GirthOf(Physique build) {
     constexpr Girth kGirths[] = {{-0.012f, -0.018f, 0.9f}, {0, 0, 1}, {0.022f, 0.012f, 1.16f}, {0.018f, 0.055f, 1.14f}};
     return kGirths[int(build)];
 }
 
-bool HasLongSleeves(Top top) {
-    return top == Top::Sweater || top == Top::Hoodie || top == Top::Jacket || top == Top::Suit || top == Top::Waistcoat;
+bool HasLongSleeves(Garment top) {
+    return top == Garment::Sweater || top == Garment::Hoodie || top == Garment::Jacket || top == Garment::Suit || top == Garment::Waistcoat;
 }
 
 }  // namespace
@@ -35,11 +35,11 @@ void Sculptor::Torso() {
     const size_t mark = m.Mark();
     m.Joint(rig::Chest).Paint(Skin().Shaded(0.85f));
     Column({{1.41f, 0.06f, 0.056f}, {1.33f, 0.064f, 0.058f}}, Sides(8));
-    Garment();
+    Dress();
     JointBelow(kWaist, rig::Hips, mark);
 
     m.Joint(rig::Hips).Paint(look.bottomColor);
-    if (look.bottom == Bottom::Skirt || look.bottom == Bottom::Leggings) return Skirt();
+    if (look.bottom == Legwear::Skirt || look.bottom == Legwear::Leggings) return Skirt();
     const size_t seat = m.Mark();
     Column({Section(trunk, kHem + 0.01f, -0.007f), {0.73f, 0.09f + 0.08f * limbs, 0.09f * limbs}, {0.67f, 0, 0}},
            Sides(kTrunkSides));
@@ -70,7 +70,7 @@ void Sculptor::Panel(float top, float bottom, float topWidth, float bottomWidth,
     });
 }
 
-void Sculptor::Garment() {
+void Sculptor::Dress() {
     const Color cloth = Color::Hex(look.topColor);
     const auto buttons = [&](std::initializer_list<Vec2> places) {
         if (!near) return;
@@ -80,7 +80,7 @@ void Sculptor::Garment() {
     const auto straps = [&](float bottom, float width) {
         for (float center : {-0.08f, 0.08f, -0.42f, 0.42f}) Panel(kCollar - 0.01f, bottom, width * 2, width, center);
     };
-    if (look.top == Top::Striped) {
+    if (look.top == Garment::Striped) {
         constexpr float kEdges[] = {kCollar, 1.24f, 1.18f, 1.115f, 1.055f, 0.99f, 0.925f, kHem};
         for (int i = 0; i < 7; ++i) {
             m.Paint(i % 2 ? Accent() : cloth);
@@ -92,62 +92,62 @@ void Sculptor::Garment() {
     Band(kCollar, kHem);
     m.Paint(Accent());
     switch (look.top) {
-        case Top::Tee:
+        case Garment::Tee:
             Oval(trunk, {0, 1.13f}, Vec2(0.058f), 0.008f, Sides(10));
             m.Paint(cloth);
             if (near) Oval(trunk, {0, 1.13f}, Vec2(0.03f), 0.012f, 4);
             break;
-        case Top::Sweater:
+        case Garment::Sweater:
             Collar(Accent());
             m.Paint(cloth.Shaded(0.82f));
             Band(kHem + 0.05f, kHem, 0.004f);
             break;
-        case Top::Hoodie:
+        case Garment::Hoodie:
             for (float center : {-0.035f, 0.035f}) Panel(1.32f, 1.17f, 0.012f, 0.009f, center);
             m.Paint(cloth.Shaded(0.84f));
             Panel(1.02f, 0.87f, 0.14f, 0.22f);
             m.Push({0, 1.335f, -0.055f}, {-18, 0, 0}).Ellipsoid({}, {0.15f, 0.065f, 0.135f}, Sides(8)).Pop();
             break;
-        case Top::Jacket:
+        case Garment::Jacket:
             Panel(kCollar, kHem, 0.15f, 0.09f);
             m.Paint(cloth.Shaded(0.8f));
             for (float center : {-0.085f, 0.085f}) Panel(kCollar, 1.14f, 0.11f, 0.01f, center, 0.011f);
             break;
-        case Top::Suit:
+        case Garment::Suit:
             Panel(1.335f, 1.1f, 0.022f, 0.045f, 0, 0.012f);
             m.Paint(kLinen);
             Panel(kCollar, 1.04f, 0.21f, 0.02f);
             Collar(Color::Hex(kLinen));
             buttons({{0, 0.98f}});
             break;
-        case Top::Dungarees:
+        case Garment::Dungarees:
             Band(0.99f, kHem, 0.004f);
             Panel(1.18f, 0.99f, 0.2f, 0.22f);
             straps(0.99f, 0.035f);
             buttons({{-0.085f, 1.16f}, {0.085f, 1.16f}});
             break;
-        case Top::Apron:
+        case Garment::Apron:
             Band(1.01f, 0.98f, 0.004f);
             Panel(1.22f, 0.7f, 0.17f, 0.36f, 0, 0.009f);
             straps(1.0f, 0.025f);
             m.Paint(0xFFB020);
             Oval(trunk, {0, 1.12f}, Vec2(0.038f), 0.017f, 8);
             break;
-        case Top::Waistcoat:
+        case Garment::Waistcoat:
             Band(1.1f, kHem, 0.004f);
             Panel(kCollar - 0.02f, 1.1f, 0.5f, 0.5f, 0.5f, 0.012f);
             for (float center : {-0.125f, 0.125f}) Panel(kCollar - 0.02f, 1.1f, 0.1f, 0.25f, center, 0.009f);
             buttons({{0, 1.05f}, {0, 0.97f}});
             m.Paint(0xE5484D).Mirror([&] { m.Taper({0, 1.31f, 0.112f}, {0.055f, 1.31f, 0.112f}, 0.008f, 0.028f, 4); });
             break;
-        case Top::HiVis:
+        case Garment::HiVis:
             Band(1.31f, kHem + 0.02f, 0.005f);
             m.Paint(0xF2F5D8).Glow(0.3f);
             Band(1.05f, 0.99f, 0.009f);
             for (float center : {-0.09f, 0.09f, -0.41f, 0.41f}) Panel(1.31f, 1.05f, 0.05f, 0.05f, center, 0.011f);
             m.Glow(0);
             break;
-        case Top::Striped: break;
+        case Garment::Striped: break;
     }
 }
 
@@ -159,7 +159,7 @@ void Sculptor::Collar(Color color) {
 
 void Sculptor::Skirt() {
     const size_t mark = m.Mark();
-    const float hem = look.bottom == Bottom::Skirt ? 0.5f : 0.6f;
+    const float hem = look.bottom == Legwear::Skirt ? 0.5f : 0.6f;
     const Ring top = Section(trunk, kHem + 0.01f, -0.004f);
     Column({top, {hem, top.halfWidth + 0.06f, top.halfDepth + 0.065f}, {hem + 0.02f, 0, 0}}, Sides(kTrunkSides));
     // The hem swings with the legs.
@@ -223,14 +223,14 @@ void Sculptor::Leg(float side) {
 
     const size_t mark = m.Mark();
     m.Joint(thigh).Paint(look.bottomColor);
-    if (look.bottom == Bottom::Trousers) {
+    if (look.bottom == Legwear::Trousers) {
         Column({ring(0.82f, 0.075f), ring(0.72f, 0.086f), ring(knee + 0.035f, 0.072f), ring(knee - 0.035f, 0.07f),
                 ring(0.1f, 0.06f)},
                sides, x);
     } else {
-        if (look.bottom == Bottom::Shorts)
+        if (look.bottom == Legwear::Shorts)
             Column({ring(0.82f, 0.075f), ring(0.72f, 0.086f), ring(0.5f, 0.082f), ring(0.51f, 0.04f)}, sides, x);
-        m.Paint(look.bottom == Bottom::Leggings ? Color::Hex(0x3B3546) : Skin());
+        m.Paint(look.bottom == Legwear::Leggings ? Color::Hex(0x3B3546) : Skin());
         Column({ring(0.66f, 0.066f), ring(knee + 0.03f, 0.057f), ring(knee - 0.03f, 0.057f), ring(0.08f, 0.04f)}, sides,
                x);
     }

@@ -4,7 +4,7 @@
 
 namespace sl {
 
-MeshPtr Sculptor::Sculpt(const Look& look, Detail detail) {
+MeshPtr Sculptor::Sculpt(const PersonLook& look, MeshDetail detail) {
     Sculptor sculptor(look, detail);
     sculptor.Torso();
     for (float side : {-1.f, 1.f}) {

@@ -3,16 +3,16 @@
 #include <array>
 
 #include "content/models/kit/MeshBuilder.h"
-#include "content/models/people/Look.h"
+#include "content/models/people/PersonLook.h"
 
 namespace sl {
 
-enum class Detail { Near, Far };
+enum class MeshDetail { Near, Far };
 
 /// Models one look on the rig.
 class Sculptor {
 public:
-    static MeshPtr Sculpt(const Look& look, Detail detail);
+    static MeshPtr Sculpt(const PersonLook& look, MeshDetail detail);
 
 private:
     /// A level ellipse; `z` moves it forward.
@@ -21,7 +21,7 @@ private:
     };
     using Rings = std::vector<Ring>;
 
-    Sculptor(const Look& person, Detail detail) : look(person), near(detail == Detail::Near) {}
+    Sculptor(const PersonLook& person, MeshDetail detail) : look(person), near(detail == MeshDetail::Near) {}
 
     bool Has(int feature) const { return look.features & feature; }
     Color Skin() const { return Color::Hex(look.skin); }
@@ -48,7 +48,7 @@ private:
     void Band(float top, float bottom, float grow = 0);
     /// A strip down the trunk, `center` turns from the front, that is so many turns wide at each end.
     void Panel(float top, float bottom, float topWidth, float bottomWidth, float center = 0, float grow = 0.006f);
-    void Garment();
+    void Dress();
     void Collar(Color color);
     void Arm(float side);
     void Leg(float side);
@@ -69,7 +69,7 @@ private:
     void Dome(float bottom, float top);
     void Peak();
 
-    const Look& look;
+    const PersonLook& look;
     const bool near;
     Rings trunk;
     MeshBuilder m;

@@ -57,7 +57,7 @@ Clip Taking(Reach height, bool repeat) {
 }
 
 /// Leans over the counter to put the right hand at a point above it.
-Stance OverCounter(Vec3 point, Face expression = {}) {
+Stance OverCounter(Vec3 point, Expression expression = {}) {
     Stance stance{
         .shift = {0, -0.012f, 0.02f}, .chest = {14, point.x * 40 - 16, 0}, .head = {6, 10, 0}, .face = expression};
     stance.rightHand = stance.Reaching(point);

@@ -49,7 +49,7 @@ void SolveLeg(Pose& pose, int thigh, Vec3 foot, Vec3 sole) {
     pose[thigh + 2].rotation = glm::inverse(leg) * toHips * Euler(sole);
 }
 
-void Express(Pose& pose, const Face& face) {
+void Express(Pose& pose, const Expression& face) {
     const auto shown = [](float amount) {
         return Vec3(std::max(kHidden, std::min(amount * 4, 0.6f + amount * 0.4f)), std::max(kHidden, amount), 1);
     };

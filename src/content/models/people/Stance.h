@@ -8,7 +8,7 @@
 namespace sl {
 
 /// An expression. The three mouths are shown to the degree given.
-struct Face {
+struct Expression {
     float smile = 0.8f;
     float frown = 0;
     float gasp = 0;
@@ -39,7 +39,7 @@ struct Stance {
     /// The bag hangs straight down unless it is swung.
     Vec3 bag;
     float cigarette = 0;
-    Face face;
+    Expression face;
 
     /// The value for a hand that puts it at `point` over the ground, however the body leans.
     Vec3 Reaching(Vec3 point) const;

@@ -1,4 +1,4 @@
-#include "content/models/people/Look.h"
+#include "content/models/people/PersonLook.h"
 
 #include <array>
 
@@ -6,10 +6,10 @@ namespace sl {
 namespace {
 
 using namespace feature;
-using enum Build;
+using enum Physique;
 using enum Hair;
-using enum Top;
-using enum Bottom;
+using enum Garment;
+using enum Legwear;
 using enum Hat;
 
 // Skin.
@@ -26,7 +26,7 @@ constexpr uint32_t kRed = 0xE5484D, kCoral = 0xFF7F66, kOrange = 0xF58A2E, kYell
                    kCoal = 0x383C48;
 
 // clang-format off
-constexpr std::array<std::array<Look, kLooksPerPack>, kLookPacks> kCustomers{{
+constexpr std::array<std::array<PersonLook, kLooksPerPack>, kLookPacks> kCustomers{{
     {{  // Neighbours.
         {Average, 100, kPeach, Short,    kBrown,  Tee,       kRed,    kCream,  Trousers, kDenim, kCoal},
         {Slim,     97, kUmber, Afro,     kJet,    Sweater,   kYellow, kCream,  Skirt,    kTeal,  kRed,    kLashes | kEarrings},
@@ -88,13 +88,13 @@ constexpr std::array<std::array<Look, kLooksPerPack>, kLookPacks> kCustomers{{
 
 }  // namespace
 
-const Look& CustomerLook(int pack, int variant) {
+const PersonLook& CustomerLook(int pack, int variant) {
     return kCustomers.at(pack).at(variant);
 }
 
-Look InUniform(Look look, int uniform) {
+PersonLook InUniform(PersonLook look, int uniform) {
     struct Uniform {
-        Top top;
+        Garment top;
         uint32_t topColor, accent, trousers;
         Hat hat;
     };
@@ -112,8 +112,8 @@ Look InUniform(Look look, int uniform) {
     return look;
 }
 
-const Look& DriverLook() {
-    static constexpr Look kDriver{Broad,   103,    kTan,  Short,  kBrown,     HiVis, kNavy,
+const PersonLook& DriverLook() {
+    static constexpr PersonLook kDriver{Broad,   103,    kTan,  Short,  kBrown,     HiVis, kNavy,
                                   kOrange, Shorts, kNavy, kTweed, kMoustache, Cap};
     return kDriver;
 }

@@ -1,0 +1,187 @@
+#include "game/customers/states/ShoppingStates.h"
+
+#include "engine/physics/Physics.h"
+#include "game/core/GameManager.h"
+#include "game/core/Layers.h"
+#include "game/core/SceneReferences.h"
+#include "game/customers/CustomerCues.h"
+#include "game/customers/CustomerSkin.h"
+#include "game/hud/UIManager.h"
+#include "game/services/TrackerManager.h"
+#include "game/world/Container.h"
+#include "game/world/Item.h"
+#include "game/world/ItemArea.h"
+#include "game/world/StoreProperties.h"
+
+namespace sl {
+namespace {
+
+constexpr float kHandOverSeconds = 0.1f;
+constexpr float kFlickReach = 3;
+constexpr size_t kMostFlickTargets = 5;
+constexpr float kSmokeWarningLingers = 5;
+
+void MoveInto(Item& item, GameObject& holder) {
+    item.StopMove();
+    item.gameObject->SetParent(holder);
+    TweenLocalMove(*item.transform, {}, kHandOverSeconds);
+}
+
+}  // namespace
+
+bool Errand::CanBeReached() const {
+    return itemArea && itemArea->container->isStationary;
+}
+
+void NPCSearchItems::Search() {
+    std::erase_if(npc->wantedItems, [this](const NPC::WantedItem& wish) {
+        const bool missing = npc->store->DisplayedCount(*wish.product) == 0;
+        if (missing) Complain(*wish.product);
+        return missing;
+    });
+    if (!npc->wantedItems.empty()) {
+        const NPC::WantedItem& wish = Random().Pick(npc->wantedItems);
+        moveToCollect->SetCollectData(*wish.product, wish.amount);
+        npc->ChangeState(*moveToCollect);
+    } else if (npc->collectedItems.empty()) {
+        GiveUp();
+    } else {
+        npc->JoinQueue();
+    }
+}
+
+void NPCSearchItems::Complain(const ProductSO& missing) {
+    const bool hasSome =
+        std::ranges::any_of(npc->collectedItems, [&](Ref<Item> item) { return item && item->productData == &missing; });
+    const std::string name = missing.itemName + " " + missing.itemBrand;
+    npc->Speak(hasSome ? "I can't find enough " + name + "!" : "I can't find " + name + " here.");
+}
+
+void NPCMoveToCollect::SetCollectData(ProductSO& product, int amount) {
+    errand = {nullptr, &product, amount};
+    const auto& units = npc->store->GetDisplayedItems();
+    const auto last = std::find_if(units.rbegin(), units.rend(), [&](Ref<Item> item) { return item->productData == &product; });
+    if (last != units.rend()) errand.itemArea = (*last)->area;
+}
+
+void NPCMoveToCollect::EnterState() {
+    SetDestination(*errand.itemArea->container->getItemPosition);
+    npc->storeClosed.Subscribe(*this, &NPCMoveToCollect::OnStoreClosed);
+    NPCMove::EnterState();
+}
+
+void NPCMoveToCollect::UpdateState() {
+    if (!errand.CanBeReached()) return npc->ChangeState(*npc->searchItemState);
+    NPCMove::UpdateState();
+    if (IsCurrent()) npc->CheckForStoreCleanPoint();
+}
+
+void NPCMoveToCollect::OnMoveSuccess() {
+    nextState.As<NPCCollect>()->SetCollectData(errand);
+    NPCMove::OnMoveSuccess();
+}
+
+void NPCMoveToCollect::OnStoreClosed() {
+    if (npc->collectedItems.empty()) npc->MoveToDespawn();
+}
+
+void NPCCollect::InitState(NPC& owner) {
+    NPCStateBase::InitState(owner);
+    owner.animationPlayer->On(cue::kCollect, {*this, &NPCCollect::Collect});
+    owner.animationPlayer->On(cue::kPutInBag, {*this, &NPCCollect::PutInBag});
+}
+
+void NPCCollect::EnterState() {
+    NPCStateBase::EnterState();
+    collectedCount = 0;
+    InitiateCollect();
+    Refs().gameManager->firstCustomerInteracted = true;
+}
+
+void NPCCollect::ExitState() {
+    // A fire may break a reach off half way.
+    if (collectedItem) StowUnit();
+}
+
+void NPCCollect::InitiateCollect() {
+    if (!errand.CanBeReached() || errand.itemArea->productData != errand.product) return npc->OnCollectingDone();
+    ItemArea& area = *errand.itemArea;
+    const ProductSO& product = *errand.product;
+    npc->TurnTo(area.transform->Position());
+    if (FindsTooExpensive()) {
+        npc->Speak(product.itemBrand + " " + product.itemName + " is too expensive!");
+        npc->UpdateWantedItems(product, errand.amount);
+        return Play(productExpensive, {*npc, &NPC::OnCollectingDone});
+    }
+    Play((collectedCount == 0 ? collectAnims : collectAnimsRepeat)[size_t(area.areaHeight)]);
+
+    collectedItem = Random().Pick(area.itemList);
+    if (!collectedItem) return Abandon("NullItemWhenInitCollect");
+    collectedItem->OnPicked();
+    collectedItem->OnRemove();
+    // The shelf may be carried off before the hand gets there.
+    collectedItem->gameObject->SetParent(nullptr);
+    npc->collectedItems.push_back(collectedItem);
+    npc->UpdateWantedItems(product, 1);
+    ++collectedCount;
+}
+
+bool NPCCollect::FindsTooExpensive() const {
+    const ProductSO& product = *errand.product;
+    return Random().Range(0.f, 1.f) < (product.price - product.marketPrice) * product.rate / product.marketPrice;
+}
+
+void NPCCollect::Collect() {
+    if (!collectedItem) return Abandon("NullItemWhenCollect");
+    MoveInto(*collectedItem, *npc->GetSkin()->handSocket->gameObject);
+}
+
+void NPCCollect::PutInBag() {
+    if (!collectedItem) return Abandon("NullItemWhenPutInBag");
+    StowUnit();
+    if (collectedCount >= errand.amount || !npc->store->burning.empty()) {
+        npc->OnCollectingDone();
+    } else {
+        InitiateCollect();
+    }
+}
+
+void NPCCollect::StowUnit() {
+    Item& unit = *std::exchange(collectedItem, nullptr);
+    MoveInto(unit, *npc->bag->gameObject->Children().at(0));
+    unit.graphic->gameObject->SetActive(false);
+}
+
+void NPCCollect::Abandon(std::string_view diagnostic) {
+    TrackerManager::instance->LogEvent(std::string(diagnostic));
+    // The checkout counts on every unit of a basket.
+    std::erase_if(npc->collectedItems, [](Ref<Item> item) { return !item; });
+    npc->OnCollectingDone();
+}
+
+void NPCSmoke::EnterState() {
+    NPCIdle::EnterState();
+    Refs().uiManager->smokeWarning->SetActive(true);
+    Play(animation, {*this, [this] {
+                         ThrowSmoke();
+                         npc->OnCollectingDone();
+                     }});
+}
+
+void NPCSmoke::ExitState() {
+    // The HUD keeps the time, as the customer may be gone before it is up.
+    const Ref<GameObject> warning = Refs().uiManager->smokeWarning;
+    CallAfter(*warning, kSmokeWarningLingers, [warning] { warning->SetActive(false); });
+}
+
+void NPCSmoke::ThrowSmoke() {
+    const Vec3 here = transform->Position();
+    const auto near = Physics::OverlapSphere(here, kFlickReach, {layer::kPickable, layer::kInteractable});
+    if (near.empty() || !fireObject) return;
+    const Collider* nearest = std::ranges::min(near.first(std::min(near.size(), kMostFlickTargets)), {},
+                                               [&](Collider* hit) { return glm::distance(hit->transform->Position(), here); });
+    const Ref<Pickable> target = nearest->gameObject->Get<Pickable>();
+    if (target && target->canBurn) Spawn(fireObject, target->gameObject);
+}
+
+}  // namespace sl
