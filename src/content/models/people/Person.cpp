@@ -47,7 +47,7 @@ void AddBody(GameObject& object, Animator& rig, const PersonLook& look) {
 Animator& AddPerson(GameObject& object, const PersonLook& look) {
     Animator& rig = AddRig(object);
     AddBody(object, rig, look);
-    object.transform->SetLocalScale(look.height / 100.f);
+    object.transform->SetLocalScale(look.Scale());
     return rig;
 }
 

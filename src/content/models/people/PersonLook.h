@@ -35,6 +35,7 @@ struct PersonLook {
     int features = 0;
     Hat hat = Hat::None;
 
+    float Scale() const { return float(height) / 100; }
     auto operator<=>(const PersonLook&) const = default;
 };
 

@@ -58,10 +58,10 @@ void NPCWaitCheckout::OnItemCheckoutDone(float totalPrice) {
 
 float NPCPay::DrawCashOffer(const std::vector<float>& amounts, float total) {
     const int last = int(amounts.size()) - 1;
-    const int covering = int(std::ranges::lower_bound(amounts, total) - amounts.begin());
+    const auto enough = std::ranges::lower_bound(amounts, total);
+    const int covering = enough == amounts.end() ? 0 : int(enough - amounts.begin());
     const int whim = Random().Range(0, 7);
-    // A sum beyond the largest amount is met exactly, never short.
-    if (whim == 0 || covering > last) return total;
+    if (whim == 0) return total;
     if (whim <= 2) return amounts[std::min(covering + 5, last)];
     return amounts[Random().Range(covering, std::min(covering + 3, last) + 1)];
 }

@@ -7,7 +7,7 @@
 #include "game/customers/CustomerCues.h"
 #include "game/customers/CustomerSkin.h"
 #include "game/hud/UIManager.h"
-#include "game/services/TrackerManager.h"
+#include "game/services/Tracker.h"
 #include "game/world/Container.h"
 #include "game/world/Item.h"
 #include "game/world/ItemArea.h"
@@ -153,7 +153,7 @@ void NPCCollect::StowUnit() {
 }
 
 void NPCCollect::Abandon(std::string_view diagnostic) {
-    TrackerManager::instance->LogEvent(std::string(diagnostic));
+    Tracker::LogName(std::string(diagnostic));
     // The checkout counts on every unit of a basket.
     std::erase_if(npc->collectedItems, [](Ref<Item> item) { return !item; });
     npc->OnCollectingDone();
