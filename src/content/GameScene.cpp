@@ -3,6 +3,7 @@
 #include "content/Managers.h"
 #include "content/OutsideServices.h"
 #include "content/level/Traffic.h"
+#include "content/templates/CustomerTemplates.h"
 #include "content/templates/PlayerRig.h"
 #include "game/core/CollisionMatrix.h"
 #include "game/core/SceneReferences.h"
@@ -15,6 +16,7 @@ void BuildGameScene(GameObject& root) {
     BuildManagers(root, refs);
     BuildOutsideServices(root);
     BuildTraffic(root);
+    BuildCustomers(root, refs);
     BuildPlayer(root, refs);
 }
 
