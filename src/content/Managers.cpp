@@ -1,6 +1,7 @@
 #include "content/Managers.h"
 
 #include "content/catalog/Catalog.h"
+#include "content/sounds/Sounds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Resources.h"
 #include "game/core/AudioManager.h"
@@ -25,7 +26,8 @@ AudioManager& BuildAudio(GameObject& root) {
     audio.bgMusicAS = object.Add<AudioSource>();
     audio.bgMusicSelector = object.Add<BackgroundMusicSelector>();
     audio.bgMusicSelector->audioSource = audio.bgMusicAS;
-    audio.bgMusicSelector->dayTracks = audio.bgMusicSelector->nightTracks = {nullptr};
+    AddEffects(audio);
+    AddMusic(audio);
     return audio;
 }
 

@@ -1,0 +1,30 @@
+#include "content/sounds/Sounds.h"
+
+#include <gtest/gtest.h>
+
+#include "playtest/SoundList.h"
+#include "support/TestScene.h"
+
+namespace sl {
+namespace {
+
+TEST(Sounds, AreAllAudibleAndNeitherClipNorClickAtTheirEnds) {
+    TestScene scene;
+    AudioManager& audio = *scene.Make<AudioManager>();
+    audio.bgMusicSelector = scene.Make<BackgroundMusicSelector>();
+    AddEffects(audio);
+    AddMusic(audio);
+    for (const SoundPtr& sound : EverySound(audio)) {
+        const std::vector<float> samples = SamplesOf(*sound);
+        const auto [lowest, highest] = std::ranges::minmax(samples);
+        EXPECT_GT(highest - lowest, 0.15f) << sound->name;
+        EXPECT_LT(std::max(highest, -lowest), 0.9f) << sound->name;
+        EXPECT_LT(std::abs(samples.front()) + std::abs(samples.back()), 0.001f) << sound->name;
+    }
+    for (const auto& tunes : {audio.bgMusicSelector->dayTracks, audio.bgMusicSelector->nightTracks}) {
+        for (const SoundPtr& tune : tunes) EXPECT_GE(tune->seconds, 60) << tune->name;
+    }
+}
+
+}  // namespace
+}  // namespace sl
