@@ -1,6 +1,7 @@
 #include "content/sounds/Synth.h"
 
 #include <complex>
+#include <utility>
 
 #include "engine/core/Math.h"
 

@@ -1,0 +1,97 @@
+#include "game/core/SaveManager.h"
+
+#include <gtest/gtest.h>
+
+#include "game/core/LanguagePanel.h"
+#include "game/core/LoadingPanel.h"
+#include "game/core/ProductSO.h"
+#include "game/core/SceneReferences.h"
+#include "game/core/StoreDatabase.h"
+#include "game/hud/UIManager.h"
+#include "support/WholeGame.h"
+
+namespace sl {
+namespace {
+
+const PreferenceMap kReturning{{"FirstSession", 1}, {"DataConverted", 1}, {"CMP", 1}, {"Money", 10.f}};
+
+PreferenceMap Returning(PreferenceMap more) {
+    more.insert(kReturning.begin(), kReturning.end());
+    return more;
+}
+
+TEST(StartUp, OnlyTheFirstLaunchAsksForALanguage) {
+    WholeGame game({}, {{"CMP", 1}});
+    game.Wait(4);
+    EXPECT_TRUE(Refs().uiManager->languagePanel->gameObject->ActiveSelf());
+    EXPECT_FALSE(Refs().loadingPanel->loaded);
+    EXPECT_EQ(game.State()["cash"].Float(), 40);
+    EXPECT_EQ(game.State()["energy"].Int(), 100);
+
+    const Json state = game.Do("language de\ncheat cash 2.5\ncheat energy 7\ncheat level 3\nrelaunch\nwait 4\nstate");
+    EXPECT_TRUE(state["loaded"].Bool());
+    EXPECT_EQ(state["cash"].Float(), 42.5f);
+    EXPECT_EQ(state["energy"].Int(), 107);
+    EXPECT_EQ(state["level"].Int(), 3);
+    EXPECT_EQ(LocalizedString("openString").Get(), "Öffnen");
+}
+
+TEST(Loading, WhatCannotBeReadIsRefundedOnceAndKept) {
+    const std::string carton = R"({"kind":"ItemBoxData","itemDataKey":"Box20x20x20"})";
+    const auto world = [&](const std::string& entry) {
+        return R"({"kind":"WorldSaveData","orders":[],"pickableList":[)" + entry + "," + carton + "]}";
+    };
+    const struct {
+        std::string record;
+        float refund;
+        bool cartonLoads;
+    } cases[] = {
+        {"\xff{garbage", 1000, false},
+        {R"({"kind":"WorldSaveData","orders":[]})", 1000, false},
+        {world(R"({"kind":"ItemBoxData","itemDataKey":"Withdrawn"},17)"), 600, true},
+        {world(R"({"kind":"ContainerData","itemDataKey":"Shelf","storeID":9})"), 300, true},
+    };
+    for (const auto& c : cases) {
+        WholeGame game({}, Returning({{"WorldSaveDataPlayerPrefs", c.record}}));
+        game.Do("wait 0.1\nrelaunch\nwait 0.1");
+        EXPECT_EQ(Refs().storeDatabase->cash, 10 + c.refund) << c.record;
+        EXPECT_EQ(Prefs().GetString("WorldSaveDataUnreadable"), c.record);
+        EXPECT_EQ(Refs().saveManager->WorldRecord().find("Box20x20x20") != std::string::npos, c.cartonLoads) << c.record;
+    }
+}
+
+TEST(Loading, OlderAndDamagedValuesComeOutSound) {
+    WholeGame game({}, Returning({{"DataConverted", 0},
+                                  {"Section 21", 1},
+                                  {"Section 1", 1},
+                                  {"A", 1},
+                                  {"StoreLevel", 4000},
+                                  {"Settings", std::string("{music")},
+                                  {"Cereal", 2.345f},
+                                  {"Cereal_SetPriced", 1}}));
+    game.Do("wait 0.1\nrelaunch\nwait 0.1");
+    const StoreDatabase& database = *Refs().storeDatabase;
+    EXPECT_EQ(database.cash, 1010);
+    EXPECT_EQ(database.storeLevel, 50);
+    EXPECT_EQ(database.sectionsUnlocked.size(), 1u);
+    EXPECT_EQ(Prefs().GetInt("Storage A"), 1);
+    EXPECT_EQ(database.storeName, "Morv");
+    EXPECT_EQ(database.GetProduct("Cereal").price, 2.35f);
+    EXPECT_FLOAT_EQ(database.GetProduct("Pasta").price, database.GetProduct("Pasta").GetUnitPrice());
+}
+
+TEST(Loading, ReloadingTheSceneLeaksNothing) {
+    WholeGame game({}, Returning({{"fullads_enable", 0}}));
+    game.Do("ads none");
+    const auto objectsAfterReload = [&] {
+        Scene::Current().Reload();
+        game.Frames(3);
+        return Object::LiveCount();
+    };
+    objectsAfterReload();
+    const size_t objects = objectsAfterReload();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(objectsAfterReload(), objects);
+}
+
+}  // namespace
+}  // namespace sl
