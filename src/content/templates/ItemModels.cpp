@@ -2,12 +2,21 @@
 
 #include <map>
 
+#include "content/templates/StockTemplates.h"
 #include "game/core/ItemSO.h"
 
 namespace sl {
 
 bool DressItem(ItemSO& item, std::string_view model) {
-    static const std::map<std::string_view, void (*)(ItemSO&)> kModels = {};
+    static const std::map<std::string_view, void (*)(ItemSO&)> kModels = {
+        {"Shelf", [](ItemSO& shelf) { FurnishShelf(shelf, 2); }},
+        {"ShelfSmall", [](ItemSO& shelf) { FurnishShelf(shelf, 1); }},
+        {"Fridge", FurnishFridge},
+        {"FridgeDouble", FurnishDoubleFridge},
+        {"Freezer", FurnishFreezer},
+        {"Rack", FurnishRack},
+        {"Carton", FurnishCarton},
+    };
     const auto entry = kModels.find(model);
     if (entry != kModels.end()) entry->second(item);
     return entry != kModels.end();

@@ -17,6 +17,8 @@ public:
     /// A simpler mesh to draw from `farDistance` on; may be null.
     MeshPtr farMesh;
     float farDistance = 6;
+    /// Added to the texture coordinates, so that copies of one mesh can show different parts of an atlas.
+    Vec2 uvOffset;
 
     const MeshPtr& GetMesh() const { return mesh; }
     const MaterialPtr& GetMaterial() const { return material; }

@@ -9,7 +9,6 @@ class ChangeStoreName;
 class CheatManager;
 class DaynightManager;
 class Deliverer;
-class EnableLayoutUpdate;
 class GameManager;
 class ItemBoxFactory;
 class LoadingPanel;
@@ -55,7 +54,6 @@ public:
     Ref<GameObject> dataConvertInfo;
     Ref<ChangeStoreName> changeStoreName;
     Ref<LocalizationStringManager> localizedStringManager;
-    Ref<EnableLayoutUpdate> enableLayoutUpdate;
 
 private:
     void Awake() override;

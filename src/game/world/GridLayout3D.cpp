@@ -1,7 +1,5 @@
 #include "game/world/GridLayout3D.h"
 
-#include "game/world/EnableLayoutUpdate.h"
-
 namespace sl {
 
 Vec3 GridLayout3D::CellPosition(int index) const {
@@ -14,18 +12,6 @@ Vec3 GridLayout3D::CellPosition(int index) const {
 void GridLayout3D::UpdateLayout() {
     int index = 0;
     for (GameObject* child : gameObject->Children()) child->transform->SetLocalPosition(CellPosition(index++));
-}
-
-void GridLayout3D::OnEnable() {
-    MarkOutdated();
-}
-
-void GridLayout3D::OnChanged(Change change) {
-    if (change == Change::Children) MarkOutdated();
-}
-
-void GridLayout3D::MarkOutdated() {
-    if (!std::exchange(outdated, true)) Scene::Get<OutdatedLayouts>().grids.push_back(this);
 }
 
 }  // namespace sl

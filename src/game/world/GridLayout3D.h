@@ -13,17 +13,8 @@ public:
     float columnSpacing = 0, rowSpacing = 0, layerSpacing = 0;
 
     Vec3 CellPosition(int index) const;
-    /// Lays the children out at once. Otherwise a change of children waits for an EnableLayoutUpdate window.
+    /// Whoever changes the children calls this, so a grid at rest costs nothing.
     void UpdateLayout();
-
-private:
-    friend class EnableLayoutUpdate;
-
-    void OnEnable() override;
-    void OnChanged(Change change) override;
-    void MarkOutdated();
-
-    bool outdated = false;
 };
 
 }  // namespace sl

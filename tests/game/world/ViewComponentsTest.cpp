@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Input.h"
-#include "game/world/EnableLayoutUpdate.h"
-#include "game/world/GridLayout3D.h"
 #include "game/world/SmoothGraphic.h"
 #include "game/world/ViewComponents.h"
 #include "support/TestScene.h"
@@ -25,26 +23,6 @@ TEST(ViewComponents, ACloseUpBacksAwayOnNarrowScreens) {
         camera->SetActive(true);
         EXPECT_EQ(camera->transform->LocalPosition().z, z);
     }
-}
-
-TEST(ViewComponents, GridsFollowTheirChildrenOnlyWhileTheWindowIsOpen) {
-    TestScene scene;
-    const auto window = scene.Make<EnableLayoutUpdate>();
-    const auto grid = scene.Make<GridLayout3D>();
-    grid->layerSpacing = 1;
-    grid->gameObject->AddChild("Unit");
-    const auto heightOfNewUnit = [&] {
-        const GameObject& unit = grid->gameObject->AddChild("Unit");
-        scene.Frames();
-        return unit.transform->Position().y;
-    };
-    for (int request = 0; request < 2; ++request) {
-        window->Activate();
-        scene.Wait(9);
-    }
-    EXPECT_EQ(heightOfNewUnit(), 1);
-    scene.Wait(1.1f);
-    EXPECT_EQ(heightOfNewUnit(), 0);
 }
 
 TEST(ViewComponents, ASmoothedGraphicCatchesUpWithoutOvershooting) {

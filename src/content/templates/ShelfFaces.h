@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/world/Container.h"
+
+namespace sl {
+
+struct FacePlan {
+    /// The middle of the face's board, and of its label, in the furniture's space.
+    Vec3 position, label;
+    /// How far above the board an aim finds it.
+    float height = 0.37f;
+    /// How steeply its close-up looks down, in degrees.
+    float viewPitch = 14;
+};
+
+/// Gives furniture that has been made placeable its faces, the labels that show while the player is near, and the
+/// spot before it where customers stand.
+void AddFaces(Container& container, const Bounds& extent, const std::vector<FacePlan>& plans);
+
+}  // namespace sl

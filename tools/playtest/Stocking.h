@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "content/level/Layout.h"
+#include "game/world/Container.h"
+
+// Furnishes and stocks the main store without a delivery, for the stages and the tests.
+
+namespace sl {
+
+class ProductSO;
+
+/// Makes furniture a part of the store, where it is.
+void Install(Placeable& piece);
+/// A piece of the catalog's furniture, standing placed in the store.
+Placeable& StandFurniture(std::string_view key, layout::Spot spot);
+
+/// The products of the owned licenses, or of all of them.
+std::vector<ProductSO*> LicensedProducts(bool ownedOnly);
+
+/// Fills each empty face with the next of `products` that suits it, starting from `next`, which it moves on.
+/// A product that has no price yet gets the market's.
+void FillFaces(Container& container, const std::vector<ProductSO*>& products, size_t& next);
+
+}  // namespace sl
