@@ -46,11 +46,17 @@ inline constexpr std::array<Room, 6> kSections{
 inline constexpr Room kStockRoom{-13.2f, -7.2f, 3, 21};
 inline constexpr std::array<Room, 3> kStorageSections{
     {{-13.2f, -7.2f, 3, 9}, {-13.2f, -7.2f, 9, 15}, {-13.2f, -7.2f, 15, 21}}};
-/// The middles of the two doorways, facing in.
+inline constexpr float kWindowTop = 2.75f;
+inline constexpr float kDoorHeight = 2.3f;
+/// The middle of the face of the sign over the entrance.
+inline constexpr Vec3 kNameSign{0, 3.63f, 2.48f};
+/// The middles of the doorways, facing in. The stock room has one from the shop and one from the street.
 inline constexpr Spot kEntrance{{0, 0, 2.9f}, 0};
 inline constexpr float kEntranceWidth = 2.2f;
 inline constexpr Spot kStockDoor{{-7.1f, 0, 7.2f}, 270};
-inline constexpr float kStockDoorWidth = 1.4f;
+inline constexpr float kStockDoorWidth = 1.6f;
+inline constexpr Spot kDeliveryDoor{{-10.6f, 0, 2.9f}, 0};
+inline constexpr float kDeliveryDoorWidth = 1.2f;
 
 // The street.
 inline constexpr float kRoadY = -0.12f;

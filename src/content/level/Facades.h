@@ -1,0 +1,34 @@
+#pragma once
+
+#include "content/level/Scenery.h"
+#include "engine/core/Rng.h"
+
+/// Buildings as the street sees them. Each is modelled with the middle of its front at the frame's origin, facing +Z.
+namespace sl::facade {
+
+/// The height of every ground floor.
+inline constexpr float kGroundFloor = 4.1f;
+
+enum class Roof { Flat, Gable, Mansard };
+
+struct House {
+    float width;
+    /// Above the ground floor.
+    int storeys;
+    uint32_t paint;
+    bool brick = false;
+    Roof roof = Roof::Flat;
+    /// Which NeighbourArt trades here; a home has none.
+    int shop = -1;
+};
+
+/// `near` houses get the details that only show from the pavement outside.
+void Building(Scenery& s, const House& house, bool near, Rng& rng);
+/// The part of a building above kGroundFloor.
+void UpperFloors(Scenery& s, const House& house, bool near, Rng& rng);
+/// Striped canvas that leaves the wall at height `top`.
+void Awning(Scenery& s, float width, float top, float reach, Color stripe);
+/// A distant block, centred on the origin.
+void Tower(Scenery& s, Vec3 size, Color paint, Rng& rng);
+
+}  // namespace sl::facade
