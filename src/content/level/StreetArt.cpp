@@ -35,17 +35,17 @@ const struct Advert {
     {"Big Wedge", "🧀", 0x8FE0D2, 0x12877A},   {"Early Owl", "☕", 0xFFB59A, 0xB8432F},
 };
 
-Area ShopCell(size_t index) {
+PaintArea ShopCell(size_t index) {
     return {float(index % 3) * kShopCell.x, float(index / 3) * kShopCell.y, kShopCell.x, kShopCell.y};
 }
 
-Area PosterCell(size_t index) {
+PaintArea PosterCell(size_t index) {
     return {float(index) * kPoster.x, kSheet.y - kPoster.y, kPoster.x, kPoster.y};
 }
 
-UvRect ToUv(Area area) {
+UvRect ToUv(PaintArea area) {
     // The margin keeps the next picture from bleeding in at a distance.
-    const Area inner = area.Inset(3);
+    const PaintArea inner = area.Inset(3);
     return {Vec2{inner.x, inner.y} / kSheet, Vec2{inner.x + inner.width, inner.y + inner.height} / kSheet};
 }
 
@@ -104,7 +104,7 @@ MaterialPtr Masonry(int size, int columns, int rows, float joint, Color mortar, 
             const int row = i / columns;
             const Vec2 corner = block * Vec2{i % columns + row % 2 * 0.5f, row};
             for (const float wrap : {0.f, float(size)}) {
-                p.RoundRect(Area{corner.x - wrap, corner.y, block.x, block.y}.Inset(joint / 2), joint);
+                p.RoundRect(PaintArea{corner.x - wrap, corner.y, block.x, block.y}.Inset(joint / 2), joint);
             }
             p.Fill(kWhite.Shaded(1 - rng.Range(0.f, variety)));
         }
@@ -131,7 +131,7 @@ const MaterialPtr& SignsMaterial() {
 
 Neighbour NeighbourArt(int index) {
     const size_t trade = index % std::size(kTrades);
-    const Area cell = ShopCell(trade);
+    const PaintArea cell = ShopCell(trade);
     return {Color::Hex(kTrades[trade].paint), ToUv({cell.x, cell.y, cell.width, kSignHeight}),
             ToUv({cell.x, cell.y + kSignHeight, cell.width, cell.height - kSignHeight})};
 }

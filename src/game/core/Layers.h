@@ -32,6 +32,7 @@ inline constexpr Layer kPlayerSensor{24};
 namespace tag {
 inline constexpr Tag kPlayer{1};
 inline constexpr Tag kUnplaceable{2};
+inline constexpr Tag kCustomer{3};
 }  // namespace tag
 
 }  // namespace sl
