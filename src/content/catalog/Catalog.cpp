@@ -43,6 +43,7 @@ void LoadCatalog(StoreDatabase& database, const std::filesystem::path& dataFolde
         LoadProducts(reader);
         LoadLicenses(reader);
         LoadSections(reader);
+        LoadDecorations(reader);
     } catch (const JsonError& error) {
         throw StartupError(std::string(error.what()) + ". Correct or restore the file.");
     }

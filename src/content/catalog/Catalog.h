@@ -19,5 +19,6 @@ std::vector<ConfigDataSet> LoadDataSets(const std::filesystem::path& dataFolder)
 // The steps of LoadCatalog, in order.
 void LoadItems(CatalogReader& reader);
 void LoadProducts(CatalogReader& reader);
+void LoadDecorations(CatalogReader& reader);
 
 }  // namespace sl

@@ -80,6 +80,8 @@ public:
     LocalizedString checkoutString = ForDevice("checkoutString");
     LocalizedString pcString = ForDevice("pcString");
     LocalizedString storeNameString = ForDevice("storeNameString");
+    LocalizedString doorOpenString = ForDevice("doorOpenString");
+    LocalizedString doorCloseString = ForDevice("doorCloseString");
     LocalizedString shipperHint = ForDevice("shipperHint");
 
     // The HUD.

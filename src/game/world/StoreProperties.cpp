@@ -13,6 +13,7 @@
 #include "game/services/RemoteConfigControl.h"
 #include "game/world/Container.h"
 #include "game/world/Item.h"
+#include "game/world/StoreBoard.h"
 
 namespace sl {
 
@@ -32,6 +33,10 @@ bool AddOnce(std::vector<Ref<T>>& list, Ref<T> entry) {
 }
 
 }  // namespace
+
+void StoreProperties::SetStoreOpen(bool isOpen) {
+    storeBoard->SetStoreOpen(isOpen);
+}
 
 void StoreProperties::DisplayItem(Item& item) {
     if (item.displayedIn) return;
