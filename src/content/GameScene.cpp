@@ -2,6 +2,7 @@
 
 #include "content/Managers.h"
 #include "content/OutsideServices.h"
+#include "content/level/Level.h"
 #include "content/level/Traffic.h"
 #include "content/templates/CustomerTemplates.h"
 #include "content/templates/PlayerRig.h"
@@ -15,6 +16,7 @@ void BuildGameScene(GameObject& root) {
     auto& refs = root.AddChild("References").Add<SceneReferences>();
     BuildManagers(root, refs);
     BuildOutsideServices(root);
+    BuildLevel(root, refs);
     BuildTraffic(root);
     BuildCustomers(root, refs);
     BuildPlayer(root, refs);

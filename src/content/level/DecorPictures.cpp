@@ -80,7 +80,7 @@ Parts Alone(DecorKind kind, int look) {
     switch (kind) {
         case DecorKind::Floor: AddFloor(parts, look, kFloorRepeat); break;
         case DecorKind::Wall: AddWall(parts, look, kWallHeight, 0, 0); break;
-        case DecorKind::Shelves: parts.push_back({SHELF}); break;
+        case DecorKind::Shelves: parts.push_back({MeshBuilder().Box({}, Vec3(1)).Build()}); break;
         case DecorKind::Sign: AddBanner(parts, look, 0); break;
         case DecorKind::Uniform:
             parts.push_back({Sculptor::Sculpt(InUniform(CustomerLook(0, look), look), Detail::Near)});
@@ -111,7 +111,7 @@ int LookCount(DecorKind kind) {
     switch (kind) {
         case DecorKind::Floor: return int(FloorTextures().size());
         case DecorKind::Wall: return int(WallTextures().size());
-        case DecorKind::Shelves: return SKINS;
+        case DecorKind::Shelves: return 4;
         case DecorKind::Sign: return int(BannerMaterials().size());
         case DecorKind::Uniform: return kUniforms;
         case DecorKind::Checkout: return int(CheckoutTextures().size());

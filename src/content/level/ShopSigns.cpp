@@ -15,6 +15,7 @@
 #include "game/world/Decorations.h"
 #include "game/world/MapGeometry.h"
 #include "game/world/StoreBoard.h"
+#include "game/world/StoreProperties.h"
 
 namespace sl {
 namespace {
