@@ -56,8 +56,13 @@ void AddBanner(Parts& parts, int look, float height) {
 void AddEntrance(Parts& parts) {
     MeshBuilder m;
     m.Paint(kDeepBrand).Span({-3.2f, 0, -0.6f}, {3.2f, 4.5f, -0.15f});
-    m.Paint(kStone).Span({-3.4f, -0.2f, -0.6f}, {3.4f, 0, 1.2f}).Paint(kCream).Box({0, 4.55f, -0.3f}, {6.7f, 0.16f, 0.8f});
-    m.Paint(0xBFE3F0).Mirror([&] { m.Panel({0.54f, 1.2f, -0.14f}, {1, 2.3f}).Panel({2.05f, 1.45f, -0.14f}, {1.7f, 1.8f}); });
+    m.Paint(kStone)
+        .Span({-3.4f, -0.2f, -0.6f}, {3.4f, 0, 1.2f})
+        .Paint(kCream)
+        .Box({0, 4.55f, -0.3f}, {6.7f, 0.16f, 0.8f});
+    m.Paint(0xBFE3F0).Mirror([&] {
+        m.Panel({0.54f, 1.2f, -0.14f}, {1, 2.3f}).Panel({2.05f, 1.45f, -0.14f}, {1.7f, 1.8f});
+    });
     Add(parts, m);
     for (const float x : {-2.6f, 2.6f}) AddPlant(parts, {x, 0, 0.5f});
 }
@@ -66,11 +71,15 @@ void AddCounter(Parts& parts, int look) {
     constexpr float kTop = 0.9f;
     MeshBuilder m, panels;
     panels.Panel({0, kTop / 2, 0.4f}, {1.8f, kTop}, {{0, 0}, {2, 1}});
-    for (const float yaw : {90.f, 270.f}) panels.Push({}, {0, yaw, 0}).Panel({0, kTop / 2, 0.9f}, {0.8f, kTop}, {}).Pop();
+    for (const float yaw : {90.f, 270.f})
+        panels.Push({}, {0, yaw, 0}).Panel({0, kTop / 2, 0.9f}, {0.8f, kTop}, {}).Pop();
     m.Paint(kSteel).BevelBox({0, kTop, 0}, {1.9f, 0.07f, 0.9f}, 0.02f);
     m.Paint(kInk).Box({0.35f, kTop + 0.04f, 0.05f}, {1, 0.02f, 0.55f});
-    m.BevelBox({-0.55f, kTop + 0.1f, 0}, {0.45f, 0.14f, 0.45f}, 0.02f).Tube({-0.55f, kTop, -0.1f}, {-0.55f, 1.3f, -0.1f}, 0.03f);
-    m.BevelBox({-0.55f, 1.35f, -0.06f}, {0.42f, 0.3f, 0.04f}, 0.01f).Paint(0x8FE0D2).Panel({-0.55f, 1.35f, -0.035f}, {0.36f, 0.24f});
+    m.BevelBox({-0.55f, kTop + 0.1f, 0}, {0.45f, 0.14f, 0.45f}, 0.02f)
+        .Tube({-0.55f, kTop, -0.1f}, {-0.55f, 1.3f, -0.1f}, 0.03f);
+    m.BevelBox({-0.55f, 1.35f, -0.06f}, {0.42f, 0.3f, 0.04f}, 0.01f)
+        .Paint(0x8FE0D2)
+        .Panel({-0.55f, 1.35f, -0.035f}, {0.36f, 0.24f});
     Add(parts, m);
     Add(parts, panels, CheckoutTextures().at(look));
 }
@@ -83,7 +92,7 @@ Parts Alone(DecorKind kind, int look) {
         case DecorKind::Shelves: parts.push_back({MeshBuilder().Box({}, Vec3(1)).Build()}); break;
         case DecorKind::Sign: AddBanner(parts, look, 0); break;
         case DecorKind::Uniform:
-            parts.push_back({Sculptor::Sculpt(InUniform(CustomerLook(0, look), look), Detail::Near)});
+            parts.push_back({Sculptor::Sculpt(InUniform(CustomerLook(0, look), look), MeshDetail::Near)});
             break;
         case DecorKind::Checkout: AddCounter(parts, look); break;
     }
@@ -124,7 +133,9 @@ Sprite DecorIcon(DecorKind kind, int look) {
 }
 
 Sprite DecorPreview(DecorKind kind, int look) {
-    const IconView view{.size = kPreviewPixels, .yaw = kind == DecorKind::Sign ? 14.f : 35.f, .pitch = kind == DecorKind::Floor ? 34.f : 16.f};
+    const IconView view{.size = kPreviewPixels,
+                        .yaw = kind == DecorKind::Sign ? 14.f : 35.f,
+                        .pitch = kind == DecorKind::Floor ? 34.f : 16.f};
     return MeshIcon([=] { return InPlace(kind, look); }, view);
 }
 

@@ -26,7 +26,8 @@ struct Pack {
     const char* id;
     uint32_t bagColor;
 };
-constexpr Pack kPacks[kLookPacks] = {{"town", 0xE2B67C}, {"campus", 0xFF9F8A}, {"office", 0xFFF1D6}, {"seniors", 0x8FD6B4}};
+constexpr Pack kPacks[kLookPacks] = {
+    {"town", 0xE2B67C}, {"campus", 0xFF9F8A}, {"office", 0xFFF1D6}, {"seniors", 0x8FD6B4}};
 constexpr int kTakeMeOutline = 2;
 
 void BuildSkin(GameObject& object, int pack) {
@@ -68,7 +69,8 @@ void BuildProps(NPC& npc, Color bagColor) {
     npc.paymentMethodParent = npc.gameObject->AddChild("Payment").transform;
     npc.cash = BuildTender<CashReceiveMethod>(npc, "Cash", BanknoteFanMesh());
     npc.card = BuildTender<CardReceiveMethod>(npc, "Card", BankCardMesh());
-    npc.cashAmountToGive = {1, 2, 5, 10, 15, 20, 25, 30, 40, 50, 60, 70, 80, 90, 100, 120, 140, 150, 160, 180, 200, 250, 300, 350, 400, 500, 600, 800, 1000};
+    npc.cashAmountToGive = {1,   2,   5,   10,  15,  20,  25,  30,  40,  50,  60,  70,  80,  90,  100,
+                            120, 140, 150, 160, 180, 200, 250, 300, 350, 400, 500, 600, 800, 1000};
 }
 
 void BuildSpeechBubble(NPC& npc) {
@@ -156,6 +158,7 @@ Template CustomerTemplate(int pack, TargetType kind) {
     return [=](GameObject& object) {
         object.name = "Customer";
         object.SetLayer(layer::kNPC);
+        object.tag = tag::kCustomer;
         auto& npc = object.Add<NPC>();
         npc.targetType = kind;
         npc.skinTemplate = [pack](GameObject& skin) { BuildSkin(skin, pack); };
