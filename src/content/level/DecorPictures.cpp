@@ -4,6 +4,7 @@
 #include "content/level/Layout.h"
 #include "content/level/Palette.h"
 #include "content/level/StreetProps.h"
+#include "content/models/furniture/ShelfModel.h"
 #include "content/models/people/Sculptor.h"
 #include "engine/render/MeshIcon.h"
 
@@ -89,7 +90,7 @@ Parts Alone(DecorKind kind, int look) {
     switch (kind) {
         case DecorKind::Floor: AddFloor(parts, look, kFloorRepeat); break;
         case DecorKind::Wall: AddWall(parts, look, kWallHeight, 0, 0); break;
-        case DecorKind::Shelves: parts.push_back({MeshBuilder().Box({}, Vec3(1)).Build()}); break;
+        case DecorKind::Shelves: parts.push_back({ShelfMesh(2, look).near}); break;
         case DecorKind::Sign: AddBanner(parts, look, 0); break;
         case DecorKind::Uniform:
             parts.push_back({Sculptor::Sculpt(InUniform(CustomerLook(0, look), look), MeshDetail::Near)});
@@ -120,7 +121,7 @@ int LookCount(DecorKind kind) {
     switch (kind) {
         case DecorKind::Floor: return int(FloorTextures().size());
         case DecorKind::Wall: return int(WallTextures().size());
-        case DecorKind::Shelves: return 4;
+        case DecorKind::Shelves: return shelf::kSkins;
         case DecorKind::Sign: return int(BannerMaterials().size());
         case DecorKind::Uniform: return kUniforms;
         case DecorKind::Checkout: return int(CheckoutTextures().size());

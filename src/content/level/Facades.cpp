@@ -32,7 +32,7 @@ void Window(MeshBuilder& m, Vec3 at, Color wall, Rng& rng) {
     m.Paint(wall.Shaded(0.78f)).Panel(at + Vec3{0, -0.98f, 0.02f}, {1.3f, 0.14f});
 }
 
-void Rooftop(Scenery& s, MeshBuilder& walls, const House& house, float top, Rng& rng) {
+void Rooftop(SetPiece& s, MeshBuilder& walls, const House& house, float top, Rng& rng) {
     MeshBuilder& m = s.plain;
     const float half = house.width / 2;
     const uint32_t tiles = rng.Pick(kTiles);
@@ -51,7 +51,8 @@ void Rooftop(Scenery& s, MeshBuilder& walls, const House& house, float top, Rng&
         m.Push({0, top, 0}, {0, 90, 0}).Paint(tiles);
         m.Extrude({}, {{0, 0}, {1, 2.2f}, {kDepth / 2, 3}, {kDepth, 0}}, house.width).Pop();
         for (const float x : {-half / 2, half / 2}) {
-            m.Paint(kCream).Extrude({x, top + 0.3f, -0.6f}, {{-0.6f, 0}, {0.6f, 0}, {0.6f, 1.2f}, {0, 1.65f}, {-0.6f, 1.2f}}, 1);
+            m.Paint(kCream).Extrude({x, top + 0.3f, -0.6f},
+                                    {{-0.6f, 0}, {0.6f, 0}, {0.6f, 1.2f}, {0, 1.65f}, {-0.6f, 1.2f}}, 1);
             Pane(m, {x, top + 0.95f, -0.08f}, {0.8f, 0.9f}, rng.Range(0, 2));
         }
     } else {
@@ -73,7 +74,7 @@ void FrontDoor(MeshBuilder& m, float x, Color paint) {
     m.Paint(kStone).Box({x, 0.05f, 0.14f}, {1.4f, 0.1f, 0.28f}, face::kBack | face::kBottom);
 }
 
-void ShopFront(Scenery& s, const House& house, Rng& rng) {
+void ShopFront(SetPiece& s, const House& house, Rng& rng) {
     MeshBuilder& m = s.plain;
     const Neighbour art = NeighbourArt(house.shop);
     const float half = house.width / 2 - 0.25f, width = 2 * half - 2.1f, middle = 0.7f;
@@ -92,7 +93,7 @@ void ShopFront(Scenery& s, const House& house, Rng& rng) {
     if (rng.Range(0, 4) > 0) s.At({middle, 0, 0.1f}, 0, [&] { Awning(s, width + 0.2f, 3, 0.95f, art.paint); });
 }
 
-void HomeFront(Scenery& s, const House& house, Rng& rng) {
+void HomeFront(SetPiece& s, const House& house, Rng& rng) {
     const int bays = int(house.width / kBay);
     for (int bay = 0; bay < bays; ++bay) {
         const float x = house.width * ((bay + 0.5f) / bays - 0.5f);
@@ -106,14 +107,16 @@ void HomeFront(Scenery& s, const House& house, Rng& rng) {
 
 }  // namespace
 
-void Building(Scenery& s, const House& house, bool near, Rng& rng) {
+void Building(SetPiece& s, const House& house, bool near, Rng& rng) {
     const float half = house.width / 2;
     MeshBuilder& walls = house.brick ? s.brick : s.plain;
     const size_t first = walls.Mark();
-    walls.Paint(house.paint).Span({-half, 0, -kDepth}, {half, kGroundFloor, 0}, face::kBottom | face::kTop | face::kBack);
+    walls.Paint(house.paint)
+        .Span({-half, 0, -kDepth}, {half, kGroundFloor, 0}, face::kBottom | face::kTop | face::kBack);
     walls.ShadeByHeight(0, kGroundFloor, 0.82f, first);
     s.plain.Paint(0xA9A39B).Span({-half, 0, 0}, {half, 0.5f, 0.03f}, face::kBack | face::kBottom);
-    s.plain.Paint(kIron).Pipe({{half - 0.08f, 0, 0.08f}, {half - 0.08f, kGroundFloor + house.storeys * kStorey, 0.08f}}, 0.05f, 4);
+    s.plain.Paint(kIron).Pipe({{half - 0.08f, 0, 0.08f}, {half - 0.08f, kGroundFloor + house.storeys * kStorey, 0.08f}},
+                              0.05f, 4);
     if (house.shop >= 0) {
         ShopFront(s, house, rng);
     } else {
@@ -122,7 +125,7 @@ void Building(Scenery& s, const House& house, bool near, Rng& rng) {
     UpperFloors(s, house, near, rng);
 }
 
-void UpperFloors(Scenery& s, const House& house, bool near, Rng& rng) {
+void UpperFloors(SetPiece& s, const House& house, bool near, Rng& rng) {
     MeshBuilder& m = s.plain;
     MeshBuilder& walls = house.brick ? s.brick : m;
     const float half = house.width / 2, top = kGroundFloor + house.storeys * kStorey + 0.4f;
@@ -146,7 +149,7 @@ void UpperFloors(Scenery& s, const House& house, bool near, Rng& rng) {
     Rooftop(s, walls, house, top, rng);
 }
 
-void Awning(Scenery& s, float width, float top, float reach, Color stripe) {
+void Awning(SetPiece& s, float width, float top, float reach, Color stripe) {
     MeshBuilder& m = s.plain;
     const int stripes = int(width / 0.8f) * 2 + 1;
     const float step = width / stripes, hem = top - reach * 0.42f;
@@ -162,11 +165,12 @@ void Awning(Scenery& s, float width, float top, float reach, Color stripe) {
     m.Paint(kIron).Mirror([&] { m.Pipe({{width / 2, hem - 0.1f, 0}, {width / 2, hem, reach}}, 0.015f, 3); });
 }
 
-void Tower(Scenery& s, Vec3 size, Color paint, Rng& rng) {
+void Tower(SetPiece& s, Vec3 size, Color paint, Rng& rng) {
     constexpr float kFloor = 4.2f, kLowestSeen = 10;
     MeshBuilder& m = s.plain;
     m.Paint(paint).Box({0, size.y / 2, 0}, size, face::kBottom | face::kTop | face::kBack);
-    m.Paint(paint.Shaded(0.9f)).Box({0, size.y + 1.5f, 0}, {size.x * 0.6f, 3, size.z * 0.6f}, face::kBottom | face::kTop);
+    m.Paint(paint.Shaded(0.9f))
+        .Box({0, size.y + 1.5f, 0}, {size.x * 0.6f, 3, size.z * 0.6f}, face::kBottom | face::kTop);
     for (float y = kLowestSeen; y < size.y - 2; y += kFloor) {
         for (const float column : {-0.3f, 0.f, 0.3f}) {
             const bool lit = rng.Range(0, 3) == 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/level/Scenery.h"
+#include "content/level/SetPiece.h"
 #include "engine/core/Rng.h"
 
 /// Buildings as the street sees them. Each is modelled with the middle of its front at the frame's origin, facing +Z.
@@ -23,12 +23,12 @@ struct House {
 };
 
 /// `near` houses get the details that only show from the pavement outside.
-void Building(Scenery& s, const House& house, bool near, Rng& rng);
+void Building(SetPiece& s, const House& house, bool near, Rng& rng);
 /// The part of a building above kGroundFloor.
-void UpperFloors(Scenery& s, const House& house, bool near, Rng& rng);
+void UpperFloors(SetPiece& s, const House& house, bool near, Rng& rng);
 /// Striped canvas that leaves the wall at height `top`.
-void Awning(Scenery& s, float width, float top, float reach, Color stripe);
+void Awning(SetPiece& s, float width, float top, float reach, Color stripe);
 /// A distant block, centred on the origin.
-void Tower(Scenery& s, Vec3 size, Color paint, Rng& rng);
+void Tower(SetPiece& s, Vec3 size, Color paint, Rng& rng);
 
 }  // namespace sl::facade

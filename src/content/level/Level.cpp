@@ -26,11 +26,11 @@ using namespace layout;
 struct RoomModels {
     explicit RoomModels(const Room& where)
         : room(where),
-          open([&](Scenery& s) {
+          open([&](SetPiece& s) {
               ModelRoom(s, room);
               if (HasFrontage()) ModelSectionWindows(s, room);
           }),
-          closed([&](Scenery& s) {
+          closed([&](SetPiece& s) {
               ModelClosedRoom(s, room);
               if (HasFrontage()) ModelSectionHoarding(s, room);
           }) {}
@@ -38,7 +38,7 @@ struct RoomModels {
     bool HasFrontage() const { return room.south == kShop.south && room.west > kShop.west; }
 
     Room room;
-    Scenery open, closed;
+    SetPiece open, closed;
 };
 
 Collider& AddVolume(GameObject& parent, std::string name, const Bounds& box, Layer volumeLayer) {
@@ -72,7 +72,7 @@ std::vector<Ref<Kind>> BuildSections(GameObject& shop, const std::vector<RoomMod
 }
 
 MapGeometry& BuildBuilding(GameObject& shop, const StoreDatabase& database, const ShopSurfaces& surfaces) {
-    static const Scenery starter([](Scenery& s) {
+    static const SetPiece starter([](SetPiece& s) {
         ModelShopFront(s);
         ModelRoom(s, kStarterRoom);
     });
@@ -152,7 +152,8 @@ void BuildLevel(GameObject& root, SceneReferences& refs) {
     auto& store = shop.Add<StoreProperties>();
     StoreDecorationManager& slots = BuildDecorations(shop.AddChild("Decorations"), database, store);
     store.storeDecorationManager = slots;
-    store.mapGeometry = BuildBuilding(shop, database, {slots.floorDecoration->material, slots.wallDecoration->material});
+    store.mapGeometry =
+        BuildBuilding(shop, database, {slots.floorDecoration->material, slots.wallDecoration->material});
     slots.signDecoration->logoBanner = BuildNameSigns(shop, *store.mapGeometry);
     store.storeBoard = BuildStoreBoard(shop, store);
     MarkSpots(shop.AddChild("Spots"), store);

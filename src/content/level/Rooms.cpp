@@ -34,19 +34,23 @@ std::array<Side, 4> Sides(const Room& room) {
 }
 
 /// The wall's covering between two X of its frame, from `bottom` up to the ceiling.
-void Covering(Scenery& s, bool storage, float from, float to, float bottom) {
+void Covering(SetPiece& s, bool storage, float from, float to, float bottom) {
     MeshBuilder& m = storage ? s.brick : s.wall;
     std::vector<float> cuts{0, 0.55f};
     if (bottom == 0) cuts.push_back(kCeiling - 0.6f);
     cuts.push_back(kCeiling - bottom);
     const size_t first = m.Mark();
     m.Paint(storage ? Color::Hex(0xE9E6DD) : kWhite).Grid({to, kCeiling, 0}, -kRight, -kUp, {0, to - from}, cuts);
-    m.Shade([](const Vertex& v) { return v.position.y < 0.1f ? 0.84f : v.position.y > kCeiling - 0.1f ? 0.8f : 1; }, first);
-    s.plain.Paint(storage ? kSteel : kCream).Span({from, kCeiling - 0.1f, 0}, {to, kCeiling, 0.06f}, face::kBack | face::kTop);
+    m.Shade([](const Vertex& v) { return v.position.y < 0.1f              ? 0.84f
+                                         : v.position.y > kCeiling - 0.1f ? 0.8f
+                                                                          : 1; },
+            first);
+    s.plain.Paint(storage ? kSteel : kCream)
+        .Span({from, kCeiling - 0.1f, 0}, {to, kCeiling, 0.06f}, face::kBack | face::kTop);
     s.Shadow({from, kCeiling - 0.004f, 0}, {to, kCeiling - 0.004f, 0}, kForward * 0.7f, 0.2f);
 }
 
-void WallRun(Scenery& s, bool storage, float from, float to) {
+void WallRun(SetPiece& s, bool storage, float from, float to) {
     Covering(s, storage, from, to, 0);
     s.plain.Paint(storage ? kIron : kCream).Span({from, 0, 0}, {to, 0.13f, 0.02f}, face::kBack | face::kBottom);
     s.Shadow({to, 0.003f, 0}, {from, 0.003f, 0}, kForward * 0.6f, 0.26f);
@@ -57,14 +61,14 @@ void WallRun(Scenery& s, bool storage, float from, float to) {
     }
 }
 
-void Posters(Scenery& s, float from, float to, int firstArt) {
+void Posters(SetPiece& s, float from, float to, int firstArt) {
     const int count = int((to - from) / 2.6f);
     for (int i = 0; i < count; ++i) {
         props::Poster(s, {Lerp(from, to, (i + 0.5f) / count), 2.2f, 0}, 1.05f, firstArt + i, kWood);
     }
 }
 
-void Wall(Scenery& s, const Side& side, bool storage) {
+void Wall(SetPiece& s, const Side& side, bool storage) {
     const float half = side.length / 2;
     std::vector<Vec2> runs{{-half, half}};
     const auto cut = [&](const Spot& door, float width) {
@@ -91,7 +95,7 @@ void Wall(Scenery& s, const Side& side, bool storage) {
 }
 
 /// The inside of the shop front, above and below its glass.
-void WindowWall(Scenery& s, const Side& side) {
+void WindowWall(SetPiece& s, const Side& side) {
     s.At(side.middle, side.yaw, [&] { Covering(s, false, -side.length / 2, side.length / 2, kWindowTop); });
 }
 
@@ -101,7 +105,7 @@ void CeilingLight(MeshBuilder& m, Vec3 at, bool storage) {
     m.Push().Paint(0xFFFCF0).Glow(1).Box(at - kUp * size.y, size - Vec3{0.08f, 0.02f, 0.08f}, face::kTop).Pop();
 }
 
-void Ceiling(Scenery& s, const Room& room) {
+void Ceiling(SetPiece& s, const Room& room) {
     MeshBuilder& m = s.plain;
     const bool storage = IsStorage(room);
     const Vec2 size = room.Size();
@@ -119,7 +123,7 @@ void Ceiling(Scenery& s, const Room& room) {
     }
 }
 
-void ConcreteFloor(Scenery& s, const Room& room) {
+void ConcreteFloor(SetPiece& s, const Room& room) {
     s.paving.Paint(0xB4B8BA).Tile(12).Plane(room.Center(), room.Size());
     s.plain.Paint(kAmber);
     for (const float x : {-0.9f, 0.9f}) s.plain.Plane(room.Center() + Vec3{x, 0.002f, 0}, {0.08f, room.Size().y});
@@ -127,7 +131,7 @@ void ConcreteFloor(Scenery& s, const Room& room) {
 
 }  // namespace
 
-void ModelRoom(Scenery& s, const Room& room) {
+void ModelRoom(SetPiece& s, const Room& room) {
     const bool storage = IsStorage(room);
     if (storage) {
         ConcreteFloor(s, room);
@@ -145,7 +149,7 @@ void ModelRoom(Scenery& s, const Room& room) {
     }
 }
 
-void ModelClosedRoom(Scenery& s, const Room& room) {
+void ModelClosedRoom(SetPiece& s, const Room& room) {
     for (Side side : Sides(room)) {
         side.yaw += 180;
         if (!side.outer) Wall(s, side, IsStorage(room));

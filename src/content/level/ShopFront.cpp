@@ -18,7 +18,7 @@ constexpr float kPier = 0.2f;
 /// The entrance stands in a taller portal, which carries the sign.
 constexpr float kPortalHalf = 3;
 
-void Pier(Scenery& s, float x) {
+void Pier(SetPiece& s, float x) {
     MeshBuilder& m = s.plain.Paint(kDeepBrand);
     m.Span({x - kPier, 0, kFrontZ - 0.14f}, {x + kPier, kGroundFloor, kInnerZ - 0.01f}, face::kBottom);
     m.Paint(kCream).Span({x - kPier, 0, kInnerZ - 0.01f}, {x + kPier, kCeiling, kInnerZ + 0.04f}, face::kBack);
@@ -26,7 +26,7 @@ void Pier(Scenery& s, float x) {
     m.Paint(kAmber).Box({x, kWindowTop, kFrontZ - 0.04f}, {2 * kPier + 0.04f, 0.06f, 0.26f});
 }
 
-void Glazing(Scenery& s, float west, float east) {
+void Glazing(SetPiece& s, float west, float east) {
     MeshBuilder& m = s.plain;
     const int panes = std::max(1, int(std::lround((east - west) / 1.8f)));
     const float pane = (east - west) / panes, back = kGlassZ + 0.04f;
@@ -48,11 +48,11 @@ void Glazing(Scenery& s, float west, float east) {
     s.Light({(west + east) / 2, 2.4f, kFrontZ - 0.8f}, 4.5f, 0);
 }
 
-void AwningOver(Scenery& s, float west, float east) {
+void AwningOver(SetPiece& s, float west, float east) {
     s.At({(west + east) / 2, 0, kFrontZ - 0.05f}, 180, [&] { facade::Awning(s, east - west, 3.25f, 1.3f, kBrand); });
 }
 
-void Portal(Scenery& s, Rng& rng) {
+void Portal(SetPiece& s, Rng& rng) {
     MeshBuilder& m = s.plain;
     constexpr float kTop = 4.5f, kFace = kNameSign.z + 0.06f, kHalfDoor = kEntranceWidth / 2;
     m.Paint(kDeepBrand).Span({-kPortalHalf - kPier, kWindowTop + 0.03f, kFace}, {kPortalHalf + kPier, kTop, kFrontZ});
@@ -62,21 +62,24 @@ void Portal(Scenery& s, Rng& rng) {
     m.Paint(kSteel).BevelBox({0, kDoorHeight + 0.1f, kInnerZ + 0.02f}, {2 * kEntranceWidth, 0.2f, 0.16f}, 0.02f);
     m.Paint(kInk).BevelBox({0, kDoorHeight + 0.16f, kFrontZ - 0.04f}, {0.24f, 0.07f, 0.07f}, 0.02f);
     s.Solid({-kHalfDoor, kDoorHeight, kFrontZ}, {kHalfDoor, kCeiling, kInnerZ});
-    m.Mirror([&] { m.Paint(kDeepBrand).Box({kHalfDoor, kDoorHeight / 2, kFrontZ + 0.03f}, {0.12f, kDoorHeight, 0.12f}); });
+    m.Mirror([&] {
+        m.Paint(kDeepBrand).Box({kHalfDoor, kDoorHeight / 2, kFrontZ + 0.03f}, {0.12f, kDoorHeight, 0.12f});
+    });
     for (const float z : {kFrontZ - 0.6f, kInnerZ + 0.6f}) {
         m.Push({0, 0.006f, z}, {90, 0, 0}).Paint(kDeepBrand).Extrude({}, RoundedOutline({2, 0.95f}, 0.1f), 0.012f);
         m.Paint(kBrand).Extrude({}, RoundedOutline({1.84f, 0.79f}, 0.05f), 0.018f).Pop();
     }
     for (const float x : {-1.9f, 0.f, 1.9f}) {
         const Vec3 shade{x, kTop + 0.08f, kFace - 0.55f};
-        m.Paint(kIron).Pipe({{x, kTop + 0.1f, kFace}, {x, kTop + 0.34f, kFace - 0.25f}, shade + kUp * 0.14f}, 0.018f, 4);
+        m.Paint(kIron).Pipe({{x, kTop + 0.1f, kFace}, {x, kTop + 0.34f, kFace - 0.25f}, shade + kUp * 0.14f}, 0.018f,
+                            4);
         m.Lathe(shade, {{0.17f, 0}, {0.11f, 0.1f}, {0, 0.16f}}, 8);
         m.Push(shade, {180, 0, 0}).Paint(kLamplight).NightGlow(1).Lathe({}, {{0.16f, 0}, {0, 0.04f}}, 8).Pop();
     }
     s.At({-2.05f, 0, kFrontZ - 0.4f}, 180, [&] { props::Planter(s, 1.3f, rng); });
 }
 
-void StockRoomFront(Scenery& s) {
+void StockRoomFront(SetPiece& s) {
     MeshBuilder& m = s.plain;
     const float west = kStockRoom.west - kWallThickness, east = kShop.west - kPier;
     const float x = kDeliveryDoor.position.x, left = x - kDeliveryDoorWidth / 2, right = x + kDeliveryDoorWidth / 2;
@@ -99,7 +102,7 @@ void StockRoomFront(Scenery& s) {
 
 }  // namespace
 
-void ModelShopFront(Scenery& s) {
+void ModelShopFront(SetPiece& s) {
     Rng rng(3);
     MeshBuilder& m = s.plain;
     m.Paint(kBrand).Span({kShop.west, kWindowTop, kFrontZ - 0.06f}, {kShop.east, kGroundFloor, kInnerZ - 0.01f});
@@ -127,11 +130,11 @@ void ModelShopFront(Scenery& s) {
     s.Solid({kStockRoom.west - kWallThickness, kCeiling, kFrontZ}, {x, 12, kShop.north});
 }
 
-void ModelSectionWindows(Scenery& s, const Room& section) {
+void ModelSectionWindows(SetPiece& s, const Room& section) {
     Glazing(s, section.west + kPier, section.east - kPier);
 }
 
-void ModelSectionHoarding(Scenery& s, const Room& section) {
+void ModelSectionHoarding(SetPiece& s, const Room& section) {
     const float width = section.Size().x - 2 * kPier;
     s.At({section.Center().x, 0, kFrontZ}, 180, [&] {
         constexpr int kBoards = 14;

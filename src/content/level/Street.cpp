@@ -46,7 +46,7 @@ const std::vector<House> kBehindPark{{9, 2, 0xE9B8A0, false, Roof::Mansard}, {8,
                                      {9, 3, 0xBC6A50, true, Roof::Flat},     {8, 2, 0xF4DDA0, false, Roof::Gable},
                                      {9, 2, 0xBBD8BE, false, Roof::Mansard}, {9, 2, 0xF0D2C4, false, Roof::Flat}};
 
-void Road(Scenery& s) {
+void Road(SetPiece& s) {
     MeshBuilder& m = s.plain;
     const float end = kViaductX + kTunnelLength, coat = kRoadY + kCoat;
     const size_t first = m.Mark();
@@ -77,10 +77,11 @@ void Road(Scenery& s) {
 }
 
 /// From the kerb, at the frame's origin, to the house fronts at +Z.
-void Pavement(Scenery& s, float width, Rng& rng) {
+void Pavement(SetPiece& s, float width, Rng& rng) {
     const size_t first = s.paving.Mark();
     s.paving.Paint(0xC9A08A).Grid({0, 0, 1.3f}, kRight, -kForward, {-kViaductX, 0, kViaductX}, {0, 1.3f - kKerbWidth});
-    s.paving.Paint(0xE3DACB).Grid({0, 0, width}, kRight, -kForward, {-kViaductX, 0, kViaductX}, {0, 0.7f, width - 1.3f});
+    s.paving.Paint(0xE3DACB).Grid({0, 0, width}, kRight, -kForward, {-kViaductX, 0, kViaductX},
+                                  {0, 0.7f, width - 1.3f});
     s.paving.Shade([](const Vertex& v) { return v.position.z > kFrontZ - 0.1f ? 0.74f : 1; }, first);
     constexpr float kStoneLength = 2;
     for (float x = -kViaductX; x < kViaductX; x += kStoneLength) {
@@ -89,7 +90,7 @@ void Pavement(Scenery& s, float width, Rng& rng) {
     }
 }
 
-void Terrace(Scenery& s, const std::vector<House>& houses, Vec3 corner, float direction, float yaw, Rng& rng) {
+void Terrace(SetPiece& s, const std::vector<House>& houses, Vec3 corner, float direction, float yaw, Rng& rng) {
     for (const House& house : houses) {
         const Vec3 middle = corner + kRight * (direction * house.width / 2);
         const bool near = glm::length(middle) < 24;
@@ -99,7 +100,7 @@ void Terrace(Scenery& s, const std::vector<House>& houses, Vec3 corner, float di
     }
 }
 
-void Viaduct(Scenery& s) {
+void Viaduct(SetPiece& s) {
     constexpr float kHalf = 11, kTop = 8.5f, kSpring = 2.6f, kRadius = kRoadWidth / 2 + 0.3f;
     constexpr int kStones = 11;
     const auto arch = [](int stone, float radius) {
@@ -124,7 +125,7 @@ void Viaduct(Scenery& s) {
     for (const int side : {-1, 1}) props::Poster(s, {side * 6.2f, 2.2f, 0}, 2.4f, 3 + side, kCream);
 }
 
-void Park(Scenery& s, Rng& rng) {
+void Park(SetPiece& s, Rng& rng) {
     MeshBuilder& m = s.plain;
     const Vec3 fountain{kPark.Center().x, 0, -21};
     const size_t first = m.Mark();
@@ -136,7 +137,8 @@ void Park(Scenery& s, Rng& rng) {
         s.At(fountain + kRight * (3.3f * side), -90 * side, [&] { props::Bench(s); });
     }
     s.At(fountain + Vec3{2.2f, 0, 3.6f}, 0, [&] { props::StreetLamp(s); });
-    const Vec2 trees[] = {{-6.5f, -18.5f}, {-4, -24}, {9, -19}, {10.5f, -25}, {5.5f, -28}, {-1, -30}, {-8, -31}, {14, -32}};
+    const Vec2 trees[] = {{-6.5f, -18.5f}, {-4, -24}, {9, -19},  {10.5f, -25},
+                          {5.5f, -28},     {-1, -30}, {-8, -31}, {14, -32}};
     for (const Vec2& at : trees) s.At({at.x, 0, at.y}, 0, [&] { props::Tree(s, rng.Range(1.15f, 1.55f), rng); });
 
     // Railings on a low wall, with shrubs behind and a shut gate in the middle.
@@ -153,7 +155,7 @@ void Park(Scenery& s, Rng& rng) {
     for (const float y : {0.5f, 1.2f}) m.Box({fountain.x, y, z}, {kPark.Size().x, 0.04f, 0.04f});
 }
 
-void Skyline(Scenery& s, Rng& rng) {
+void Skyline(SetPiece& s, Rng& rng) {
     constexpr std::array<uint32_t, 4> kPaints{0x9FB4CE, 0xB4BFD3, 0xC7BFC6, 0x8FA9C4};
     constexpr int kTowers = 26;
     for (int i = 0; i < kTowers; ++i) {
@@ -165,11 +167,14 @@ void Skyline(Scenery& s, Rng& rng) {
     }
 }
 
-void Furniture(Scenery& s, Rng& rng) {
+void Furniture(SetPiece& s, Rng& rng) {
     const float nearZ = kNearKerbZ + 0.75f, farZ = kFarKerbZ - 0.75f;
-    for (const float x : {-38.f, -27.f, -16.5f, 17.5f, 28.f, 39.f}) s.At({x, 0, nearZ}, 0, [&] { props::StreetTree(s, rng); });
-    for (const float x : {-33.f, -20.f, -11.f, 14.f, 23.f, 35.f}) s.At({x, 0, farZ}, 0, [&] { props::StreetTree(s, rng); });
-    for (const float x : {-33.f, -20.5f, -7.5f, 3.4f, 21.f, 33.f}) s.At({x, 0, nearZ}, 0, [&] { props::StreetLamp(s); });
+    for (const float x : {-38.f, -27.f, -16.5f, 17.5f, 28.f, 39.f})
+        s.At({x, 0, nearZ}, 0, [&] { props::StreetTree(s, rng); });
+    for (const float x : {-33.f, -20.f, -11.f, 14.f, 23.f, 35.f})
+        s.At({x, 0, farZ}, 0, [&] { props::StreetTree(s, rng); });
+    for (const float x : {-33.f, -20.5f, -7.5f, 3.4f, 21.f, 33.f})
+        s.At({x, 0, nearZ}, 0, [&] { props::StreetLamp(s); });
     for (const float x : {-27.f, -14.5f, -2.5f, 10.f, 28.f}) s.At({x, 0, farZ}, 0, [&] { props::StreetLamp(s); });
     s.At({kCrossingX + 1.9f, 0, nearZ - 0.3f}, 0, [&] { props::CrossingBeacon(s); });
     s.At({kCrossingX - 1.9f, 0, farZ + 0.3f}, 0, [&] { props::CrossingBeacon(s); });
@@ -186,8 +191,9 @@ void Furniture(Scenery& s, Rng& rng) {
     }
 }
 
-void Borders(Scenery& s) {
-    constexpr float kHeight = 12, kShopSide = kShop.east + kWallThickness, kStockSide = kStockRoom.west - kWallThickness;
+void Borders(SetPiece& s) {
+    constexpr float kHeight = 12, kShopSide = kShop.east + kWallThickness,
+                    kStockSide = kStockRoom.west - kWallThickness;
     const float west = kStreet.west, east = kStreet.east;
     s.Solid({west - 2, -1, kNearKerbZ}, {east + 2, 0, kShop.north + 1}, layer::kGround);
     s.Solid({west - 2, -1, kFarFrontZ - 2}, {east + 2, 0, kFarKerbZ}, layer::kGround);
@@ -198,7 +204,7 @@ void Borders(Scenery& s) {
     s.Solid({east, -1, kFarFrontZ}, {east + 2, kHeight, kFrontZ}, layer::kInvisible);
 }
 
-void ModelStreet(Scenery& s) {
+void ModelStreet(SetPiece& s) {
     Rng rng(7);
     Road(s);
     s.At({0, 0, kNearKerbZ}, 0, [&] { Pavement(s, kFrontZ - kNearKerbZ, rng); });
@@ -223,8 +229,8 @@ void ModelStreet(Scenery& s) {
 
 }  // namespace
 
-const Scenery& StreetScenery() {
-    static const Scenery street(ModelStreet);
+const SetPiece& StreetScenery() {
+    static const SetPiece street(ModelStreet);
     return street;
 }
 

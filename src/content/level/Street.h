@@ -1,10 +1,10 @@
 #pragma once
 
-#include "content/level/Scenery.h"
+#include "content/level/SetPiece.h"
 
 namespace sl {
 
 /// Everything outside the shop: the ground, the road, the neighbours, the park and the town beyond.
-const Scenery& StreetScenery();
+const SetPiece& StreetScenery();
 
 }  // namespace sl

@@ -13,7 +13,7 @@ namespace {
 constexpr std::array<uint32_t, 5> kBlossoms{0xFF6F91, 0xFFD23F, 0xFFFFFF, 0xF2545B, 0xB68CFF};
 constexpr std::array<uint32_t, 5> kCrowns{0x6DBB4F, 0x58A94E, 0x86C556, 0x4FA060, 0xF4A9C0};
 
-void Post(Scenery& s, float radius, float height) {
+void Post(SetPiece& s, float radius, float height) {
     s.Solid({-radius, 0, -radius}, {radius, height, radius});
     s.RoundShadow({}, radius * 2 + 0.2f);
 }
@@ -33,13 +33,14 @@ void Flowers(MeshBuilder& m, Vec3 center, float length, float size, Rng& rng) {
         const Vec3 at = center + kRight * (length * ((i + 0.5f) / clumps - 0.5f));
         Foliage(m, at, Vec3(size), kLeaf.Shaded(rng.Range(0.8f, 1.f)), 5);
         for (const float side : {-1.f, 1.f}) {
-            const Vec3 way = Normalized(Vec3{side * rng.Range(0.2f, 0.7f), rng.Range(0.5f, 1.f), rng.Range(-0.2f, 1.f)});
+            const Vec3 way =
+                Normalized(Vec3{side * rng.Range(0.2f, 0.7f), rng.Range(0.5f, 1.f), rng.Range(-0.2f, 1.f)});
             m.Paint(blossom).Sphere(at + way * size * 0.92f, 0.035f + size * 0.1f, 3);
         }
     }
 }
 
-void Tree(Scenery& s, float scale, Rng& rng) {
+void Tree(SetPiece& s, float scale, Rng& rng) {
     MeshBuilder& m = s.plain.Push({}, {0, rng.Range(0.f, 360.f), 0}, Vec3(scale));
     m.Paint(0x7A5439).Lathe({}, {{0.22f, 0}, {0.14f, 0.35f}, {0.1f, 3}}, 6);
     m.Pipe({{0, 1.9f, 0}, {0.7f, 2.9f, 0.1f}}, 0.06f, 4).Pipe({{0, 2.2f, 0}, {-0.5f, 3, 0.4f}}, 0.05f, 4);
@@ -52,14 +53,14 @@ void Tree(Scenery& s, float scale, Rng& rng) {
     s.RoundShadow({}, 2.1f * scale);
 }
 
-void StreetTree(Scenery& s, Rng& rng) {
+void StreetTree(SetPiece& s, Rng& rng) {
     s.plain.Paint(kStone).Lathe({}, {{0.62f, 0}, {0.6f, 0.06f}, {0.5f, 0.06f}}, 10);
     s.plain.Paint(0x5C4636).Disc({0, 0.05f, 0}, 0.52f, 10);
     Tree(s, rng.Range(0.95f, 1.12f), rng);
     s.Solid({-0.18f, 0, -0.18f}, {0.18f, 2.5f, 0.18f});
 }
 
-void StreetLamp(Scenery& s) {
+void StreetLamp(SetPiece& s) {
     MeshBuilder& m = s.plain.Paint(kIron).Gloss(0.3f);
     m.Lathe({}, {{0.16f, 0}, {0.11f, 0.15f}, {0.1f, 0.8f}, {0.055f, 0.95f}, {0.04f, 3.5f}, {0.14f, 3.66f}}, 6);
     m.Smooth(false).Lathe({0, 4.08f, 0}, {{0, 0}, {0.32f, 0}, {0.07f, 0.2f}, {0, 0.38f}}, 6);
@@ -68,7 +69,7 @@ void StreetLamp(Scenery& s) {
     Post(s, 0.12f, 3.5f);
 }
 
-void Bench(Scenery& s) {
+void Bench(SetPiece& s) {
     MeshBuilder& m = s.plain.Paint(kWood);
     for (const float z : {-0.14f, 0.01f, 0.16f}) m.Box({0, 0.45f, z}, {1.7f, 0.04f, 0.13f}, face::kBottom);
     m.Push({0, 0.45f, -0.22f}, {-12, 0, 0});
@@ -82,7 +83,7 @@ void Bench(Scenery& s) {
     s.Solid({-0.85f, 0, -0.33f}, {0.85f, 0.85f, 0.26f});
 }
 
-void Planter(Scenery& s, float length, Rng& rng) {
+void Planter(SetPiece& s, float length, Rng& rng) {
     MeshBuilder& m = s.plain;
     const size_t first = m.Mark();
     m.Paint(0xC9744D).Box({0, 0.2f, 0}, {length - 0.08f, 0.4f, 0.48f}, face::kBottom | face::kTop);
@@ -92,14 +93,14 @@ void Planter(Scenery& s, float length, Rng& rng) {
     s.Solid({-length / 2, 0, -0.28f}, {length / 2, 0.75f, 0.28f});
 }
 
-void Hydrant(Scenery& s) {
+void Hydrant(SetPiece& s) {
     MeshBuilder& m = s.plain.Paint(0xE5484D).Gloss(0.4f);
     m.Lathe({}, {{0.15f, 0}, {0.1f, 0.07f}, {0.1f, 0.5f}, {0.14f, 0.53f}, {0.09f, 0.66f}, {0, 0.72f}}, 8);
     m.Paint(kSteel).Tube({-0.17f, 0.4f, 0}, {0.17f, 0.4f, 0}, 0.045f).Tube({0, 0.34f, 0}, {0, 0.34f, 0.15f}, 0.055f);
     Post(s, 0.14f, 0.7f);
 }
 
-void CrossingBeacon(Scenery& s) {
+void CrossingBeacon(SetPiece& s) {
     for (int band = 0; band < 6; ++band) {
         s.plain.Paint(band % 2 ? kCream : kInk).Lathe({0, 0.4f * band, 0}, {{0.045f, 0}, {0.045f, 0.4f}}, 6);
     }
@@ -107,7 +108,7 @@ void CrossingBeacon(Scenery& s) {
     Post(s, 0.06f, 2.4f);
 }
 
-void BusShelter(Scenery& s) {
+void BusShelter(SetPiece& s) {
     MeshBuilder& m = s.plain;
     m.Paint(kIron).Mirror([&] { m.Box({1.5f, 1.2f, -0.6f}, {0.08f, 2.4f, 0.08f}); });
     m.Paint(kBrand).BevelBox({0, 2.46f, 0}, {3.4f, 0.14f, 1.6f}, 0.05f);
@@ -129,7 +130,7 @@ void BusShelter(Scenery& s) {
     s.RoundShadow({}, 2);
 }
 
-void Kiosk(Scenery& s) {
+void Kiosk(SetPiece& s) {
     MeshBuilder& m = s.plain;
     const size_t first = m.Mark();
     m.Paint(kDeepBrand).Box({0, 1.25f, 0}, {1.9f, 2.5f, 1.6f}).Box({0, 0.12f, 0}, {2, 0.24f, 1.7f});
@@ -147,7 +148,7 @@ void Kiosk(Scenery& s) {
     s.RoundShadow({}, 2, 0.5f);
 }
 
-void Fountain(Scenery& s) {
+void Fountain(SetPiece& s) {
     MeshBuilder& m = s.plain.Paint(kStone);
     m.Lathe({}, {{2, 0}, {2, 0.5f}, {1.75f, 0.5f}, {1.75f, 0.3f}}, 14);
     m.Lathe({}, {{0.4f, 0.3f}, {0.2f, 0.7f}, {0.2f, 1.2f}, {0.85f, 1.5f}, {0.85f, 1.6f}, {0.7f, 1.6f}}, 10);
@@ -156,7 +157,7 @@ void Fountain(Scenery& s) {
     s.glass.Paint(Color::Hex(0xDFF5FF, 0.5f)).Lathe({}, {{0.62f, 1.58f}, {0.5f, 2.3f}, {0.25f, 2.7f}, {0, 2.62f}}, 10);
 }
 
-void Poster(Scenery& s, Vec3 center, float height, int art, Color frame) {
+void Poster(SetPiece& s, Vec3 center, float height, int art, Color frame) {
     const Vec2 size{height * 0.75f, height};
     s.plain.Paint(frame).Box(center + kForward * 0.012f, {size + 0.08f, 0.024f}, face::kBack);
     s.signs.Panel(center + kForward * 0.03f, size, PosterArt(art));

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "content/level/Scenery.h"
+#include "content/level/SetPiece.h"
 #include "engine/core/Rng.h"
 
-/// What stands about in the street. Each is modelled at the origin of the scenery's frame, facing +Z.
+/// What stands about in the street. Each is modelled at the origin of the piece's frame, facing +Z.
 namespace sl::props {
 
 /// A faceted clump of leaves, lighter towards the top.
@@ -11,18 +11,18 @@ void Foliage(MeshBuilder& m, Vec3 center, Vec3 radii, Color leaf, int sides = 7)
 /// Leaves and blossom along X, on top of whatever holds them.
 void Flowers(MeshBuilder& m, Vec3 center, float length, float size, Rng& rng);
 
-void Tree(Scenery& s, float scale, Rng& rng);
+void Tree(SetPiece& s, float scale, Rng& rng);
 /// A tree in a ring of kerbstones.
-void StreetTree(Scenery& s, Rng& rng);
-void StreetLamp(Scenery& s);
-void Bench(Scenery& s);
-void Planter(Scenery& s, float length, Rng& rng);
-void Hydrant(Scenery& s);
-void CrossingBeacon(Scenery& s);
-void BusShelter(Scenery& s);
-void Kiosk(Scenery& s);
-void Fountain(Scenery& s);
+void StreetTree(SetPiece& s, Rng& rng);
+void StreetLamp(SetPiece& s);
+void Bench(SetPiece& s);
+void Planter(SetPiece& s, float length, Rng& rng);
+void Hydrant(SetPiece& s);
+void CrossingBeacon(SetPiece& s);
+void BusShelter(SetPiece& s);
+void Kiosk(SetPiece& s);
+void Fountain(SetPiece& s);
 /// A framed poster, hung with its middle at `center`.
-void Poster(Scenery& s, Vec3 center, float height, int art, Color frame);
+void Poster(SetPiece& s, Vec3 center, float height, int art, Color frame);
 
 }  // namespace sl::props

@@ -18,9 +18,9 @@ struct ShopSurfaces {
 
 /// A piece of the level that never moves: a mesh for each material, with its colliders and lamps. It is modelled
 /// once, and placed in every scene.
-class Scenery {
+class SetPiece {
 public:
-    explicit Scenery(const std::function<void(Scenery&)>& model);
+    explicit SetPiece(const std::function<void(SetPiece&)>& model);
 
     /// `signs` takes its pictures from StreetArt. `brick`, `paving`, `floor` and `wall` lay their own textures.
     MeshBuilder plain, brick, paving, signs, glass, floor, wall;

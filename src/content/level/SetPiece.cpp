@@ -1,4 +1,4 @@
-#include "content/level/Scenery.h"
+#include "content/level/SetPiece.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -19,7 +19,7 @@ constexpr float kHeadroom = 2;
 
 }  // namespace
 
-Scenery::Scenery(const std::function<void(Scenery&)>& model) {
+SetPiece::SetPiece(const std::function<void(SetPiece&)>& model) {
     brick.Tile(kBrickRepeat);
     paving.Tile(kPavingRepeat);
     floor.Tile(kFloorRepeat);
@@ -32,7 +32,7 @@ Scenery::Scenery(const std::function<void(Scenery&)>& model) {
     }
 }
 
-void Scenery::At(Vec3 position, float yaw, const std::function<void()>& model) {
+void SetPiece::At(Vec3 position, float yaw, const std::function<void()>& model) {
     const Mat4 outer = frame;
     frame = glm::translate(frame, position) * glm::mat4_cast(Euler(0, yaw, 0));
     for (MeshBuilder* builder : Builders()) builder->Push(position, {0, yaw, 0});
@@ -41,15 +41,15 @@ void Scenery::At(Vec3 position, float yaw, const std::function<void()>& model) {
     frame = outer;
 }
 
-void Scenery::Solid(Vec3 from, Vec3 to, Layer solidLayer) {
+void SetPiece::Solid(Vec3 from, Vec3 to, Layer solidLayer) {
     blocks.push_back({Bounds{glm::min(from, to), glm::max(from, to)}.Transformed(frame), solidLayer});
 }
 
-void Scenery::Light(Vec3 position, float radius, float halo) {
+void SetPiece::Light(Vec3 position, float radius, float halo) {
     lamps.push_back({frame * Vec4(position, 1), radius, halo});
 }
 
-void Scenery::Shadow(Vec3 a, Vec3 b, Vec3 spread, float strength) {
+void SetPiece::Shadow(Vec3 a, Vec3 b, Vec3 spread, float strength) {
     const size_t first = glass.Mark();
     glass.Push().Paint(kShadow).Grid(a, b - a, spread, {0, 1}, {0, 0.35f, 1}).Pop();
     constexpr float kFalloff[] = {1, 0.35f, 0};
@@ -57,7 +57,7 @@ void Scenery::Shadow(Vec3 a, Vec3 b, Vec3 spread, float strength) {
     glass.Edit([&](Vertex& vertex) { vertex.color = kShadow.WithAlpha(strength * kFalloff[index++ / 2]); }, first);
 }
 
-void Scenery::RoundShadow(Vec3 center, float radius, float strength) {
+void SetPiece::RoundShadow(Vec3 center, float radius, float strength) {
     constexpr int kSides = 10;
     const size_t first = glass.Mark();
     glass.Lathe(center + kUp * 0.012f, {{radius, 0}, {0, 0}}, kSides);
@@ -65,7 +65,7 @@ void Scenery::RoundShadow(Vec3 center, float radius, float strength) {
     glass.Edit([&](Vertex& vertex) { vertex.color = kShadow.WithAlpha(index++ > kSides ? strength : 0); }, first);
 }
 
-void Scenery::Place(GameObject& object, const ShopSurfaces& surfaces) const {
+void SetPiece::Place(GameObject& object, const ShopSurfaces& surfaces) const {
     const MaterialPtr materials[kMaterials] = {PlainMaterial(), BrickMaterial(), PavingMaterial(), SignsMaterial(),
                                                GlassMaterial(), surfaces.floor,  surfaces.wall};
     for (size_t i = 0; i < kMaterials; ++i) {
