@@ -24,6 +24,9 @@ struct BoxStyle {
     Color shadowColor = kClear;
     /// Softens the box's own edge, for a glow.
     float blur = 0;
+    /// The height of a darker side under the box, which makes it look thick.
+    float lip = 0;
+    float lipShade = 0.72f;
 };
 
 /// Which part of an image shows while it is not full. Radial runs clockwise from the top.

@@ -12,8 +12,8 @@ struct QuadVertex {
     Vec3 position;
     /// Into the glyph atlas or the sprite; for a rounded box, from its centre.
     Vec2 uv;
-    /// A rounded box: half its size less the radius, the radius, the border's width. A glyph: its edge is pushed out
-    /// by z, and x is the units that the field's values span.
+    /// A rounded box: half its size less the radius, the radius, the border's width. A glyph: the units that the
+    /// field's values span, the units that the atlas spans, and how far the edge is pushed out.
     Vec4 shape;
     /// How far the edge is blurred, and the QuadKind.
     Vec2 look;

@@ -33,7 +33,6 @@ public:
     const TextLayout& Layout();
 
 private:
-    void OnShown() override;
     float Measure(int axis, float width, std::span<Rect* const>) override;
     void Draw(QuadList& quads, Vec2 size) override;
 

@@ -1,0 +1,162 @@
+#include "engine/ui/Interface.h"
+
+#include "engine/ui/PointerArea.h"
+
+namespace sl {
+
+namespace {
+
+/// How far a finger may wander and still be tapping, in canvas units.
+constexpr float kDragThreshold = 16;
+
+/// The nearest live pointer area at or above a widget that passes `test`.
+template <class Test>
+Ref<PointerArea> FindAbove(Ref<Widget> widget, Test test) {
+    for (Ref<GameObject> object = widget ? widget->gameObject : nullptr; object; object = object->Parent()) {
+        if (const auto area = object->Get<PointerArea>(); area && area->Live() && test(*area)) return area;
+    }
+    return nullptr;
+}
+
+Ref<PointerArea> AreaAbove(Ref<Widget> widget) {
+    return FindAbove(widget, [](PointerArea&) { return true; });
+}
+
+PointerEvent EventOf(const Touch& touch, float pixelsPerUnit) {
+    return {touch.id, touch.position / pixelsPerUnit, touch.delta / pixelsPerUnit};
+}
+
+}  // namespace
+
+Vec2 Interface::Size() const {
+    return Scene::Get<Input>().screen.size / PixelsPerUnit();
+}
+
+float Interface::PixelsPerUnit() const {
+    const Vec2 scales = Scene::Get<Input>().screen.size / kReferenceSize;
+    return std::max(std::min(scales.x, scales.y), 1e-3f);
+}
+
+Area Interface::SafeArea() const {
+    const Vec4 insets = Scene::Get<Input>().screen.safeInsets / PixelsPerUnit();
+    return Area{{}, Size()}.Inset({insets.x, insets.y + reservedBottom, insets.z, insets.w});
+}
+
+void Interface::FollowScreen() {
+    if (laidOutSize == Size() && laidOutSafeArea == SafeArea()) return;
+    laidOutSize = Size();
+    laidOutSafeArea = SafeArea();
+    for (Canvas* canvas : screenCanvases) canvas->Invalidate(true);
+}
+
+const std::vector<ShownWidget>& Interface::Shown() {
+    FollowScreen();
+    if (!std::exchange(shownStale, false)) return shown;
+    shown.clear();
+    // One sweep for each order in use: there are few, and a stable sort would allocate.
+    constexpr int kNone = std::numeric_limits<int>::max();
+    for (int order = std::numeric_limits<int>::min(), next; order != kNone; order = next) {
+        next = kNone;
+        for (Canvas* canvas : screenCanvases) {
+            for (const ShownWidget& widget : canvas->Shown()) {
+                if (widget.state.order == order) shown.push_back(widget);
+                if (widget.state.order > order) next = std::min(next, widget.state.order);
+            }
+        }
+    }
+    return shown;
+}
+
+const QuadList& Interface::Quads() {
+    Shown();
+    if (std::exchange(quadsStale, false)) Canvas::Draw(shown, quads);
+    return quads;
+}
+
+Ref<Widget> Interface::TopAt(Vec2 point) {
+    // A control that the point only comes near gives way to one that it is really on, but not to a panel.
+    Widget* near = nullptr;
+    for (auto it = Shown().rbegin(); it != shown.rend(); ++it) {
+        if (!it->state.blocksTouches || !it->widget->StopsTouches() || !it->state.clip.Contains(point)) continue;
+        const auto* area = dynamic_cast<PointerArea*>(it->widget);
+        if (it->area.Contains(point)) {
+            const bool rival = area && area->minTouchSize > 0 && near && !near->gameObject->IsUnder(*area->gameObject);
+            return near && !rival ? near : it->widget;
+        }
+        if (!near && area && !it->area.Empty() && area->TouchArea(it->area).Contains(point)) near = it->widget;
+    }
+    return near;
+}
+
+Ref<PointerArea> Interface::ReceiverAt(Vec2 point) {
+    const Ref<PointerArea> area = AreaAbove(TopAt(point));
+    return area && Usable(*area) ? area : nullptr;
+}
+
+bool Interface::Usable(const PointerArea& area) {
+    const auto found = std::ranges::find(Shown(), &area, &ShownWidget::widget);
+    return found != shown.end() && found->state.interactable;
+}
+
+void Interface::Step(Phase phase) {
+    if (phase != Phase::Interface) return;
+    Input& input = Scene::Get<Input>();
+    for (Touch& touch : input.Touches()) {
+        if (touch.phase == TouchPhase::Began) Press(touch);
+        const auto finger = std::ranges::find(fingers, touch.id, &Finger::id);
+        if (finger == fingers.end()) continue;
+        touch.overUi = finger->overUi;
+        if (touch.phase != TouchPhase::Began && touch.delta != Vec2()) Move(*finger, touch);
+        if (touch.phase == TouchPhase::Ended) {
+            Lift(*finger, touch);
+            fingers.erase(finger);
+        }
+    }
+    if (input.Wheel() != 0) Scroll(input);
+}
+
+void Interface::Press(const Touch& touch) {
+    const PointerEvent event = EventOf(touch, PixelsPerUnit());
+    Finger finger{touch.id, event.position, ReceiverAt(event.position), TopAt(event.position)};
+    finger.overUi = finger.met && !(finger.receiver && finger.receiver->passesThrough);
+    if (finger.receiver && finger.receiver->held) finger.receiver = nullptr;
+    // An area that let go of an earlier finger when it was hidden is this one's now.
+    for (Finger& other : fingers) {
+        if (other.receiver == finger.receiver) other.receiver = nullptr;
+    }
+    fingers.push_back(finger);
+    if (finger.receiver) finger.receiver->Press(event);
+}
+
+void Interface::Move(Finger& finger, const Touch& touch) {
+    const PointerEvent event = EventOf(touch, PixelsPerUnit());
+    const Vec2 travel = event.position - finger.start;
+    if (!finger.dragging && glm::length(travel) > kDragThreshold) {
+        const auto taker = FindAbove(finger.met, [&](PointerArea& area) { return area.TakesDrag(travel); });
+        if (taker && taker != finger.receiver && !taker->held && Usable(*taker)) {
+            if (finger.receiver) finger.receiver->Release();
+            finger.receiver = taker;
+            taker->Press(event);
+        }
+        finger.dragging = taker && taker == finger.receiver;
+    }
+    if (finger.receiver && finger.receiver->TakesDrag(travel)) finger.receiver->Drag(event);
+}
+
+void Interface::Lift(Finger finger, const Touch& touch) {
+    const Ref<PointerArea> area = finger.receiver;
+    if (!area || !area->held) return;
+    const Vec2 point = touch.position / PixelsPerUnit();
+    // A control shrinks under the finger, so one that has not moved is still on it if nothing has covered it since.
+    const bool stayed = glm::distance(point, finger.start) <= kDragThreshold;
+    const bool onIt = ReceiverAt(point) == area || (stayed && ReceiverAt(area->GetRect().CanvasArea().Center()) == area);
+    area->Release();
+    if (onIt && !finger.dragging) area->Click();
+}
+
+void Interface::Scroll(const Input& input) {
+    FindAbove(TopAt(input.WheelPosition() / PixelsPerUnit()),
+              [&](PointerArea& area) { return Usable(area) && area.OnWheel(input.Wheel()); });
+}
+
+}  // namespace sl
