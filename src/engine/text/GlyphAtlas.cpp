@@ -1,5 +1,7 @@
 #include "engine/text/GlyphAtlas.h"
 
+#include <utility>
+
 namespace sl {
 
 GlyphAtlas& GlyphAtlas::Shared() {

@@ -1,5 +1,6 @@
 #include "engine/text/RichText.h"
 
+#include <bit>
 #include <charconv>
 
 #include <fmt/core.h>

@@ -1,5 +1,7 @@
 #include "engine/text/TextLayout.h"
 
+#include <utility>
+
 namespace sl {
 
 namespace {

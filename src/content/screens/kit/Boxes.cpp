@@ -75,14 +75,6 @@ Ref<GameObject> Grid(Node box, int columns, const Flow& flow) {
     return LineUp(box, LayoutGroup::Kind::Grid, flow, columns);
 }
 
-Ref<GameObject> Row(Node parent, std::string name, const RectPlace& place, const Flow& flow) {
-    return Row(Group(parent, std::move(name), place), flow);
-}
-
-Ref<GameObject> Column(Node parent, std::string name, const RectPlace& place, const Flow& flow) {
-    return Column(Group(parent, std::move(name), place), flow);
-}
-
 Ref<Image> Patch(Node parent, std::string name, Color color, const RectPlace& place, float radius) {
     return Styled(parent, std::move(name), color, place, {.radius = radius});
 }

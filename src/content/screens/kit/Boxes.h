@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <string>
 
 #include "content/screens/kit/Theme.h"
@@ -56,9 +57,15 @@ void Spacer(Node parent);
 Ref<GameObject> Row(Node box, const Flow& flow = {});
 Ref<GameObject> Column(Node box, const Flow& flow = {});
 Ref<GameObject> Grid(Node box, int columns, const Flow& flow = {});
-// These make an empty box to do it in.
-Ref<GameObject> Row(Node parent, std::string name, const RectPlace& place = {}, const Flow& flow = {});
-Ref<GameObject> Column(Node parent, std::string name, const RectPlace& place = {}, const Flow& flow = {});
+// These make an empty box to do it in. They are templates so that a braced Flow is never taken for a name.
+Ref<GameObject> Row(Node parent, std::convertible_to<std::string> auto name, const RectPlace& place = {},
+                    const Flow& flow = {}) {
+    return Row(Group(parent, name, place), flow);
+}
+Ref<GameObject> Column(Node parent, std::convertible_to<std::string> auto name, const RectPlace& place = {},
+                       const Flow& flow = {}) {
+    return Column(Group(parent, name, place), flow);
+}
 
 /// A plain patch of colour, which lets touches through.
 Ref<Image> Patch(Node parent, std::string name, Color color, const RectPlace& place = {},

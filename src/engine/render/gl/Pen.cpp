@@ -1,26 +1,10 @@
 #include "engine/render/gl/Pen.h"
 
+#include "engine/render/gl/GlAssets.h"
+
 namespace sl {
 
-namespace {
-
-GlTexture Upload(const Texture& source) {
-    const Bitmap bitmap = source.paint();
-    GlTexture texture;
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
-        glTexParameteri(GL_TEXTURE_2D, wrap, source.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    }
-    return texture;
-}
-
-}  // namespace
-
-Pen::Pen() : textures(Upload) {}
+Pen::Pen() : textures(UploadTexture) {}
 
 void Pen::Draw(const DrawCall& call) {
     const Material& material = *call.material;

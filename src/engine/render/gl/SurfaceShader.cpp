@@ -1,6 +1,7 @@
 #include "engine/render/gl/SurfaceShader.h"
 
 #include "engine/render/frame/LampMap.h"
+#include "engine/render/gl/GlAssets.h"
 #include "engine/render/gl/SurfaceSource.h"
 
 namespace sl {
@@ -18,20 +19,6 @@ struct FrameBlock {
     Color horizon;
     Vec4 ranges;
 };
-
-void AttachStage(GLuint program, GLenum stage, const std::string& source) {
-    const GLuint shader = glCreateShader(stage);
-    const char* text = source.c_str();
-    glShaderSource(shader, 1, &text, nullptr);
-    glCompileShader(shader);
-    GLint compiled = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    char log[1024] = "";
-    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-    glAttachShader(program, shader);
-    glDeleteShader(shader);
-    if (!compiled) throw StartupError(fmt::format("The graphics driver refused a shader; try updating it. {}", log));
-}
 
 }  // namespace
 
@@ -79,14 +66,8 @@ SurfaceShader::Variant SurfaceShader::Compile(unsigned features) {
         if (features & 1) head += fmt::format("#define {}\n", name);
         features >>= 1;
     }
-    const GLuint program = glCreateProgram();
-    AttachStage(program, GL_VERTEX_SHADER, head + "#define VARYING out" + kSurfaceVaryingSource + kSurfaceVertexSource);
-    AttachStage(program, GL_FRAGMENT_SHADER,
-                head + "#define VARYING in" + kSurfaceVaryingSource + kSurfaceFragmentSource);
-    glLinkProgram(program);
-    GLint linked = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (!linked) throw StartupError("The graphics driver could not link a shader; try updating it.");
+    const GLuint program = LinkProgram(head + "#define VARYING out" + kSurfaceVaryingSource + kSurfaceVertexSource,
+                                       head + "#define VARYING in" + kSurfaceVaryingSource + kSurfaceFragmentSource);
 
     glUseProgram(program);
     glUniform1i(glGetUniformLocation(program, "paintMap"), kPaintUnit);
