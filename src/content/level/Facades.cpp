@@ -11,10 +11,14 @@ using namespace palette;
 namespace {
 
 constexpr float kStorey = 2.9f;
-constexpr float kDepth = 10;
+
 constexpr float kBay = 2.3f;
 constexpr std::array<uint32_t, 4> kShutters{0x3F7F8C, 0x5D8F5A, 0x4A6496, 0xA5524A};
 constexpr std::array<uint32_t, 3> kTiles{0xB5553C, 0x56667A, 0x8F4A3E};
+
+float WindowHeight(int storey) {
+ return kGroundFloor + 1.65f + storey * kStorey;
+}
 
 /// Sky in the glass, or a drawn blind that the room's light shines through at night.
 void Pane(MeshBuilder& m, Vec3 center, Vec2 size, bool lit) {
@@ -125,6 +129,13 @@ void Building(SetPiece& s, const House& house, bool near, Rng& rng) {
     UpperFloors(s, house, near, rng);
 }
 
+void SideWindows(SetPiece& s, const House& house, Rng& rng) {
+    for (int storey = -1; storey < house.storeys; ++storey) {
+        for (const float x : {-3.f, 0.f, 3.f}) Window(s.plain, {x, WindowHeight(storey), 0}, Color::Hex(house.paint), rng);
+    }
+    s.plain.Paint(kCream).Box({0, kGroundFloor, 0.05f}, {kDepth, 0.2f, 0.1f}, face::kBack);
+}
+
 void UpperFloors(SetPiece& s, const House& house, bool near, Rng& rng) {
     MeshBuilder& m = s.plain;
     MeshBuilder& walls = house.brick ? s.brick : m;
@@ -136,7 +147,7 @@ void UpperFloors(SetPiece& s, const House& house, bool near, Rng& rng) {
     const int bays = int(house.width / kBay);
     for (int i = 0; i < bays * house.storeys; ++i) {
         const int storey = i / bays;
-        const Vec3 at{house.width * ((i % bays + 0.5f) / bays - 0.5f), kGroundFloor + 1.65f + storey * kStorey, 0};
+        const Vec3 at{house.width * ((i % bays + 0.5f) / bays - 0.5f), WindowHeight(storey), 0};
         Window(m, at, Color::Hex(house.paint), rng);
         if (!house.brick) {
             for (const float x : {-0.82f, 0.82f}) m.Paint(shutter).Panel(at + Vec3{x, 0, 0.04f}, {0.4f, 1.6f});

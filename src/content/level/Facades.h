@@ -8,6 +8,7 @@ namespace sl::facade {
 
 /// The height of every ground floor.
 inline constexpr float kGroundFloor = 4.1f;
+inline constexpr float kDepth = 10;
 
 enum class Roof { Flat, Gable, Mansard };
 
@@ -24,6 +25,8 @@ struct House {
 
 /// `near` houses get the details that only show from the pavement outside.
 void Building(SetPiece& s, const House& house, bool near, Rng& rng);
+/// Windows for the side of a building that is left bare; the frame is at the foot of that wall.
+void SideWindows(SetPiece& s, const House& house, Rng& rng);
 /// The part of a building above kGroundFloor.
 void UpperFloors(SetPiece& s, const House& house, bool near, Rng& rng);
 /// Striped canvas that leaves the wall at height `top`.

@@ -40,7 +40,7 @@ void Covering(SetPiece& s, bool storage, float from, float to, float bottom) {
     if (bottom == 0) cuts.push_back(kCeiling - 0.6f);
     cuts.push_back(kCeiling - bottom);
     const size_t first = m.Mark();
-    m.Paint(storage ? Color::Hex(0xE9E6DD) : kWhite).Grid({to, kCeiling, 0}, -kRight, -kUp, {0, to - from}, cuts);
+    m.Paint(storage ? Color::Hex(0xFFFCF4) : kWhite).Grid({to, kCeiling, 0}, -kRight, -kUp, {0, to - from}, cuts);
     m.Shade([](const Vertex& v) { return v.position.y < 0.1f              ? 0.84f
                                          : v.position.y > kCeiling - 0.1f ? 0.8f
                                                                           : 1; },
@@ -55,10 +55,8 @@ void WallRun(SetPiece& s, bool storage, float from, float to) {
     s.plain.Paint(storage ? kIron : kCream).Span({from, 0, 0}, {to, 0.13f, 0.02f}, face::kBack | face::kBottom);
     s.Shadow({to, 0.003f, 0}, {from, 0.003f, 0}, kForward * 0.6f, 0.26f);
     s.Solid({from, 0, -kWallThickness}, {to, kCeiling, 0});
-    if (storage) {
-        s.plain.Paint(kAmber).Span({from, 1.1f, 0}, {to, 1.25f, 0.006f}, ~face::kFront);
-        s.plain.Paint(0xC2553F).Pipe({{from, 3, 0.08f}, {to, 3, 0.08f}}, 0.04f);
-    }
+    if (storage) s.plain.Paint(kAmber).Span({from, 1.25f, 0}, {to, 1.35f, 0.006f}, ~face::kFront);
+ if (storage) s.brick.Paint(0x6FA8A2).Span({from, 0, 0}, {to, 1.25f, 0.006f}, ~face::kFront);
 }
 
 void Posters(SetPiece& s, float from, float to, int firstArt) {
@@ -86,7 +84,8 @@ void Wall(SetPiece& s, const Side& side, bool storage) {
             WallRun(s, storage, run.x, run.y);
             if (!storage) Posters(s, run.x, run.y, art += 3);
         }
-        // Pilasters hide the joins between the walls of rooms that open at different times.
+        if (storage) s.plain.Paint(0xC2553F).Pipe({{-half, 3, 0.05f}, {half, 3, 0.05f}}, 0.04f);
+// Pilasters hide the joins between the walls of rooms that open at different times.
         s.plain.Paint(storage ? kSteel : kCream.Shaded(0.96f));
         for (const float x : {-half, half}) {
             s.plain.Box({x, kCeiling / 2, 0}, {0.16f, kCeiling, 0.16f}, face::kTop | face::kBottom);
@@ -105,18 +104,36 @@ void CeilingLight(MeshBuilder& m, Vec3 at, bool storage) {
     m.Push().Paint(0xFFFCF0).Glow(1).Box(at - kUp * size.y, size - Vec3{0.08f, 0.02f, 0.08f}, face::kTop).Pop();
 }
 
+glm::ivec2 LightCount(const Room& room) {
+    return glm::round(room.Size() / 3.f);
+}
+
+/// Brightest under each of the ceiling's lights.
+void Floor(MeshBuilder& m, const Room& room) {
+    const glm::ivec2 cells = LightCount(room) * 4;
+    const size_t first = m.Mark();
+    m.Plane(room.Center(), room.Size(), cells.x, cells.y);
+    const auto pool = [&](const Vertex& v) {
+        const Vec2 along = Vec2{v.position.x - room.west, v.position.z - room.south} / room.Size();
+        const Vec2 light = glm::abs(glm::sin(along * Vec2(LightCount(room)) * kPi));
+        return Lerp(0.88f, 1.f, light.x * light.y);
+    };
+    m.Shade(pool, first);
+}
+
 void Ceiling(SetPiece& s, const Room& room) {
     MeshBuilder& m = s.plain;
     const bool storage = IsStorage(room);
     const Vec2 size = room.Size();
-    m.Push(room.Center() + kUp * kCeiling, {}, {1, -1, 1}).Paint(storage ? 0xD5D8DA : 0xFBF6EC).Plane({}, size);
+    m.Push(room.Center() + kUp * kCeiling, {}, {1, -1, 1}).Glow(0.5f);
+ m.Paint(storage ? 0xD5D8DA : 0xF7F5F0).Plane({}, size);
     if (!storage) {
-        m.Paint(0xE4DDCF);
+        m.Paint(0xE0DDD6);
         for (float x = -size.x / 2; x < size.x / 2; x += 1) m.Plane({x, 0.002f, 0}, {0.025f, size.y});
         for (float z = -size.y / 2; z < size.y / 2; z += 1) m.Plane({0, 0.002f, z}, {size.x, 0.025f});
     }
     m.Pop();
-    const glm::ivec2 lights = glm::round(size / 3.f);
+    const glm::ivec2 lights = LightCount(room);
     for (int i = 0; i < lights.x * lights.y; ++i) {
         const Vec2 at = Vec2{room.west, room.south} + size * (Vec2{i % lights.x, i / lights.x} + 0.5f) / Vec2(lights);
         CeilingLight(m, {at.x, kCeiling, at.y}, storage);
@@ -124,7 +141,7 @@ void Ceiling(SetPiece& s, const Room& room) {
 }
 
 void ConcreteFloor(SetPiece& s, const Room& room) {
-    s.paving.Paint(0xB4B8BA).Tile(12).Plane(room.Center(), room.Size());
+    Floor(s.paving.Paint(0xBCC2C6).Tile(8), room);
     s.plain.Paint(kAmber);
     for (const float x : {-0.9f, 0.9f}) s.plain.Plane(room.Center() + Vec3{x, 0.002f, 0}, {0.08f, room.Size().y});
 }
@@ -136,7 +153,7 @@ void ModelRoom(SetPiece& s, const Room& room) {
     if (storage) {
         ConcreteFloor(s, room);
     } else {
-        s.floor.Gloss(0.25f).Plane(room.Center(), room.Size());
+        Floor(s.floor.Gloss(0.25f), room);
     }
     Ceiling(s, room);
     for (const Side& side : Sides(room)) {

@@ -63,7 +63,7 @@ void Panelling(Painter& p, float top, int panels, Color color) {
 void Terrazzo(Painter& p) {
     constexpr std::array<uint32_t, 4> kChips{0xD9B99B, 0xA9C9C0, 0xC9C0B0, 0xFFFFFF};
     Rng rng(2);
-    Blocks(p, 0, Vec2(kSide / 4), 0, 2, Color::Hex(0xEFE5D2), Color::Hex(0xCDC0A8), 0.045f);
+    Blocks(p, 0, Vec2(kSide / 4), 0, 2, Color::Hex(0xECE8E0), Color::Hex(0xBDB7AB), 0.07f);
     for (const uint32_t chip : kChips) {
         for (int i = 0; i < 160; ++i) p.Circle({rng.Range(3.f, 509.f), rng.Range(3.f, 509.f)}, rng.Range(1.f, 2.4f));
         p.Fill(Color::Hex(chip, 0.7f));
