@@ -29,10 +29,10 @@ const struct Advert {
     const char* picture;
     uint32_t light, dark;
 } kAdverts[] = {
-    {"Orchard Row", "🍎", 0xB6E07A, 0x3E8E41}, {"Moo Meadow", "🥛", 0x9BD4FF, 0x2F6FD0},
-    {"Sunsqueeze", "🍊", 0xFFD66B, 0xE8731A},  {"Crumbkin", "🍪", 0xF6C99B, 0x96552B},
-    {"Berry Jolly", "🍓", 0xFFC2CF, 0xD63B5C}, {"Polar Pop", "🍦", 0xD3C4FF, 0x6A4FC4},
-    {"Big Wedge", "🧀", 0x8FE0D2, 0x12877A},   {"Early Owl", "☕", 0xFFB59A, 0xB8432F},
+    {"Orchardly", "🍎", 0xB6E07A, 0x3E8E41}, {"Daisydell", "🥛", 0x9BD4FF, 0x2F6FD0},
+    {"Fizzwick", "🍋", 0xFFD66B, 0xE8731A},  {"Crumbly & Co", "🍪", 0xF6C99B, 0x96552B},
+    {"Cocoloom", "🍬", 0xFFC2CF, 0xD63B5C}, {"Frostling", "🍨", 0xD3C4FF, 0x6A4FC4},
+    {"Nonna Pia", "🍕", 0x8FE0D2, 0x12877A},   {"Morningbell", "☕", 0xFFB59A, 0xB8432F},
 };
 
 PaintArea ShopCell(size_t index) {

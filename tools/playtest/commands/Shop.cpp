@@ -11,7 +11,7 @@ void Decorate(Playtest&, Arguments& args, Json&) {
     const std::string key = args.Rest();
     const auto& decorations = Refs().storeDatabase->allDecors;
     const auto decor = std::ranges::find(decorations, key, &DecorSO::serializationKey);
-    if (decor == decorations.end()) throw std::runtime_error("there is no decoration " + key);
+    if (decor == decorations.end()) FailCommand("there is no decoration " + key);
     (*decor)->Unlock();
     (*decor)->Activate();
 }
@@ -20,8 +20,8 @@ void Decorate(Playtest&, Arguments& args, Json&) {
 void BuySections(Playtest&, Arguments& args, Json&) {
     StoreDatabase& database = *Refs().storeDatabase;
     for (const auto* sold : {&database.allSections, &database.allStorageSections}) {
-        const auto count = size_t(args.Real());
-        for (size_t i = 0; i < count; ++i) {
+        const int count = args.Whole();
+        for (int i = 0; i < count; ++i) {
             SectionSO& section = *sold->at(i);
             if (database.Owns(&section)) continue;
             database.AddCash(section.price, "Cheat");
