@@ -18,6 +18,8 @@ constexpr int kLetterPixels = 64;
 constexpr int kIconPixels = 96;
 /// An icon's square stands on the baseline; among words it is lowered to their middle.
 constexpr float kIconDrop = 0.136f;
+/// In ems. The heavy weights' own space is so narrow that outlined words run together.
+constexpr float kLeastSpace = 0.27f;
 
 /// One font file: HarfBuzz shapes with it, and FreeType draws from it.
 class FontFile {
@@ -91,9 +93,9 @@ void ShapeRun(std::span<const RichChar> run, Typeface face, std::vector<ShapedGl
     const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(file.buffer, nullptr);
     const Vec2 drop(0, face == Typeface::Icons ? kIconDrop : 0);
     for (unsigned i = 0; i < count; ++i) {
-        out.push_back({{face, uint16_t(glyphs[i].codepoint)},
-                       run[glyphs[i].cluster],
-                       places[i].x_advance / file.unitsPerEm,
+        const RichChar& source = run[glyphs[i].cluster];
+        const float advance = std::max(places[i].x_advance / file.unitsPerEm, source.code == ' ' ? kLeastSpace : 0);
+        out.push_back({{face, uint16_t(glyphs[i].codepoint)}, source, advance,
                        Vec2(places[i].x_offset, places[i].y_offset) / file.unitsPerEm - drop});
     }
 }

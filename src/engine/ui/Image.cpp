@@ -9,6 +9,15 @@ namespace {
 /// Room around a box for its smoothed edge.
 constexpr Vec2 kFringe{1.5f};
 
+/// Icons that are bare strokes look frail beside heavy type, so their edges are pushed out by this share of their size.
+constexpr float kHairlineBoost = 0.028f;
+
+bool IsHairline(Icon icon) {
+    using enum Icon;
+    constexpr Icon kHairlines[] = {Add, Remove, Check, Close, ArrowBack, ArrowForward, ArrowUp, ArrowDown, ChevronLeft, ChevronRight, ChevronUp, ChevronDown};
+    return std::ranges::count(kHairlines, icon) > 0;
+}
+
 QuadBrush RoundedBrush(const Area& box, float radius, Color top, Color bottom, float blur) {
     const Vec2 half = box.Size() * 0.5f;
     radius = std::min({radius, half.x, half.y});
@@ -79,11 +88,12 @@ void Image::Draw(QuadList& quads, Vec2 size) {
     } else if (icon != Icon::None) {
         const Area square = Fitted(box, 1);
         const GlyphId glyph = fonts::GlyphOf(icon);
+        const float bold = IsHairline(icon) ? square.Size().x * kHairlineBoost : 0;
         if (style.shadowColor.a > 0) {
             quads.AddGlyph(glyph, square.min - Vec2(0, style.shadowDrop), square.Size().x,
-                           style.shadowColor * kWhite.WithAlpha(GetColor().a));
+                           style.shadowColor * kWhite.WithAlpha(GetColor().a), bold);
         }
-        quads.AddGlyph(glyph, square.min, square.Size().x, GetColor());
+        quads.AddGlyph(glyph, square.min, square.Size().x, GetColor(), bold);
     }
 }
 
@@ -98,7 +108,9 @@ void Image::DrawBox(QuadList& quads, const Area& box) const {
     }
     if (style.lip > 0) {
         const Color side = tint.Shaded(style.lipShade);
-        quads.AddBox(box.Grown(kFringe), RoundedBrush(box, style.radius, side, side, 0));
+        const QuadBrush brush = RoundedBrush(box, style.radius, side, side, 0);
+        const Area bottom{box.min, {box.max.x, box.min.y + style.lip + brush.shape.z}};
+        quads.Add(bottom.Grown(kFringe), brush);
     }
     if (tint.a <= 0 && style.border <= 0) return;
 

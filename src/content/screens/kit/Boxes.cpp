@@ -55,6 +55,16 @@ RectPlace Grow(float share) {
     return RectPlace().Grow(share);
 }
 
+Vec2 Gloss(Color color) {
+    constexpr float kGamma = 2.2f;
+    // White has a contrast of 4.5 to 1 with this luminance.
+    constexpr float kBrightestUnderWhite = 0.18f;
+    const Vec3 light = glm::pow(Vec3(color.r, color.g, color.b), Vec3(kGamma));
+    const float luminance = glm::dot(light, Vec3(0.2126f, 0.7152f, 0.0722f));
+    if (theme::TextOn(color) != kWhite) return luminance > 0.8f ? Vec2(1, 0.97f) : Vec2(1.16f, 0.97f);
+    return Vec2(1.12f, 0.88f) * std::pow(kBrightestUnderWhite / std::max(luminance, kBrightestUnderWhite), 1 / kGamma);
+}
+
 Ref<GameObject> Group(Node parent, std::string name, const RectPlace& place) {
     return parent->AddChild(std::move(name)).Add<Rect>(place).gameObject;
 }
@@ -130,15 +140,15 @@ Ref<Image> Picture(Node parent, std::string name, const Sprite& sprite, const Re
 }
 
 Ref<Text> Chip(Node parent, std::string name, const LocalizedString& text, Color color, const RectPlace& place) {
-    const auto pill = Patch(parent, std::move(name), color,
-                            place.OrSize(RectPlace::kFit, kChipHeight).AtLeast(kChipHeight), BoxStyle::kRound);
+    const auto pill = Styled(parent, std::move(name), color,
+                            place.OrSize(RectPlace::kFit, kChipHeight).AtLeast(kChipHeight), {BoxStyle::kRound, Gloss(color)});
     return Label(pill, "Text", text, theme::kHeading.Sized(28).Colored(theme::TextOn(color)), Wide().Margin({14, 0}));
 }
 
 Ref<Text> Badge(Node parent, std::string name, Color color) {
     const auto text = Chip(parent, std::move(name), {}, color, At(Anchor::TopRight, {12, 12}));
     text->gameObject->Parent()->Get<Image>()->SetStyle(
-        {.radius = BoxStyle::kRound, .border = 4, .borderColor = kWhite});
+        {.radius = BoxStyle::kRound, .gradient = Gloss(color), .border = 4, .borderColor = kWhite});
     return text;
 }
 

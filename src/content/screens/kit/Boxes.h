@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/screens/kit/Theme.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
@@ -47,6 +48,9 @@ RectPlace Grow(float share = 1);
 inline LocalizedString Plain(std::string text) {
     return LocalizedString::Plain(std::move(text));
 }
+
+/// The gradient that makes a patch of `color` look rounded, deepened as far as white words on it need.
+Vec2 Gloss(Color color);
 
 /// An empty box.
 Ref<GameObject> Group(Node parent, std::string name, const RectPlace& place = {});

@@ -32,12 +32,12 @@ Ref<Button> BlankButton(Node parent, std::string name, Color color, const RectPl
         Group(parent, std::move(name), place.OrSize(RectPlace::kAuto, theme::kControlSize))->Add<Button>();
     const bool pale = color.r + color.g + color.b > 2.6f;
     button.face = Group(button, "Face")->Add<Image>(color, BoxStyle{.radius = radius,
-                                                                    .gradient = {pale ? 1 : 1.16f, 0.97f},
+                                                                    .gradient = Gloss(color),
                                                                     .shadow = 8,
                                                                     .shadowDrop = 4,
                                                                     .shadowColor = theme::kInk.WithAlpha(0.26f),
                                                                     .lip = kLip,
-                                                                    .lipShade = pale ? 0.84f : 0.7f});
+                                                                    .lipShade = pale ? 0.84f : Gloss(color).y * 0.74f});
     AnswerPresses(button, button.face);
     return button;
 }

@@ -32,12 +32,12 @@ Ref<Image> Knob(Node parent, const RectPlace& place) {
 Ref<GameObject> PillSide(Node face, const char* name, const LocalizedString& text, Icon icon, Color color, Color ink) {
     const auto side = Group(face, name);
     side->Add<Image>(color, BoxStyle{.radius = 28,
-                                     .gradient = {color == theme::kCard ? 1 : 1.16f, 0.97f},
+                                     .gradient = Gloss(color),
                                      .shadow = 5,
                                      .shadowDrop = 2,
                                      .shadowColor = theme::kInk.WithAlpha(0.2f),
                                      .lip = 6,
-                                     .lipShade = color == theme::kCard ? 0.86f : 0.7f});
+                                     .lipShade = color == theme::kCard ? 0.86f : 0.65f});
     Row(side, {.gap = 10, .padding = {22, 6, 22, 0}});
     if (icon != Icon::None) Symbol(side, "Icon", icon, ink, Sized(44, 44));
     if (!text.Empty()) Label(side, "Label", text, theme::kLabel.Sized(32).Colored(ink));

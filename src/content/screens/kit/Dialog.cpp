@@ -24,7 +24,7 @@ DialogParts Dialog(Node parent, std::string name, const LocalizedString& title, 
     paper.blocksTouches = true;
 
     const auto header = Group(parts.window, "Header", Height(kHeaderHeight).Margin({12, 0, 12, 12}));
-    header->Add<Image>(style.color, BoxStyle{.radius = kWindowCorner - 12, .gradient = {1.16f, 0.96f}, .lip = 6});
+    header->Add<Image>(style.color, BoxStyle{.radius = kWindowCorner - 12, .gradient = Gloss(style.color), .lip = 6, .lipShade = 0.65f});
     // As much room on the left as the button takes on the right keeps the title in the middle.
     Row(header, {.padding = {style.closable ? 112.f : 24.f, 6, style.closable ? 112.f : 24.f, 0}});
     const Color lettering = theme::TextOn(style.color);
@@ -40,7 +40,7 @@ DialogParts Dialog(Node parent, std::string name, const LocalizedString& title, 
 }
 
 Ref<GameObject> SettingRow(Node parent, std::string name, Icon icon, const LocalizedString& text) {
-    const auto row = Row(Card(parent, std::move(name), Height(108)), {.gap = 20, .padding = {20, 0}});
+    const auto row = Row(Card(parent, std::move(name), Height(116)), {.gap = 20, .padding = {20, 0}});
     Medallion(row, "Icon", icon, theme::kBrand);
     Label(row, "Name", text, theme::kLabel.Left(), Grow());
     return row;
