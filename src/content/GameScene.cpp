@@ -2,6 +2,7 @@
 
 #include "content/Managers.h"
 #include "content/OutsideServices.h"
+#include "content/level/Deliveries.h"
 #include "content/level/Level.h"
 #include "content/level/Traffic.h"
 #include "content/templates/CustomerTemplates.h"
@@ -17,6 +18,7 @@ void BuildGameScene(GameObject& root) {
     BuildManagers(root, refs);
     BuildOutsideServices(root);
     BuildLevel(root, refs);
+    BuildDeliveries(root, refs);
     BuildTraffic(root);
     BuildCustomers(root, refs);
     BuildPlayer(root, refs);

@@ -10,6 +10,7 @@
 #include "game/core/SceneReferences.h"
 #include "game/core/StoreDatabase.h"
 #include "game/core/WorldSaveData.h"
+#include "game/world/Deliverer.h"
 #include "game/world/Pickable.h"
 
 namespace sl {
@@ -26,6 +27,8 @@ std::string SaveManager::WorldRecord() const {
     for (Ref<Pickable> pickable : refs.storeDatabase->spawnedPickables) {
         if (pickable->canSave && !pickable->gameObject->Doomed()) world.pickableList.push_back(pickable->Serialize());
     }
+    world.orders = refs.deliverer->Undelivered();
+    world.deliverIndex = refs.deliverer->orderIndex;
     world.noAds = refs.gameManager->NoAds();
     world.freeDelivery = refs.gameManager->freeDelivery;
     world.storeNamed = refs.storeDatabase->storeNameChanged;
@@ -57,8 +60,10 @@ void SaveManager::LoadWorld() {
         WorldSaveData<Json> world;
         Archive::Read(*stored, world);
         LoadPickable(world.pickableList);
+        refs.deliverer->orderIndex = world.deliverIndex;
         refs.gameManager->SetNoAds(world.noAds);
         refs.gameManager->freeDelivery = world.freeDelivery;
+        refs.deliverer->AddOders(world.orders, false);
         refs.storeDatabase->storeNameChanged = world.storeNamed;
         cleaningTutShown = world.cleaningTutShown;
         fireTutShown = world.fireTutShown;

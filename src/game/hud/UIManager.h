@@ -11,6 +11,7 @@ namespace sl {
 class BlackTransitionScreen;
 class BoxSO;
 class Button;
+class DeliveryPanel;
 class DynamicButton;
 class Image;
 class InfoBar;
@@ -48,6 +49,7 @@ public:
     /// In neither layer: the cash stays in view over the computer's screen.
     Ref<InfoBar> infoBar;
     Ref<InfoBox> infoBox;
+    Ref<DeliveryPanel> deliveryPanel;
     Ref<StoreCleanBar> storeCleanBar;
     /// Markers that trash, fire and smokers activate.
     Ref<GameObject> cleanNoti, fireNoti, smokeWarning;
