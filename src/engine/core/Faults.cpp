@@ -1,5 +1,6 @@
 #include "engine/core/Faults.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -26,7 +27,7 @@ std::string TypeName(const std::type_info& type) {
 void Faults::Report(const std::type_info& source, const char* where, const std::exception& error) {
     std::string text = fmt::format("{} ({}): {}", TypeName(source), where, error.what());
     // A hook that fails once tends to fail on every frame.
-    if (!faults.empty() && faults.back() == text) return;
+    if (std::ranges::find(faults, text) != faults.end()) return;
     Log::Write(LogLevel::Exception, text);
     if (faults.size() == kMostKept) faults.pop_back();
     faults.push_back(std::move(text));

@@ -10,9 +10,9 @@
 #include "game/hud/Notification.h"
 #include "game/hud/UIManager.h"
 #include "game/services/TrackerManager.h"
-#include "game/world/Decorations.h"
 #include "game/world/DropOff.h"
 #include "game/world/Pickable.h"
+#include "game/world/StoreDecorationManager.h"
 #include "game/world/StoreProperties.h"
 
 namespace sl {
