@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/GameManager.h"
 #include "game/core/Layers.h"
@@ -30,10 +31,26 @@ constexpr Pack kPacks[kLookPacks] = {
     {"town", 0xE2B67C}, {"campus", 0xFF9F8A}, {"office", 0xFFF1D6}, {"seniors", 0x8FD6B4}};
 constexpr int kTakeMeOutline = 2;
 
+void AddCigaretteSmoke(Animator& rig) {
+    const ParticleStyle breath{.shape = ParticleShape::Puff,
+                               .lifetime = 2.2f,
+                               .velocity = {0, 0.3f, 0.45f},
+                               .scatter = 0.12f,
+                               .acceleration = {0, 0.22f, 0},
+                               .drag = 0.7f,
+                               .startSize = 0.08f,
+                               .endSize = 0.45f,
+                               .startColor = Color::Hex(0x9AA0A8, 0.7f),
+                               .endColor = Color::Hex(0xC9CDD2, 0)};
+    auto& smoke = rig.gameObject->AddChild("Smoke", {0, 1.52f, 0.2f}).Add<ParticleEmitter>(breath, false);
+    rig.On(clips::kPuff, {smoke, [&smoke] { smoke.Burst(4); }});
+}
+
 void BuildSkin(GameObject& object, int pack) {
     object.name = "Skin";
     auto& skin = object.Add<CustomerSkin>();
     Animator& rig = AddRig(object);
+    AddCigaretteSmoke(rig);
     skin.skinPackID = kPacks[pack].id;
     skin.animator = rig;
     skin.bag = AddBagSocket(rig);

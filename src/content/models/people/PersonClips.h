@@ -19,7 +19,9 @@ const Clip& Blink();
 std::vector<const Clip*> Fidgets();
 const Clip& LookAround();
 const Clip& Wave();
+/// Breathes out at each kPuff event.
 const Clip& Smoke();
+inline constexpr char kPuff[] = "Puff";
 const Clip& PlayMachine();
 
 // Shopping.
