@@ -38,6 +38,7 @@ bool AdBreakDue() {
 void InteractionButton::InitButton(const LocalizedString& label, bool showsAdBadge) {
     textString = &label;
     isAdsBtn = showsAdBadge;
+    control->name = label.Key();
     text->Bind(label);
     ChangeIconButton();
 }

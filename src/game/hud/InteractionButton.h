@@ -29,6 +29,8 @@ public:
     Ref<Text> text;
     Ref<Image> iconPlace;
     const ButtonImageSO* imageSO = nullptr;
+    /// Takes the label's key as its name, for analytics and scripts.
+    Ref<GameObject> control;
     Ref<GameObject> tutorial, ads;
 
     /// `label` must outlive the button, as the strings of the LocalizationStringManager do.

@@ -81,7 +81,6 @@ Ref<InteractionButton> UIManager::RegisterInteraction(const LocalizedString& but
                                                       bool isAdsBtn, const std::string& tutorialKey,
                                                       int consistentPos) {
     const Ref<GameObject> object = Spawn(interactionBox->buttonTemplate, interactionBox->GetSlot(consistentPos));
-    object->name = buttonText.Key();
     object->SetSiblingIndex(0);
     const Ref<InteractionButton> button = object->Get<InteractionButton>();
     button->onPressed = std::move(callback);
