@@ -1,6 +1,12 @@
 #include "engine/render/Lighting.h"
 
+#include "engine/render/frame/View.h"
+
 namespace sl {
+
+bool Lighting::CastsShadows() const {
+    return Quality::Of(quality).shadowSize > 0;
+}
 
 float Lighting::Indoorness(Vec3 point) const {
     // The passage lies outside the room, so that rooms that touch have no seam between them.

@@ -49,6 +49,8 @@ public:
 
     std::array<Color, 3> outlineColors{Color::Hex(0xFFB020), Color::Hex(0xFF4D52), Color::Hex(0x3DF0A0)};
 
+    /// Whether `quality` pays for the shadows of the sun and the moon.
+    bool CastsShadows() const;
     /// From 0 outdoors to 1 indoors, with a short passage at the edge of a room.
     float Indoorness(Vec3 point) const;
 };

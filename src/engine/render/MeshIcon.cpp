@@ -130,7 +130,7 @@ Bitmap PaintIcon(const std::vector<IconPart>& parts, IconView view) {
             for (const Vertex& vertex : part.mesh->vertices) {
                 const Vec3 place =
                     (Vec3(pose * Vec4(vertex.position, 1)) - extent.Center()) * Vec3(scale, -scale, scale);
-                corners.push_back({place + float(rasteriser.side) / 2, vertex.uv * material.tiling,
+                corners.push_back({place + float(rasteriser.side) / 2, (vertex.uv + part.uvOffset) * material.tiling,
                                    Shade(vertex, Normalized(glm::mat3(pose) * vertex.normal), material)});
             }
             const std::vector<uint32_t>& indices = part.mesh->indices;

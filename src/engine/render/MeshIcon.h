@@ -10,6 +10,7 @@ struct IconPart {
     MeshPtr mesh;
     MaterialPtr material;
     Mat4 pose;
+    Vec2 uvOffset;
 };
 
 struct IconView {

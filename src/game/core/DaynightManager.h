@@ -38,8 +38,6 @@ private:
     void Update() override;
     void UpdateNight();
     void ShowDaySummaryBtn();
-    void DayChange();
-    void ResetDaySummary();
 
     int currentShowingMinute = 0;
     bool daySummaryShown = false;

@@ -53,6 +53,11 @@ public:
     Ref<StoreCleanBar> storeCleanBar;
     /// Markers that trash, fire and smokers activate.
     Ref<GameObject> cleanNoti, fireNoti, smokeWarning;
+    /// The day clock drives these four. The first child of `timeBoxEffect` takes the colour of the hour.
+    Ref<Text> time;
+    Ref<Image> timeBoxEffect;
+    Ref<Button> daySummaryBtn;
+    Ref<GameObject> skipToMorningPanel;
     Ref<Button> shopBtn, decorBtn;
     Ref<GameObject> shopBtnReminder;
     Ref<GameObject> CheckoutCashEffectParent;

@@ -44,6 +44,7 @@ void Scenery::Add(const MeshRenderer& renderer) {
     for (Vertex& vertex : placed) {
         vertex.position = pose * Vec4(vertex.position, 1);
         vertex.normal = Normalized(turn * vertex.normal);
+        vertex.uv += renderer.uvOffset;
         vertex.color = vertex.color.ToColor() * renderer.Tint();
     }
 

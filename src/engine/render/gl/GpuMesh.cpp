@@ -23,7 +23,7 @@ constexpr Attribute kInstanceAttributes[] = {
     {4, GL_FLOAT, sizeof(Vec4)},
     {4, GL_FLOAT, 2 * sizeof(Vec4)},
     {4, GL_UNSIGNED_BYTE, offsetof(Instance, tint)},
-    {1, GL_FLOAT, offsetof(Instance, indoorness)},
+    {3, GL_FLOAT, offsetof(Instance, uvOffset)},
 };
 
 template <class T>

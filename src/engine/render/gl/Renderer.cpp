@@ -78,7 +78,7 @@ void Renderer::Passes::Draw(glm::ivec2 size) {
 
     SetSolidState();
     const View view(world->Size(), quality);
-    const Mat4 shadowProjection = quality.shadowSize > 0 ? DrawShadowMap(view, quality) : Mat4(1);
+    const Mat4 shadowProjection = lighting.CastsShadows() ? DrawShadowMap(view, quality) : Mat4(1);
     lampMap.Refresh();
     if (lampMap.texture && lighting.nightGlow > 0) {
         BindTexture(SurfaceShader::kLampUnit, pen.textures.Get(lampMap.texture));

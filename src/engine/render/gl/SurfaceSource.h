@@ -24,7 +24,7 @@ layout(location = 3) in vec4 color;
 layout(location = 4) in vec4 traits;  // joint, glow, night glow, gloss
 layout(location = 5) in mat3x4 pose;
 layout(location = 8) in vec4 instanceTint;
-layout(location = 9) in float indoorness;
+layout(location = 9) in vec3 instanceTraits;  // texture offset, indoorness
 
 void main() {
     vec3 world = vec4(position, 1.0) * pose;
@@ -51,7 +51,7 @@ void main() {
     vec3 shine = indoorLight.rgb;
     vec3 shineDirection = vec3(0.27, 0.93, -0.25);
 #ifdef OUTDOORS
-    float outside = 1.0 - indoorness;
+    float outside = 1.0 - instanceTraits.z;
     float facing = dot(n, lightDirection.xyz);
     vec3 sky = mix(ambientEquator.rgb, n.y > 0.0 ? ambientSky.rgb : ambientGround.rgb, abs(n.y));
     ambient = mix(ambient, sky * (1.0 + 0.06 * facing), outside);
@@ -76,7 +76,7 @@ void main() {
     lit.rgb += sunlit;
 #endif
 #ifdef TEXTURED
-    paintPoint = uv * settings.xy;
+    paintPoint = (uv + instanceTraits.xy) * settings.xy;
 #endif
 #ifdef LAMP_LIT
     lamplight = paint.rgb * (outside * (1.0 - own) * eye.w * ranges.z * (0.7 + 0.3 * n.y) *

@@ -1,0 +1,42 @@
+#include "content/screens/ClockWidgets.h"
+
+#include "content/screens/kit/Controls.h"
+#include "game/core/DaynightManager.h"
+#include "game/core/SceneReferences.h"
+#include "game/hud/UIManager.h"
+
+namespace sl {
+
+using namespace ui;
+
+namespace {
+
+constexpr Icon kClockFace{0xE8B5};
+constexpr Icon kReceipt{0xEF6E};
+/// Above the middle of the bottom edge, clear of the hint line and the carton inspector.
+constexpr Vec2 kNightControlOffset{0, 40};
+
+}  // namespace
+
+void BuildClock(Node row, UIManager& hud) {
+    auto plate = Row(Plate(row, "Clock", Height(theme::kControlSize)), {.padding = {16, 12, 24, 12}});
+    auto track = Patch(plate, "Dial", kWhite.WithAlpha(0.16f), Sized(68, 68), BoxStyle::kRound);
+    hud.timeBoxEffect = Patch(track, "Elapsed", theme::kPaper, Fill(), BoxStyle::kRound);
+    hud.timeBoxEffect->SetFillMode(FillMode::Radial);
+    auto face = Patch(hud.timeBoxEffect, "Face", theme::kGold, Fill(8), BoxStyle::kRound);
+    Symbol(face, "Icon", kClockFace, theme::kInk, At(Anchor::Center).Size(40));
+    hud.time = Label(plate, "Time", LocalizedString("clock.day").With(""), theme::kPlateLabel, Fit().AtLeast(250));
+}
+
+void BuildNightControls(Node overlay, UIManager& hud) {
+    const RectPlace place = At(Anchor::Bottom, kNightControlOffset);
+    hud.daySummaryBtn = PillButton(overlay, "DaySummary", "clock.summary", theme::kBrand, place, kReceipt);
+    hud.daySummaryBtn->gameObject->SetActive(false);
+
+    auto skip = PillButton(overlay, "SkipToMorning", "clock.skip", theme::kAction, place, Icon::Sun);
+    skip->clicked.Subscribe(hud, [] { Refs().daynightManager->NextDayWithTransition(); });
+    hud.skipToMorningPanel = skip->gameObject;
+    hud.skipToMorningPanel->SetActive(false);
+}
+
+}  // namespace sl
