@@ -18,7 +18,8 @@ using Clock = std::chrono::steady_clock;
 
 /// The game's folder under one of the XDG base directories. Empty for a user without a home.
 std::filesystem::path UserFolder(const char* variable, const char* underHome) {
-    if (const char* base = std::getenv(variable); base && *base == '/') return std::filesystem::path(base) / "shelflife";
+    if (const char* base = std::getenv(variable); base && *base == '/')
+        return std::filesystem::path(base) / "shelflife";
     const char* home = std::getenv("HOME");
     return home && *home ? std::filesystem::path(home) / underHome / "shelflife" : "";
 }

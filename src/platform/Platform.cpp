@@ -29,7 +29,6 @@ void Platform::KeepRecordsIn(const std::filesystem::path& folder) {
 }
 
 void Platform::Step(Phase phase) {
-
     if (phase == Phase::Input) mainThread.Deliver();
 }
 

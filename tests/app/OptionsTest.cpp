@@ -1,7 +1,6 @@
-#include "app/Options.h"
-
 #include <gmock/gmock.h>
 
+#include "app/Options.h"
 #include "engine/core/Faults.h"
 
 namespace sl {

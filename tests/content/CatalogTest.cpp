@@ -1,9 +1,8 @@
-#include "content/catalog/Catalog.h"
-
 #include <fstream>
 
 #include <gmock/gmock.h>
 
+#include "content/catalog/Catalog.h"
 #include "engine/core/Resources.h"
 #include "game/core/LicenseSO.h"
 #include "game/core/ProductSO.h"

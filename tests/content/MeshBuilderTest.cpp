@@ -1,6 +1,6 @@
-#include "content/models/kit/MeshBuilder.h"
-
 #include <gtest/gtest.h>
+
+#include "content/models/kit/MeshBuilder.h"
 
 namespace sl {
 namespace {
@@ -24,14 +24,42 @@ TEST(MeshBuilder, SolidsAreClosedAndFaceOutwardInAnyFrame) {
         void (*add)(M&);
         float volume;
     } cases[] = {
-        {"box", [](M& m) { m.Span({1, 2, 3}, {}); }, 6},
-        {"bevelled box", [](M& m) { m.BevelBox({1, 1, 1}, {1, 2, 3}, 0.05f); }, 5.97f},
+        {"box",
+         [](M& m) {
+             m.Span({1, 2, 3}, {});
+         },
+         6},
+        {"bevelled box",
+         [](M& m) {
+             m.BevelBox({1, 1, 1}, {1, 2, 3}, 0.05f);
+         },
+         5.97f},
         {"cone", [](M& m) { m.Cone({}, 1, 0, 3, 64); }, kPi},
-        {"ellipsoid", [](M& m) { m.Ellipsoid({}, {1, 0.5f, 1.5f}, 64); }, kPi},
-        {"lathe", [](M& m) { m.Lathe({}, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 64); }, kPi},
-        {"tube", [](M& m) { m.Tube({1, 1, 1}, {1, 0.4f, 1.8f}, 1, 64); }, kPi},
-        {"concave", [](M& m) { m.Extrude({}, {{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}}, 1); }, 3},
-        {"pill", [](M& m) { m.Extrude({}, RoundedOutline({3, 2}, 1, 16), 1); }, 2 + kPi},
+        {"ellipsoid",
+         [](M& m) {
+             m.Ellipsoid({}, {1, 0.5f, 1.5f}, 64);
+         },
+         kPi},
+        {"lathe",
+         [](M& m) {
+             m.Lathe({}, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 64);
+         },
+         kPi},
+        {"tube",
+         [](M& m) {
+             m.Tube({1, 1, 1}, {1, 0.4f, 1.8f}, 1, 64);
+         },
+         kPi},
+        {"concave",
+         [](M& m) {
+             m.Extrude({}, {{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}}, 1);
+         },
+         3},
+        {"pill",
+         [](M& m) {
+             m.Extrude({}, RoundedOutline({3, 2}, 1, 16), 1);
+         },
+         2 + kPi},
     };
     for (const auto& c : cases) {
         for (const bool smooth : {true, false}) {
@@ -50,7 +78,7 @@ TEST(MeshBuilder, PicturesReadTheRightWayRoundFromTheFront) {
     for (const Vertex& vertex : mesh->vertices) {
         // Seen from +Z, the left hand is at +X.
         if (std::abs(vertex.position.x) > 0.1f) {
-            EXPECT_EQ(vertex.uv.x < 0.5f, vertex.position.x > 0);
+            EXPECT_EQ(vertex.uv.x<0.5f, vertex.position.x> 0);
         }
         EXPECT_EQ(vertex.uv.y, vertex.position.y > 0 ? 0 : 1);
     }

@@ -14,7 +14,9 @@ TEST(People, EveryLookIsWholeAndWithinItsTriangles) {
         for (auto [detail, most] : {std::pair{MeshDetail::Near, 1500u}, {MeshDetail::Far, 650u}}) {
             const MeshPtr mesh = Sculptor::Sculpt(look, detail);
             EXPECT_LE(mesh->indices.size() / 3, most) << i;
-            EXPECT_TRUE(std::ranges::all_of(mesh->vertices, [](const Vertex& v) { return IsFinite(v.position + v.normal); })) << i;
+            EXPECT_TRUE(std::ranges::all_of(mesh->vertices, [](const Vertex& v) {
+                return IsFinite(v.position + v.normal);
+            })) << i;
         }
     }
 }

@@ -1,7 +1,6 @@
-#include "content/sounds/Sounds.h"
-
 #include <gtest/gtest.h>
 
+#include "content/sounds/Sounds.h"
 #include "playtest/SoundList.h"
 #include "support/TestScene.h"
 

@@ -1,6 +1,6 @@
-#include "engine/render/Painter.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/render/Painter.h"
 
 namespace sl {
 namespace {

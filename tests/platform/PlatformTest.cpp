@@ -1,7 +1,6 @@
-#include "platform/Platform.h"
-
 #include <gmock/gmock.h>
 
+#include "platform/Platform.h"
 #include "platform/builtin/Journal.h"
 #include "platform/desktop/DesktopShell.h"
 #include "support/ConfigFile.h"
@@ -33,7 +32,8 @@ struct Answer : Object {
 };
 
 TEST(Config, AnOverrideChangesOnlyItsOwnKeys) {
-    Config config{.connectivityUrl = "http://a/", .reviewUrl = "http://b/", .attributionTokens = {{"x", "1"}, {"y", "2"}}};
+    Config config{
+        .connectivityUrl = "http://a/", .reviewUrl = "http://b/", .attributionTokens = {{"x", "1"}, {"y", "2"}}};
     config.Overlay(ConfigFile(R"({"cheatPasscode": 4711, "reviewUrl": null, "attributionTokens": {"y": "3"}})").Path());
     EXPECT_EQ(config.cheatPasscode, "4711");
     EXPECT_EQ(config.connectivityUrl, "http://a/");
@@ -127,8 +127,8 @@ TEST(Http, AnswersAHeadRequestByTheServerTheDeviceAndTheScheme) {
         bool reachable;
         int status;
     } cases[] = {
-        {up.Url(), true, 200}, {missing.Url(), true, 404}, {up.Url(), false, 0},
-        {"", true, 200},       {"", false, 0},             {"file:///etc/hosts", true, 0},
+        {up.Url(), true, 200}, {missing.Url(), true, 404},     {up.Url(), false, 0}, {"", true, 200},
+        {"", false, 0},        {"file:///etc/hosts", true, 0},
     };
     TestScene scene;
     for (const auto& c : cases) {

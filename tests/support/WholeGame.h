@@ -24,9 +24,7 @@ public:
         return last;
     }
     /// Why a command fails; empty if it does not.
-    std::string ErrorOf(const std::string& command) {
-        return Answer(command)->Find("error").value_or("").String();
-    }
+    std::string ErrorOf(const std::string& command) { return Answer(command)->Find("error").value_or("").String(); }
     Json State() { return Do("state"); }
 };
 

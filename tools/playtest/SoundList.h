@@ -6,10 +6,10 @@
 namespace sl {
 
 inline std::vector<SoundPtr> EverySound(const AudioManager& a) {
-    std::vector<SoundPtr> all{a.pickUpSound,      a.putDownSound,     a.mouseClickSound,   a.itemScanSound,
-                              a.cashierBoxSound,  a.checkoutSound,    a.itemPlaceSound,    a.dingSound,
-                              a.notiSoundInfo,    a.notiSoundSuccess, a.notiSoundWarning,  a.notiSoundComplete,
-                              a.cleaningSound,    a.spraySound,       a.fireSound,         a.carHorn};
+    std::vector<SoundPtr> all{a.pickUpSound,     a.putDownSound,     a.mouseClickSound,  a.itemScanSound,
+                              a.cashierBoxSound, a.checkoutSound,    a.itemPlaceSound,   a.dingSound,
+                              a.notiSoundInfo,   a.notiSoundSuccess, a.notiSoundWarning, a.notiSoundComplete,
+                              a.cleaningSound,   a.spraySound,       a.fireSound,        a.carHorn};
     for (const auto& list :
          {a.levelUpMusicCollection.audioClips, a.bgMusicSelector->dayTracks, a.bgMusicSelector->nightTracks}) {
         all.insert(all.end(), list.begin(), list.end());

@@ -27,7 +27,10 @@ void FarmStand(Painter& p) {
         p.Push({16 + leaf * 32.f, 20}, leaf % 2 ? 30 : -30).Ellipse({}, {24, 12}).Pop();
         p.Fill(kLeaf.Shaded(leaf % 2 ? 1 : 0.8f));
     }
-    p.Emoji("🌽", {76, 130}, 110).Emoji("🍅", {140, 176}, 92).Emoji("🥕", {946, 130}, 110).Emoji("🥦", {882, 176}, 92);
+    p.Emoji("🌽", {76, 130}, 110)
+        .Emoji("🍅", {140, 176}, 92)
+        .Emoji("🥕", {946, 130}, 110)
+        .Emoji("🥦", {882, 176}, 92);
 }
 
 void Marquee(Painter& p) {

@@ -80,7 +80,8 @@ void BuildDayCycle(GameObject& root, SceneReferences& refs) {
 
     auto& clock = object.Add<DaynightManager>();
     clock.dayNightCycleVipPro = cycle;
-    for (const uint32_t rgb : {0x8FA2FF, 0x8FA2FF, 0xFFC48A, 0xFFE066, 0xFFE066, 0xFFD25E, 0xFF8F66, 0xA79BFF, 0x8FA2FF}) {
+    for (const uint32_t rgb :
+         {0x8FA2FF, 0x8FA2FF, 0xFFC48A, 0xFFE066, 0xFFE066, 0xFFD25E, 0xFF8F66, 0xA79BFF, 0x8FA2FF}) {
         clock.timeBarColor.push_back(Color::Hex(rgb));
     }
     refs.daynightManager = clock;

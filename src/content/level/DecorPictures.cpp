@@ -32,7 +32,10 @@ void AddWall(Parts& parts, int look, float width, float back, float yaw) {
     body.Push({}, {0, yaw, 0}).Paint(kStone);
     body.Span({-width / 2, 0, -back - 0.15f}, {width / 2, kWallHeight, -back}, face::kFront);
     body.Paint(kCream).Span({-width / 2, 0, -back}, {width / 2, 0.13f, 0.03f - back});
-    covering.Push({}, {0, yaw, 0}).Glow(0.7f).Tile(kWallHeight).Panel({0, kWallHeight / 2, -back}, {width, kWallHeight});
+    covering.Push({}, {0, yaw, 0})
+        .Glow(0.7f)
+        .Tile(kWallHeight)
+        .Panel({0, kWallHeight / 2, -back}, {width, kWallHeight});
     Add(parts, body);
     Add(parts, covering, WallTextures().at(look));
 }

@@ -25,9 +25,15 @@ void GiftGlow(GameObject& glow) {
     ParticleStyle sparkle = ParticleStyle::Sparkle();
     sparkle.area = {0.3f, 0.1f, 0.25f};
     glow.AddChild("Sparkle", {0, 0.2f, 0}).Add<ParticleEmitter>(sparkle);
-    const ParticleStyle halo{.rate = 3, .lifetime = 1.4f, .velocity = {}, .scatter = 0, .startSize = 0.9f,
-                             .endSize = 1.5f, .startColor = theme::kGold.WithAlpha(0.45f),
-                             .endColor = theme::kGold.WithAlpha(0), .additive = 0.7f};
+    const ParticleStyle halo{.rate = 3,
+                             .lifetime = 1.4f,
+                             .velocity = {},
+                             .scatter = 0,
+                             .startSize = 0.9f,
+                             .endSize = 1.5f,
+                             .startColor = theme::kGold.WithAlpha(0.45f),
+                             .endColor = theme::kGold.WithAlpha(0),
+                             .additive = 0.7f};
     glow.AddChild("Halo", {0, 0.2f, 0}).Add<ParticleEmitter>(halo);
 
     GameObject& sign = glow.AddChild("Sign", {0, 0.72f, 0});

@@ -17,7 +17,7 @@ constexpr std::array<uint32_t, 4> kShutters{0x3F7F8C, 0x5D8F5A, 0x4A6496, 0xA552
 constexpr std::array<uint32_t, 3> kTiles{0xB5553C, 0x56667A, 0x8F4A3E};
 
 float WindowHeight(int storey) {
- return kGroundFloor + 1.65f + storey * kStorey;
+    return kGroundFloor + 1.65f + storey * kStorey;
 }
 
 /// Sky in the glass, or a drawn blind that the room's light shines through at night.
@@ -131,7 +131,8 @@ void Building(SetPiece& s, const House& house, bool near, Rng& rng) {
 
 void SideWindows(SetPiece& s, const House& house, Rng& rng) {
     for (int storey = -1; storey < house.storeys; ++storey) {
-        for (const float x : {-3.f, 0.f, 3.f}) Window(s.plain, {x, WindowHeight(storey), 0}, Color::Hex(house.paint), rng);
+        for (const float x : {-3.f, 0.f, 3.f})
+            Window(s.plain, {x, WindowHeight(storey), 0}, Color::Hex(house.paint), rng);
     }
     s.plain.Paint(kCream).Box({0, kGroundFloor, 0.05f}, {kDepth, 0.2f, 0.1f}, face::kBack);
 }

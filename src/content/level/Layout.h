@@ -74,7 +74,8 @@ struct Lane {
 inline constexpr std::array<Lane, 2> kCarLanes{
     {{{60, kRoadY, -5.15f}, {-60, kRoadY, -5.15f}}, {{-60, kRoadY, -8.65f}, {60, kRoadY, -8.65f}}}};
 /// Strolling lines along the two pavements, clear of the street furniture.
-inline constexpr std::array<Lane, 2> kFootpaths{{{{-23, 0, -0.8f}, {25, 0, -0.8f}}, {{25, 0, -12.6f}, {-23, 0, -12.6f}}}};
+inline constexpr std::array<Lane, 2> kFootpaths{
+    {{{-23, 0, -0.8f}, {25, 0, -0.8f}}, {{25, 0, -12.6f}, {-23, 0, -12.6f}}}};
 
 // People.
 inline constexpr Spot kPlayerStart{{0.4f, 0, -2.6f}, 350};

@@ -56,7 +56,7 @@ void WallRun(SetPiece& s, bool storage, float from, float to) {
     s.Shadow({to, 0.003f, 0}, {from, 0.003f, 0}, kForward * 0.6f, 0.26f);
     s.Solid({from, 0, -kWallThickness}, {to, kCeiling, 0});
     if (storage) s.plain.Paint(kAmber).Span({from, 1.25f, 0}, {to, 1.35f, 0.006f}, ~face::kFront);
- if (storage) s.brick.Paint(0x6FA8A2).Span({from, 0, 0}, {to, 1.25f, 0.006f}, ~face::kFront);
+    if (storage) s.brick.Paint(0x6FA8A2).Span({from, 0, 0}, {to, 1.25f, 0.006f}, ~face::kFront);
 }
 
 void Posters(SetPiece& s, float from, float to, int firstArt) {
@@ -85,7 +85,7 @@ void Wall(SetPiece& s, const Side& side, bool storage) {
             if (!storage) Posters(s, run.x, run.y, art += 3);
         }
         if (storage) s.plain.Paint(0xC2553F).Pipe({{-half, 3, 0.05f}, {half, 3, 0.05f}}, 0.04f);
-// Pilasters hide the joins between the walls of rooms that open at different times.
+        // Pilasters hide the joins between the walls of rooms that open at different times.
         s.plain.Paint(storage ? kSteel : kCream.Shaded(0.96f));
         for (const float x : {-half, half}) {
             s.plain.Box({x, kCeiling / 2, 0}, {0.16f, kCeiling, 0.16f}, face::kTop | face::kBottom);
@@ -126,7 +126,7 @@ void Ceiling(SetPiece& s, const Room& room) {
     const bool storage = IsStorage(room);
     const Vec2 size = room.Size();
     m.Push(room.Center() + kUp * kCeiling, {}, {1, -1, 1}).Glow(0.5f);
- m.Paint(storage ? 0xD5D8DA : 0xF7F5F0).Plane({}, size);
+    m.Paint(storage ? 0xD5D8DA : 0xF7F5F0).Plane({}, size);
     if (!storage) {
         m.Paint(0xE0DDD6);
         for (float x = -size.x / 2; x < size.x / 2; x += 1) m.Plane({x, 0.002f, 0}, {0.025f, size.y});

@@ -40,7 +40,8 @@ MeshPtr SlidingGlass() {
 /// Reaches along +X from its hinge.
 MeshPtr SwingingLeaf(float width) {
     MeshBuilder m;
-    m.Paint(kBrand).Gloss(0.3f).BevelBox({width / 2, kDoorHeight / 2, 0}, {width - 0.01f, kDoorHeight - 0.02f, 0.05f}, 0.01f);
+    m.Paint(kBrand).Gloss(0.3f).BevelBox({width / 2, kDoorHeight / 2, 0}, {width - 0.01f, kDoorHeight - 0.02f, 0.05f},
+                                         0.01f);
     m.Paint(kSteel).Box({width / 2, 0.2f, 0}, {width - 0.08f, 0.3f, 0.056f});
     m.Box({width - 0.13f, 1.1f, 0}, {0.11f, 0.32f, 0.06f});
     m.Tube({width / 2, 1.75f, -0.035f}, {width / 2, 1.75f, 0.035f}, 0.2f, 14);
@@ -64,7 +65,13 @@ MeshPtr Padlock(float width) {
         m.Extrude({x, 0, 0}, {{0, -0.06f}, {0.07f, -0.06f}, {0.13f, 0.06f}, {0.06f, 0.06f}}, 0.008f);
     }
     m.Paint(kCream).Tube({}, {0, 0, -0.012f}, 0.22f, 16).Paint(kSteel).Gloss(0.7f);
-    m.Pipe({{-0.06f, 0, -0.03f}, {-0.06f, 0.09f, -0.03f}, {-0.03f, 0.135f, -0.03f}, {0.03f, 0.135f, -0.03f}, {0.06f, 0.09f, -0.03f}, {0.06f, 0, -0.03f}}, 0.016f);
+    m.Pipe({{-0.06f, 0, -0.03f},
+            {-0.06f, 0.09f, -0.03f},
+            {-0.03f, 0.135f, -0.03f},
+            {0.03f, 0.135f, -0.03f},
+            {0.06f, 0.09f, -0.03f},
+            {0.06f, 0, -0.03f}},
+           0.016f);
     m.Paint(kAmber).BevelBox({0, -0.05f, -0.03f}, {0.2f, 0.16f, 0.05f}, 0.015f);
     return m.Paint(kInk).Box({0, -0.05f, -0.055f}, {0.024f, 0.07f, 0.006f}).Build();
 }

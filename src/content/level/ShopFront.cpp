@@ -24,7 +24,7 @@ void Pier(SetPiece& s, float x) {
     m.Paint(kCream).Span({x - kPier, 0, kInnerZ - 0.01f}, {x + kPier, kCeiling, kInnerZ + 0.04f}, face::kBack);
     m.Paint(kStone).BevelBox({x, 0.24f, kFrontZ - 0.02f}, {2 * kPier + 0.08f, 0.52f, 0.34f}, 0.02f);
     m.Paint(kAmber).Box({x, kWindowTop, kFrontZ - 0.04f}, {2 * kPier + 0.04f, 0.06f, 0.26f});
- s.Solid({x - kPier, 0, kFrontZ - 0.15f}, {x + kPier, kCeiling, kInnerZ});
+    s.Solid({x - kPier, 0, kFrontZ - 0.15f}, {x + kPier, kCeiling, kInnerZ});
 }
 
 void Glazing(SetPiece& s, float west, float east) {
@@ -58,7 +58,7 @@ void Portal(SetPiece& s, Rng& rng) {
     constexpr float kTop = 4.5f, kFace = kNameSign.z + 0.06f, kHalfDoor = kEntranceWidth / 2;
     m.Paint(kDeepBrand).Span({-kPortalHalf - kPier, kWindowTop + 0.03f, kFace}, {kPortalHalf + kPier, kTop, kFrontZ});
     m.Paint(kCream).BevelBox({0, kTop + 0.06f, kFrontZ - 0.16f}, {2 * kPortalHalf + 0.7f, 0.16f, 0.6f}, 0.03f);
-    
+
     m.Paint(kDeepBrand).Span({-kHalfDoor, kDoorHeight, kFrontZ - 0.02f}, {kHalfDoor, kWindowTop, kInnerZ - 0.02f});
     m.Paint(kSteel).BevelBox({0, kDoorHeight + 0.1f, kInnerZ + 0.02f}, {2 * kEntranceWidth, 0.2f, 0.16f}, 0.02f);
     m.Paint(kInk).BevelBox({0, kDoorHeight + 0.16f, kFrontZ - 0.04f}, {0.24f, 0.07f, 0.07f}, 0.02f);
@@ -108,12 +108,12 @@ void ModelShopFront(SetPiece& s) {
     MeshBuilder& m = s.plain;
     m.Paint(kBrand).Span({kShop.west, kWindowTop, kFrontZ - 0.06f}, {kShop.east, kGroundFloor, kInnerZ - 0.01f});
     m.Paint(kSteel).Span({kShop.west, 0, kFrontZ}, {kShop.east, 0.008f, kInnerZ}, face::kBottom);
- m.Paint(kAmber).Span({kShop.west, 3.72f, kFrontZ - 0.08f}, {kShop.east, 3.8f, kFrontZ}, face::kFront);
+    m.Paint(kAmber).Span({kShop.west, 3.72f, kFrontZ - 0.08f}, {kShop.east, 3.8f, kFrontZ}, face::kFront);
     for (const float x : {kShop.west, -kPortalHalf, kPortalHalf, kSections[0].east, kShop.east}) Pier(s, x);
     Glazing(s, kShop.west + kPier, -kPortalHalf - kPier);
     Glazing(s, -kPortalHalf + kPier, -kEntranceWidth / 2);
     Glazing(s, kEntranceWidth / 2, kPortalHalf - kPier);
-    
+
     AwningOver(s, kShop.west + kPier, -kPortalHalf - kPier);
     for (const Room& section : {kSections[0], kSections[2]}) AwningOver(s, section.west + kPier, section.east - kPier);
     Portal(s, rng);

@@ -84,8 +84,11 @@ StoreBoard& BuildStoreBoard(GameObject& shop, StoreProperties& store) {
 
 LogoBanner& BuildNameSigns(GameObject& shop, MapGeometry& geometry) {
     constexpr Vec2 kPlaque{2.4f, 0.42f};
-    static const MeshPtr frame =
-        MeshBuilder().Paint(kCream).NightGlow(0.6f).BevelBox({0, 0, -0.04f}, {kBannerSize + 0.12f, 0.07f}, 0.02f).Build();
+    static const MeshPtr frame = MeshBuilder()
+                                     .Paint(kCream)
+                                     .NightGlow(0.6f)
+                                     .BevelBox({0, 0, -0.04f}, {kBannerSize + 0.12f, 0.07f}, 0.02f)
+                                     .Build();
     static const MeshPtr picture = MeshBuilder().NightGlow(1).Panel({}, kBannerSize, {}).Build();
     static const MeshPtr plaqueMesh = MeshBuilder()
                                           .Paint(kAmber)

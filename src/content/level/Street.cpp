@@ -222,8 +222,8 @@ void ModelStreet(SetPiece& s) {
         const Vec3 flank{side < 0 ? kPark.west - 2 : kPark.east + 2, 0, -31.2f};
         const House house{13.6f, 2, side < 0 ? 0xE8C9B0u : 0xC6D6C0u, false, Roof::Mansard};
         s.At(flank, -90 * side, [&] { facade::Building(s, house, false, rng); });
-const Vec3 gable{side < 0 ? kPark.west : kPark.east, 0, kFarFrontZ - facade::kDepth / 2};
-s.At(gable, -90 * side, [&] { facade::SideWindows(s, (side < 0 ? kWestOfPark : kEastOfPark).front(), rng); });
+        const Vec3 gable{side < 0 ? kPark.west : kPark.east, 0, kFarFrontZ - facade::kDepth / 2};
+        s.At(gable, -90 * side, [&] { facade::SideWindows(s, (side < 0 ? kWestOfPark : kEastOfPark).front(), rng); });
     }
     Skyline(s, rng);
     Borders(s);

@@ -17,10 +17,10 @@ const struct Trade {
     uint32_t paint;
     const char* wares[3];
 } kTrades[] = {
-    {"Ovenbird", 0xA8552F, {"🥐", "🥖", "🥨"}},  {"Petalia", 0x4C8C4A, {"🌷", "💐", "🌻"}},
-    {"Moka Moth", 0x5B3E36, {"☕", "🍰", "🍩"}}, {"Inkwren", 0x2F4F8F, {"📚", "📕", "📗"}},
-    {"Gelunia", 0xD9608C, {"🍦", "🍨", "🍧"}},   {"Tuneloft", 0x5E4A9C, {"🎸", "🎺", "🎻"}},
-    {"Fornello", 0xC2403A, {"🍕", "🍝", "🍅"}},  {"Tumbletop", 0x2B8FC4, {"🧸", "🚂", "🎈"}},
+    {"Ovenbird", 0xA8552F, {"🥐", "🥖", "🥨"}}, {"Petalia", 0x4C8C4A, {"🌷", "💐", "🌻"}},
+    {"Moka Moth", 0x5B3E36, {"☕", "🍰", "🍩"}},         {"Inkwren", 0x2F4F8F, {"📚", "📕", "📗"}},
+    {"Gelunia", 0xD9608C, {"🍦", "🍨", "🍧"}},           {"Tuneloft", 0x5E4A9C, {"🎸", "🎺", "🎻"}},
+    {"Fornello", 0xC2403A, {"🍕", "🍝", "🍅"}},          {"Tumbletop", 0x2B8FC4, {"🧸", "🚂", "🎈"}},
     {"Hem & Brim", 0x37474F, {"👒", "👗", "👞"}},
 };
 
@@ -31,8 +31,8 @@ const struct Advert {
 } kAdverts[] = {
     {"Orchardly", "🍎", 0xB6E07A, 0x3E8E41}, {"Daisydell", "🥛", 0x9BD4FF, 0x2F6FD0},
     {"Fizzwick", "🍋", 0xFFD66B, 0xE8731A},  {"Crumbly & Co", "🍪", 0xF6C99B, 0x96552B},
-    {"Cocoloom", "🍬", 0xFFC2CF, 0xD63B5C}, {"Frostling", "🍨", 0xD3C4FF, 0x6A4FC4},
-    {"Nonna Pia", "🍕", 0x8FE0D2, 0x12877A},   {"Morningbell", "☕", 0xFFB59A, 0xB8432F},
+    {"Cocoloom", "🍬", 0xFFC2CF, 0xD63B5C},  {"Frostling", "🍨", 0xD3C4FF, 0x6A4FC4},
+    {"Nonna Pia", "🍕", 0x8FE0D2, 0x12877A}, {"Morningbell", "☕", 0xFFB59A, 0xB8432F},
 };
 
 PaintArea ShopCell(size_t index) {

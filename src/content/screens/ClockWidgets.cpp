@@ -19,13 +19,13 @@ constexpr Vec2 kNightControlOffset{0, 40};
 }  // namespace
 
 void BuildClock(Node row, UIManager& hud) {
-    auto plate = Row(Plate(row, "Clock", Height(theme::kControlSize)), {.padding = {16, 12, 24, 12}});
-    auto track = Patch(plate, "Dial", kWhite.WithAlpha(0.16f), Sized(68, 68), BoxStyle::kRound);
+    auto plate = Row(Plate(row, "Clock", Fill()), {.gap = 12, .padding = {12, 8, 16, 8}});
+    auto track = Patch(plate, "Dial", kWhite.WithAlpha(0.16f), Sized(60, 60), BoxStyle::kRound);
     hud.timeBoxEffect = Patch(track, "Elapsed", theme::kPaper, Fill(), BoxStyle::kRound);
     hud.timeBoxEffect->SetFillMode(FillMode::Radial);
     auto face = Patch(hud.timeBoxEffect, "Face", theme::kGold, Fill(8), BoxStyle::kRound);
-    Symbol(face, "Icon", kClockFace, theme::kInk, At(Anchor::Center).Size(40));
-    hud.time = Label(plate, "Time", LocalizedString("clock.day").With(""), theme::kPlateLabel, Fit().AtLeast(250));
+    Symbol(face, "Icon", kClockFace, theme::kInk, At(Anchor::Center).Size(34));
+    hud.time = Label(plate, "Time", LocalizedString("clock.day").With(""), theme::kPlateLabel, Grow());
 }
 
 void BuildNightControls(Node overlay, UIManager& hud) {

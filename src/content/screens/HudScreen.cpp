@@ -1,5 +1,6 @@
 #include "content/screens/HudScreen.h"
 
+#include "content/screens/ClockWidgets.h"
 #include "content/screens/hud/HudParts.h"
 #include "game/core/GameSpeedManager.h"
 #include "game/core/InputManager.h"
@@ -44,7 +45,8 @@ HudSlots BuildHud(GameObject& root, SceneReferences& refs) {
         ThumbStick(ui.overlay, "Joystick", At(Anchor::BottomLeft, {88, 64}));
 
     HudSlots slots;
-    slots.clock = BuildTopRow(hud, ui, refs);
+    BuildClock(BuildTopRow(hud, ui, refs), ui);
+    BuildNightControls(ui.overlay, ui);
     slots.gift = BuildShortcuts(ui, hud.Add<GameSpeedManager>());
     const Flow fromTop{.gap = 12, .align = Anchor::TopLeft};
     auto side = Column(ui.consistentUI, "Side",

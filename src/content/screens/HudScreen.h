@@ -8,8 +8,6 @@ class SceneReferences;
 
 /// The places that the HUD keeps free for the widgets of other features. Each is an empty box to build in.
 struct HudSlots {
-    /// 330 x 84, in the top row.
-    Ref<GameObject> clock;
     /// Under the level, one below the other: columns 520 wide that grow with what is put in them.
     Ref<GameObject> objective, delivery;
     /// A row between the decor and speed-up shortcuts, for one tile of kShortcutSize.

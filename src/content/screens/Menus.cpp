@@ -20,11 +20,13 @@ constexpr size_t kLongestStoreName = 20;
 
 Ref<GameObject> LanguageFace(Node button, const Language& language, bool selected) {
     const Color color = selected ? theme::kBrand : theme::kCard;
-    auto face = Row(Patch(button, selected ? "Selected" : "Deselected", color, Fill()), {.gap = 20, .padding = {24, 0}});
+    auto face =
+        Row(Patch(button, selected ? "Selected" : "Deselected", color, Fill()), {.gap = 20, .padding = {24, 0}});
     std::string code = language.code;
     for (char& letter : code) letter = char(std::toupper(letter));
     auto disc = Patch(face, "Code", selected ? kWhite : theme::kSand, Sized(80, 80), BoxStyle::kRound);
-    Label(disc, "Text", Plain(code), theme::kHeading.Sized(30).Colored(selected ? theme::kBrandText : theme::kInk), Fill());
+    Label(disc, "Text", Plain(code), theme::kHeading.Sized(30).Colored(selected ? theme::kBrandText : theme::kInk),
+          Fill());
     Label(face, "Name", Plain(language.name), theme::kHeading.Left().Colored(theme::TextOn(color)), Grow());
     if (selected) Symbol(face, "Tick", Icon::CheckCircle);
     return face;
@@ -58,7 +60,8 @@ ChangeStoreName& BuildStoreNameDialog(GameObject& root) {
     naming.storeNameInput = InputField(dialog.body, "Name", "storeName.placeholder", Wide());
     naming.storeNameInput->maxLength = kLongestStoreName;
 
-    auto confirm = PillButton(dialog.body, "Confirm", "storeName.confirm", theme::kAction, Fit().AtLeast(420), Icon::Check);
+    auto confirm =
+        PillButton(dialog.body, "Confirm", "storeName.confirm", theme::kAction, Fit().AtLeast(420), Icon::Check);
     confirm->clicked.Subscribe(naming, [&naming] { naming.Confirm(false); });
     naming.confirmNormal = confirm->gameObject;
     auto rename = PillButton(dialog.body, "Rename", "storeName.rename", theme::kAction, Fit().AtLeast(420), Icon::Ad);

@@ -37,8 +37,8 @@ void BuildPreferences(Node grid, SettingManager& settings, UIManager& ui) {
     PillButton(SettingRow(grid, "OwnMusicRow", Icon::Folder, "settings.ownMusic"), "OwnMusic", "settings.pickFile",
                theme::kBrand)
         ->clicked.Subscribe(ui, &UIManager::LoadMusic);
-    PillButton(SettingRow(grid, "LanguageRow", Icon::Language, "settings.language"), "Language", "settings.languageName",
-               theme::kBrand, Width(kControlWidth))
+    PillButton(SettingRow(grid, "LanguageRow", Icon::Language, "settings.language"), "Language",
+               "settings.languageName", theme::kBrand, Width(kControlWidth))
         ->clicked.Subscribe(ui, [&ui] { OpenPanel(*ui.languagePanel->gameObject); });
 }
 
@@ -59,7 +59,8 @@ void BuildLinks(Node row, SettingManager& settings) {
         TileButton(row, link.name, link.icon, link.text, theme::kSand, Grow().Height(128))
             ->clicked.Subscribe(settings, link.open);
     }
-    settings.cheatBtn = TileButton(row, "Cheats", Icon::Bug, Plain("Cheats"), theme::kDanger, Grow().Height(128))->gameObject;
+    settings.cheatBtn =
+        TileButton(row, "Cheats", Icon::Bug, Plain("Cheats"), theme::kDanger, Grow().Height(128))->gameObject;
 }
 
 }  // namespace

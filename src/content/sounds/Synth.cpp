@@ -62,7 +62,8 @@ void Synth::Tone(const Instrument& voice, float start, float length, float hertz
     for (const Instrument::Partial& partial : voice.partials) {
         if (hertz * partial.ratio > kHighestPartial) continue;
         // A dying sine is a point that spirals in: one multiplication a sample.
-        const auto turn = std::polar(std::exp(-1.0 / (partial.decay * kRate)), 2.0 * kPi * hertz * partial.ratio / kRate);
+        const auto turn =
+            std::polar(std::exp(-1.0 / (partial.decay * kRate)), 2.0 * kPi * hertz * partial.ratio / kRate);
         double x = level * partial.level, y = 0;
         const size_t audible = std::min(out.size(), size_t(8 * partial.decay * kRate));
         for (size_t i = 0; i < audible; ++i) {
@@ -110,8 +111,8 @@ void Synth::Reverb(float amount) {
         std::vector<float> line;
         float dull = 0;
     };
-    Echo echoes[] = {{std::vector<float>(1687)}, {std::vector<float>(2053)}, {std::vector<float>(2591)},
-                     {std::vector<float>(3079)}};
+    Echo echoes[] = {
+        {std::vector<float>(1687)}, {std::vector<float>(2053)}, {std::vector<float>(2591)}, {std::vector<float>(3079)}};
     for (size_t i = 0; i < samples.size(); ++i) {
         float wet = 0;
         for (Echo& echo : echoes) {

@@ -44,7 +44,7 @@ void ProductLabels::Dress(ProductSO& product, const ProductLook& look) {
         MeshRenderer& renderer = graphic.Add<MeshRenderer>(model.near, material);
         renderer.farMesh = model.far;
         renderer.farDistance = kDetailDistance;
-        (void)offset;
+        renderer.uvOffset = offset;
         Item& item = unit.Add<Item>();
         item.productData = &product;
         item.graphic = graphic.transform;

@@ -95,7 +95,9 @@ void ShapeRun(std::span<const RichChar> run, Typeface face, std::vector<ShapedGl
     for (unsigned i = 0; i < count; ++i) {
         const RichChar& source = run[glyphs[i].cluster];
         const float advance = std::max(places[i].x_advance / file.unitsPerEm, source.code == ' ' ? kLeastSpace : 0);
-        out.push_back({{face, uint16_t(glyphs[i].codepoint)}, source, advance,
+        out.push_back({{face, uint16_t(glyphs[i].codepoint)},
+                       source,
+                       advance,
                        Vec2(places[i].x_offset, places[i].y_offset) / file.unitsPerEm - drop});
     }
 }

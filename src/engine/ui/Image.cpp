@@ -14,7 +14,8 @@ constexpr float kHairlineBoost = 0.028f;
 
 bool IsHairline(Icon icon) {
     using enum Icon;
-    constexpr Icon kHairlines[] = {Add, Remove, Check, Close, ArrowBack, ArrowForward, ArrowUp, ArrowDown, ChevronLeft, ChevronRight, ChevronUp, ChevronDown};
+    constexpr Icon kHairlines[] = {Add,     Remove,    Check,       Close,        ArrowBack, ArrowForward,
+                                   ArrowUp, ArrowDown, ChevronLeft, ChevronRight, ChevronUp, ChevronDown};
     return std::ranges::count(kHairlines, icon) > 0;
 }
 

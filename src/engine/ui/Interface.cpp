@@ -149,7 +149,8 @@ void Interface::Lift(Finger finger, const Touch& touch) {
     const Vec2 point = touch.position / PixelsPerUnit();
     // A control shrinks under the finger, so one that has not moved is still on it if nothing has covered it since.
     const bool stayed = glm::distance(point, finger.start) <= kDragThreshold;
-    const bool onIt = ReceiverAt(point) == area || (stayed && ReceiverAt(area->GetRect().CanvasArea().Center()) == area);
+    const bool onIt =
+        ReceiverAt(point) == area || (stayed && ReceiverAt(area->GetRect().CanvasArea().Center()) == area);
     area->Release();
     if (onIt && !finger.dragging) area->Click();
 }

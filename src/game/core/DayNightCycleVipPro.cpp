@@ -94,7 +94,9 @@ void DayNightCycleVipPro::ChangeTime() {
     lighting.ambientSky = blend(&DayLook::sky);
     lighting.ambientEquator = blend(&DayLook::equator);
     lighting.ambientGround = blend(&DayLook::ground);
-    lighting.directLight = blend(&DayLook::light).Shaded(Along(phase.intensity * Vec2(from.lightIntensity, to.lightIntensity), blendFactor));
+    lighting.directLight =
+        blend(&DayLook::light)
+            .Shaded(Along(phase.intensity * Vec2(from.lightIntensity, to.lightIntensity), blendFactor));
     lighting.indoorLight = blend(&DayLook::indoor);
     lighting.zenith = blend(&DayLook::zenith);
     lighting.horizon = blend(&DayLook::horizon);

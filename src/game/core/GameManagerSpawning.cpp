@@ -32,7 +32,8 @@ void GameManager::Update() {
 
 Ref<NPC> GameManager::SpawnNpc() {
     const StoreProperties& store = *Refs().storeDatabase->GetCurrentStore();
-    if (store.GetDisplayedItems().empty() || customers.size() >= kShoppersPerTable * store.cashierTables.size()) return {};
+    if (store.GetDisplayedItems().empty() || customers.size() >= kShoppersPerTable * store.cashierTables.size())
+        return {};
     const Ref<NPC> customer = DoSpawnNPC(&CustomerPack::shopper);
     if (!customer) return {};
     const CustomerSkin& skin = *customer->GetSkin();

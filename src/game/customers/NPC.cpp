@@ -181,8 +181,8 @@ Routine NPC::IE_ThrowTrash() {
 }
 
 Ref<CashierTable> NPC::SearchCashierTable() const {
-    const auto shortest =
-        std::ranges::min_element(store->cashierTables, {}, [](Ref<CashierTable> table) { return table->Queue().size(); });
+    const auto shortest = std::ranges::min_element(store->cashierTables, {},
+                                                   [](Ref<CashierTable> table) { return table->Queue().size(); });
     return shortest == store->cashierTables.end() ? nullptr : *shortest;
 }
 

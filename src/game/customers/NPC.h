@@ -54,7 +54,8 @@ public:
     /// Its first child receives the units.
     Ref<Transform> bag;
     Ref<Transform> paymentMethodParent;
-    /// Each has a MoneyReceiveMethod, and is inactive until it is held out. They go with the customer wherever they are.
+    /// Each has a MoneyReceiveMethod, and is inactive until it is held out. They go with the customer wherever they
+    /// are.
     Ref<GameObject> card, cash;
     Ref<UIFadeZoomIn> speechBubble;
     Ref<Text> speechText;

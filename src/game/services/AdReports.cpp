@@ -72,8 +72,9 @@ void Paid(const Format& format, const std::string& unit, const AdValue& value) {
 }
 
 void Succeeded(const Format& format, const std::string& placement) {
-    Attribute(kAdResult,
-              {{"action_name", format.attributionName}, {"status_result", "_succeed"}, {"status_Ad_position", placement}});
+    Attribute(
+        kAdResult,
+        {{"action_name", format.attributionName}, {"status_result", "_succeed"}, {"status_Ad_position", placement}});
 }
 
 void Failed(const Format& format, const std::string& placement, bool online) {

@@ -89,7 +89,8 @@ FullScreenAd::Listener AdsManagerAdmob::ListenerFor(const Slot& slot) {
             SilenceGame(true);
             adReport::Opened(Named(slot.format), slot.position);
         }),
-        .paid = OnMainThread<AdValue>([&slot](const AdValue& value) { adReport::Paid(Named(slot.format), slot.unit, value); }),
+        .paid = OnMainThread<AdValue>(
+            [&slot](const AdValue& value) { adReport::Paid(Named(slot.format), slot.unit, value); }),
     };
 }
 
@@ -102,7 +103,8 @@ bool AdsManagerAdmob::IsIntertitialAdsReady() const {
     return interstitial.CanShow() && doneAdInterval;
 }
 
-void AdsManagerAdmob::ShowInterstitialAd(Callback<> closeAction, const std::string& position, bool ignore_ads_interval) {
+void AdsManagerAdmob::ShowInterstitialAd(Callback<> closeAction, const std::string& position,
+                                         bool ignore_ads_interval) {
     if (!interstitial.ad || Tuning().fullads_enable == 0 || Constants::NoAds()) return closeAction();
     interstitial.position = position;
     if (!ignore_ads_interval && !doneAdInterval) return closeAction();
@@ -141,7 +143,8 @@ bool AdsManagerAdmob::IsRewardedAdsReady() const {
     return rewarded.CanShow();
 }
 
-void AdsManagerAdmob::ShowRewardVideo(Callback<> succeededAction, const std::string& position, Callback<> failedAction) {
+void AdsManagerAdmob::ShowRewardVideo(Callback<> succeededAction, const std::string& position,
+                                      Callback<> failedAction) {
     rewarded.position = position + "_admob";
     if (!rewarded.CanShow()) {
         failedAction();
@@ -179,14 +182,16 @@ void AdsManagerAdmob::OnRewardedFailed() {
 void AdsManagerAdmob::LoadBanner() {
     const std::string& unit = Host().config.bannerAdUnit;
     bannerView.reset();
-    bannerView = Host().ads->LoadBanner(
-        unit, {
-                  .loaded = OnMainThread(&AdsManagerAdmob::OnBannerLoaded),
-                  .loadFailed = OnMainThread<std::string>(&AdsManagerAdmob::OnBannerFailed),
-                  .paid = OnMainThread<AdValue>([unit](const AdValue& value) { adReport::Paid(adReport::kBanner, unit, value); }),
-                  .clicked = OnMainThread(&adReport::BannerClicked),
-                  .contentClosed = OnMainThread(&AdsManagerAdmob::LoadBanner),
-              });
+    bannerView =
+        Host().ads->LoadBanner(unit, {
+                                         .loaded = OnMainThread(&AdsManagerAdmob::OnBannerLoaded),
+                                         .loadFailed = OnMainThread<std::string>(&AdsManagerAdmob::OnBannerFailed),
+                                         .paid = OnMainThread<AdValue>([unit](const AdValue& value) {
+                                             adReport::Paid(adReport::kBanner, unit, value);
+                                         }),
+                                         .clicked = OnMainThread(&adReport::BannerClicked),
+                                         .contentClosed = OnMainThread(&AdsManagerAdmob::LoadBanner),
+                                     });
     adReport::Requested(adReport::kBanner);
 }
 

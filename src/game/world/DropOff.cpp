@@ -39,7 +39,8 @@ Vec3 FreeOffset(const GameObject& object, float height) {
     const Bounds bounds = SolidBounds(object);
     for (int storey = 0; storey < kStoreys; ++storey) {
         for (Vec2 place : kPlaces) {
-            const Vec3 offset = object.transform->Rotation() * Vec3(place.x * kPitch, storey * kStorey, place.y * kPitch);
+            const Vec3 offset =
+                object.transform->Rotation() * Vec3(place.x * kPitch, storey * kStorey, place.y * kPitch);
             // The way down has to be free as well, or everything would land on the first place.
             if (IsFree({bounds.min + offset - kUp * height, bounds.max + offset}, object)) return offset;
         }

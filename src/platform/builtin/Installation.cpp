@@ -37,7 +37,8 @@ MarkerExitRecords::MarkerExitRecords(const std::filesystem::path& folder, Mailbo
     for (const Json& run : marker.Take()) records.Append(run);
     const std::string description =
         fmt::format("The run started at {:%FT%TZ} did not end cleanly", fmt::gmtime(std::time(nullptr)));
-    marker.Append(Json::Object().Set("description", description).Set("reason", "Crashed or killed").Set("id", RandomId()));
+    marker.Append(
+        Json::Object().Set("description", description).Set("reason", "Crashed or killed").Set("id", RandomId()));
 }
 
 MarkerExitRecords::~MarkerExitRecords() {

@@ -2,7 +2,8 @@
 
 namespace sl {
 
-Journal::Journal(const std::filesystem::path& folder, const char* name) : path(folder.empty() ? folder : folder / name) {
+Journal::Journal(const std::filesystem::path& folder, const char* name)
+    : path(folder.empty() ? folder : folder / name) {
     std::error_code absent;
     const uintmax_t size = std::filesystem::file_size(path, absent);
     if (!absent) bytes = size;

@@ -37,7 +37,8 @@ void JournalAttribution::TrackAdRevenue(const AdRevenue& revenue) {
 }
 
 void JournalAttribution::Write(const std::string& event, const Json& parameters) {
-    journal.Append(Entry(event, parameters).Set("app", appToken).Set("environment", sandbox ? "sandbox" : "production"));
+    journal.Append(
+        Entry(event, parameters).Set("app", appToken).Set("environment", sandbox ? "sandbox" : "production"));
 }
 
 void JournalCrashReporter::LogException(const std::string& message) {

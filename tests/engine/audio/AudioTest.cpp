@@ -1,9 +1,8 @@
-#include "engine/audio/Audio.h"
-
 #include <fstream>
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "playtest/TemporaryFolder.h"
 #include "support/TestScene.h"
@@ -70,7 +69,8 @@ TEST(Audio, DecodesASoundFileAndRefusesAnythingElse) {
     std::vector<float> samples(4000);
     sound->fill(samples);
     EXPECT_EQ(samples.back(), 0.5f);
-    for (const char* name : {"notes.mp3", "absent.mp3", ""}) EXPECT_FALSE(Sound::FromFile(folder.Path() / name)) << name;
+    for (const char* name : {"notes.mp3", "absent.mp3", ""})
+        EXPECT_FALSE(Sound::FromFile(folder.Path() / name)) << name;
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
-#include "engine/scene/Tween.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/scene/Tween.h"
 #include "support/TestScene.h"
 
 namespace sl {

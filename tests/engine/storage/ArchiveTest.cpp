@@ -1,6 +1,6 @@
-#include "engine/storage/Archive.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/storage/Archive.h"
 
 namespace sl {
 namespace {

@@ -1,5 +1,3 @@
-#include "engine/storage/Preferences.h"
-
 #include <csignal>
 #include <fstream>
 
@@ -7,6 +5,7 @@
 #include <sys/resource.h>
 
 #include "engine/core/Resources.h"
+#include "engine/storage/Preferences.h"
 #include "playtest/TemporaryFolder.h"
 #include "support/TestScene.h"
 

@@ -36,9 +36,12 @@ TEST(TextLayout, WrapsThenShrinksThenOwnsUpToClipping) {
         size_t lines;
         bool shrunk, clipped;
     } cases[] = {
-        {"Fresh bread", false, {300, 50}, 1, false, false}, {"Fresh bread", false, {190, 50}, 1, true, false},
-        {"Fresh bread", false, {100, 50}, 1, true, true},   {"Fresh bread", true, {190, 100}, 2, false, false},
-        {"Fresh bread", true, {100, 40}, 2, true, true},    {"a\n\nb", false, {100, 200}, 3, false, false},
+        {"Fresh bread", false, {300, 50}, 1, false, false},
+        {"Fresh bread", false, {190, 50}, 1, true, false},
+        {"Fresh bread", false, {100, 50}, 1, true, true},
+        {"Fresh bread", true, {190, 100}, 2, false, false},
+        {"Fresh bread", true, {100, 40}, 2, true, true},
+        {"a\n\nb", false, {100, 200}, 3, false, false},
         {"", true, {0, 0}, 1, false, false},
     };
     for (const auto& c : cases) {

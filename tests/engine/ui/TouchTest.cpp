@@ -51,7 +51,9 @@ TEST_F(Touches, APressEndsWithoutAClickWhenSomethingComesBetween) {
     int releases = 0;
     button.released.Subscribe(button, [&] { ++releases; });
     const std::function<void()> interruptions[] = {
-        [&] { Finger(Moved, {900, 900}); },
+        [&] {
+            Finger(Moved, {900, 900});
+        },
         [&] { button.SetInteractable(false), button.SetInteractable(true); },
         [&] { root.SetActive(false), root.SetActive(true); },
         [&] { Child(root).Add<Image>().blocksTouches = true; },

@@ -26,9 +26,9 @@ TEST_F(Economy, CashIsRoundedToTheEvenCentAndOnlyForceLeavesDebt) {
         bool force, accepted;
         float expected;
     } cases[] = {
-        {1, 0.125f, false, true, 1.12f},   {1, 0.375f, false, true, 1.38f}, {9.99f, -10, false, false, 9.99f},
-        {9.99f, -10, true, true, -0.01f},  {-20, 5, false, true, -15},      {-20, -5, false, false, -20},
-        {5, INFINITY, false, false, 5},    {5, NAN, true, false, 5},
+        {1, 0.125f, false, true, 1.12f},  {1, 0.375f, false, true, 1.38f}, {9.99f, -10, false, false, 9.99f},
+        {9.99f, -10, true, true, -0.01f}, {-20, 5, false, true, -15},      {-20, -5, false, false, -20},
+        {5, INFINITY, false, false, 5},   {5, NAN, true, false, 5},
     };
     for (const auto& c : cases) {
         Database().cash = c.start;

@@ -1,10 +1,9 @@
-#include "game/core/SaveManager.h"
-
 #include <gtest/gtest.h>
 
 #include "game/core/LanguagePanel.h"
 #include "game/core/LoadingPanel.h"
 #include "game/core/ProductSO.h"
+#include "game/core/SaveManager.h"
 #include "game/core/SceneReferences.h"
 #include "game/core/StoreDatabase.h"
 #include "game/hud/UIManager.h"
@@ -56,7 +55,8 @@ TEST(Loading, WhatCannotBeReadIsRefundedOnceAndKept) {
         game.Do("wait 0.1\nrelaunch\nwait 0.1");
         EXPECT_EQ(Refs().storeDatabase->cash, 10 + c.refund) << c.record;
         EXPECT_EQ(Prefs().GetString("WorldSaveDataUnreadable"), c.record);
-        EXPECT_EQ(Refs().saveManager->WorldRecord().find("Box20x20x20") != std::string::npos, c.cartonLoads) << c.record;
+        EXPECT_EQ(Refs().saveManager->WorldRecord().find("Box20x20x20") != std::string::npos, c.cartonLoads)
+            << c.record;
     }
 }
 

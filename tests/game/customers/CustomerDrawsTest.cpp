@@ -39,7 +39,8 @@ TEST(CustomerDraws, CashIsExactOrAnAmountThatCoversTheTotal) {
     TestScene scene;
     for (const auto& c : cases) {
         std::set<float> offers;
-        for (int draw = 0; draw < kDraws; ++draw) offers.insert(NPCPay::DrawCashOffer({1, 2, 5, 10, 20, 50, 100, 200}, c.total));
+        for (int draw = 0; draw < kDraws; ++draw)
+            offers.insert(NPCPay::DrawCashOffer({1, 2, 5, 10, 20, 50, 100, 200}, c.total));
         EXPECT_EQ(offers, c.offers) << c.total;
     }
 }

@@ -1,4 +1,5 @@
 #include "content/level/Layout.h"
+#include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/SceneReferences.h"
 #include "game/customers/CashierTable.h"
@@ -8,7 +9,6 @@
 #include "game/customers/states/CheckoutStates.h"
 #include "game/customers/states/MachineStates.h"
 #include "game/customers/states/ShoppingStates.h"
-#include "engine/ui/Text.h"
 #include "game/world/Container.h"
 #include "game/world/Item.h"
 #include "game/world/ItemArea.h"
@@ -66,7 +66,8 @@ protected:
         return game.WaitUntil([&] { return !npc; }, 60);
     }
     /// Runs `meanwhile` when `npc` has fled, then ends the fire.
-    void Fire(Ref<NPC> npc, const std::function<void()>& meanwhile = [] {}) {
+    void Fire(
+        Ref<NPC> npc, const std::function<void()>& meanwhile = [] {}) {
         store.burning.push_back(Shelf());
         ASSERT_TRUE(Reaches<NPCIdleTerrified>(npc));
         meanwhile();

@@ -91,9 +91,11 @@ TEST_F(AdService, PacesInterstitialsAndAlwaysRunsTheCloseActionOnce) {
     scene.Wait(1);
     EXPECT_FALSE(Ads().IsIntertitialAdsReady()) << "a rewarded ad starts the interval too";
     EXPECT_THAT(Steps("inter"), ElementsAre("_request", "_load", "_show FA_LeavePC", "_request", "_load"));
-    EXPECT_THAT(Results(),
-                ElementsAre(R"({"action_name":"_force_ads","status_result":"_succeed","status_Ad_position":"FA_LeavePC"})",
-                            R"({"action_name":"_ads_reward","status_result":"_succeed","status_Ad_position":"RW_Decor_admob"})"));
+    EXPECT_THAT(
+        Results(),
+        ElementsAre(
+            R"({"action_name":"_force_ads","status_result":"_succeed","status_Ad_position":"FA_LeavePC"})",
+            R"({"action_name":"_ads_reward","status_result":"_succeed","status_Ad_position":"RW_Decor_admob"})"));
     EXPECT_EQ(JournalParams(folder.Path() / "analytics.jsonl", "paid_ad_impression").front(),
               R"({"currency":"usd","value":0.0,"ad_platform":"admob","ad_format":"Interstitial",)"
               R"("precision":"Precise","ad_unit_name":""})");
@@ -106,7 +108,8 @@ TEST_F(AdService, AnAdThatFailsToShowReleasesItsCallerAndIsReplaced) {
     scene.Wait(1);
     EXPECT_THAT((std::array{closed.runs, earned.runs, failed.runs}), ElementsAre(1, 0, 1));
     EXPECT_TRUE(Ads().IsRewardedAdsReady());
-    EXPECT_THAT(Steps("inter"), ElementsAre("_request", "_load", "_request", HasSubstr("_show_fail FA_LeavePC"), "_load"));
+    EXPECT_THAT(Steps("inter"),
+                ElementsAre("_request", "_load", "_request", HasSubstr("_show_fail FA_LeavePC"), "_load"));
 }
 
 TEST_F(AdService, RetriesAfterTwoFourAndThenSixSecondsAndRefusesRewardsMeanwhile) {

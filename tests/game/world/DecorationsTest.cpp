@@ -29,7 +29,7 @@ int ShownSkin(const Container& shelf) {
 }
 
 TEST(Decorations, ChoicesSurviveRelaunchesHoweverShort) {
-    const std::vector<std::string> chosen{"FloorOak", "WallSunshine",  "ShelvesCandy",
+    const std::vector<std::string> chosen{"FloorOak", "WallSunshine", "ShelvesCandy",
                                           "SignNeon", "UniformDiner", "CheckoutDeco"};
     WholeGame game;
     game.Do("bot start\ngive Shelf -1 8\nwait 1.5\ndecor FloorMarble");

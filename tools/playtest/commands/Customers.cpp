@@ -69,15 +69,16 @@ const Invariant kQueuesHoldLiveCustomers{[] {
     Scene::Current().Root().ForEach<CashierTable>([&](const CashierTable& table) {
         int place = 0;
         for (Ref<NPC> npc : table.Queue()) {
-            if (std::find(shoppers.begin(), shoppers.end(), npc) == shoppers.end()) FailCommand("a queue holds a customer who has left");
-            if (npc->cashierTable != &table || npc->queueIndex != place++) FailCommand("a customer has lost its place in a queue");
+            if (std::find(shoppers.begin(), shoppers.end(), npc) == shoppers.end())
+                FailCommand("a queue holds a customer who has left");
+            if (npc->cashierTable != &table || npc->queueIndex != place++)
+                FailCommand("a customer has lost its place in a queue");
         }
     });
 }};
 
-const StateFields kCustomerState{[](Json& state) {
-    state.Set("customers", int(Refs().gameManager->customers.size()));
-}};
+const StateFields kCustomerState{
+    [](Json& state) { state.Set("customers", int(Refs().gameManager->customers.size())); }};
 
 }  // namespace
 }  // namespace sl

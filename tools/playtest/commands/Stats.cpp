@@ -61,7 +61,8 @@ void Measure(Playtest& test, Arguments& args, Json& answer) {
     answer.Set("stepMs", Spread(stepTimes))
         .Set("allocationsPerFrame", Percentile(allocations, 50))
         .Set("rssMb", ResidentMegabytes());
-    if (draws) answer.Set("drawMs", Spread(drawTimes)).Set("drawCalls", most.drawCalls).Set("triangles", most.triangles);
+    if (draws)
+        answer.Set("drawMs", Spread(drawTimes)).Set("drawCalls", most.drawCalls).Set("triangles", most.triangles);
 }
 
 const Command kStats{"stats", "SECONDS [draw]", Measure};

@@ -112,7 +112,8 @@ const Clip& Smoke() {
                                     {5.5f, blow},
                                     {6.1f, aim},
                                     {6.3f, flick},
-                                    {6.8f, {}}}, {{2.9f, kPuff}, {3.15f, kPuff}, {3.4f, kPuff}, {5.3f, kPuff}, {5.55f, kPuff}});
+                                    {6.8f, {}}},
+                                   {{2.9f, kPuff}, {3.15f, kPuff}, {3.4f, kPuff}, {5.3f, kPuff}, {5.55f, kPuff}});
     return clip;
 }
 

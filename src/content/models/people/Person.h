@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/models/people/PersonLook.h"
 #include "content/models/people/PersonClips.h"
+#include "content/models/people/PersonLook.h"
 #include "engine/animation/Animator.h"
 
 namespace sl {

@@ -114,7 +114,7 @@ PersonLook InUniform(PersonLook look, int uniform) {
 
 const PersonLook& DriverLook() {
     static constexpr PersonLook kDriver{Broad,   103,    kTan,  Short,  kBrown,     HiVis, kNavy,
-                                  kOrange, Shorts, kNavy, kTweed, kMoustache, Cap};
+                                        kOrange, Shorts, kNavy, kTweed, kMoustache, Cap};
     return kDriver;
 }
 

@@ -20,7 +20,8 @@ Girth GirthOf(Physique build) {
 }
 
 bool HasLongSleeves(Garment top) {
-    return top == Garment::Sweater || top == Garment::Hoodie || top == Garment::Jacket || top == Garment::Suit || top == Garment::Waistcoat;
+    return top == Garment::Sweater || top == Garment::Hoodie || top == Garment::Jacket || top == Garment::Suit ||
+           top == Garment::Waistcoat;
 }
 
 }  // namespace

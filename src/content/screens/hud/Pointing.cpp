@@ -160,8 +160,7 @@ void BuildContextButtons(GameObject& hud, UIManager& ui) {
     box.layout = Row(object, "Flowing", At(Anchor::BottomRight, kContextCorner), {.gap = theme::kGap});
     for (int i = 0; i < kContextSlots; ++i) {
         const Vec2 corner = kContextCorner - Vec2(float(i) * (kContextSize + theme::kGap), 0);
-        box.slots.push_back(
-            Row(object, fmt::format("Slot{}", i), At(Anchor::BottomRight, corner).Size(kContextSize)));
+        box.slots.push_back(Row(object, fmt::format("Slot{}", i), At(Anchor::BottomRight, corner).Size(kContextSize)));
     }
     ui.interactionBox = box;
     ui.interactionTutorialPanel = BuildTutorialMask(hud);

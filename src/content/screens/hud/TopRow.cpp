@@ -100,9 +100,9 @@ StoreCleanBar& BuildCleanBar(Node layer) {
     clean.progressBar = clean.bg->gameObject->Add<ProgressBar>();
     clean.progressBar->fill = clean.fg;
 
-    clean.fireAlert = Medallion(clean.bar, "Fire", Icon::Fire, theme::kDanger,
-                                At(Anchor::Left, {12, 0}).Size(kMedallion + 4))
-                          ->gameObject;
+    clean.fireAlert =
+        Medallion(clean.bar, "Fire", Icon::Fire, theme::kDanger, At(Anchor::Left, {12, 0}).Size(kMedallion + 4))
+            ->gameObject;
     clean.fireAlert->Add<UIShake>().interval = 1;
     clean.fireAlert->SetActive(false);
     return clean;
@@ -125,9 +125,9 @@ Ref<GameObject> BuildTopRow(GameObject& hud, UIManager& ui, SceneReferences& ref
 Ref<GameObject> BuildShortcuts(UIManager& ui, GameSpeedManager& speed) {
     auto row = Row(ui.consistentUI, "Shortcuts", At(Anchor::TopRight, {-theme::kMargin, kShortcutsTop}), {.gap = 12});
     ui.shopBtn = Shortcut(row, "Shop", Icon::Cart, "hud.shop", theme::kAction);
-    ui.shopBtnReminder = Medallion(ui.shopBtn, "Reminder", Icon::Sparkles, theme::kDanger,
-                                   At(Anchor::TopRight, {8, 10}).Size(40))
-                             ->gameObject;
+    ui.shopBtnReminder =
+        Medallion(ui.shopBtn, "Reminder", Icon::Sparkles, theme::kDanger, At(Anchor::TopRight, {8, 10}).Size(40))
+            ->gameObject;
     ui.shopBtnReminder->Add<UIShake>().interval = 6;
     ui.decorBtn = Shortcut(row, "Decor", Icon::Palette, "hud.decor", kDecorViolet);
     auto gift = Row(row, "GiftSlot", Fit());

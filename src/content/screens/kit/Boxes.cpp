@@ -140,8 +140,9 @@ Ref<Image> Picture(Node parent, std::string name, const Sprite& sprite, const Re
 }
 
 Ref<Text> Chip(Node parent, std::string name, const LocalizedString& text, Color color, const RectPlace& place) {
-    const auto pill = Styled(parent, std::move(name), color,
-                            place.OrSize(RectPlace::kFit, kChipHeight).AtLeast(kChipHeight), {BoxStyle::kRound, Gloss(color)});
+    const auto pill =
+        Styled(parent, std::move(name), color, place.OrSize(RectPlace::kFit, kChipHeight).AtLeast(kChipHeight),
+               {BoxStyle::kRound, Gloss(color)});
     return Label(pill, "Text", text, theme::kHeading.Sized(28).Colored(theme::TextOn(color)), Wide().Margin({14, 0}));
 }
 

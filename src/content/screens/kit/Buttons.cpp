@@ -28,16 +28,16 @@ Ref<Image> IconOn(Node face, Icon icon, Color color, const RectPlace& place) {
 }  // namespace
 
 Ref<Button> BlankButton(Node parent, std::string name, Color color, const RectPlace& place, float radius) {
-    Button& button =
-        Group(parent, std::move(name), place.OrSize(RectPlace::kAuto, theme::kControlSize))->Add<Button>();
+    Button& button = Group(parent, std::move(name), place.OrSize(RectPlace::kAuto, theme::kControlSize))->Add<Button>();
     const bool pale = color.r + color.g + color.b > 2.6f;
-    button.face = Group(button, "Face")->Add<Image>(color, BoxStyle{.radius = radius,
-                                                                    .gradient = Gloss(color),
-                                                                    .shadow = 8,
-                                                                    .shadowDrop = 4,
-                                                                    .shadowColor = theme::kInk.WithAlpha(0.26f),
-                                                                    .lip = kLip,
-                                                                    .lipShade = pale ? 0.84f : Gloss(color).y * 0.74f});
+    button.face = Group(button, "Face")
+                      ->Add<Image>(color, BoxStyle{.radius = radius,
+                                                   .gradient = Gloss(color),
+                                                   .shadow = 8,
+                                                   .shadowDrop = 4,
+                                                   .shadowColor = theme::kInk.WithAlpha(0.26f),
+                                                   .lip = kLip,
+                                                   .lipShade = pale ? 0.84f : Gloss(color).y * 0.74f});
     AnswerPresses(button, button.face);
     return button;
 }

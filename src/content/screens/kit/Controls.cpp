@@ -59,8 +59,8 @@ Ref<View> Scrolling(Node parent, std::string name, const RectPlace& place) {
 
 Ref<Toggle> Checkbox(Node parent, std::string name, const LocalizedString& text, const RectPlace& place,
                      const TextStyle& style) {
-    const auto row = Row(parent, std::move(name), place.OrSize(RectPlace::kAuto, theme::kControlSize),
-                         {.align = Anchor::Left});
+    const auto row =
+        Row(parent, std::move(name), place.OrSize(RectPlace::kAuto, theme::kControlSize), {.align = Anchor::Left});
     Toggle& toggle = row->Add<Toggle>();
     const auto box = Well(row, Sized(60, 60), 16);
     toggle.shownWhenOn = Glossy(box, "Tick", theme::kBrand, Fill(), 16)->gameObject;

@@ -24,7 +24,9 @@ DialogParts Dialog(Node parent, std::string name, const LocalizedString& title, 
     paper.blocksTouches = true;
 
     const auto header = Group(parts.window, "Header", Height(kHeaderHeight).Margin({12, 0, 12, 12}));
-    header->Add<Image>(style.color, BoxStyle{.radius = kWindowCorner - 12, .gradient = Gloss(style.color), .lip = 6, .lipShade = 0.65f});
+    header->Add<Image>(
+        style.color,
+        BoxStyle{.radius = kWindowCorner - 12, .gradient = Gloss(style.color), .lip = 6, .lipShade = 0.65f});
     // As much room on the left as the button takes on the right keeps the title in the middle.
     Row(header, {.padding = {style.closable ? 112.f : 24.f, 6, style.closable ? 112.f : 24.f, 0}});
     const Color lettering = theme::TextOn(style.color);

@@ -65,14 +65,16 @@ void BuildShowcase(Node parent, const Campaign& campaign) {
         float size;
     } sparkles[] = {{{-340, 320}, 110}, {{350, 290}, 80}, {{300, -370}, 64}};
     for (const auto& sparkle : sparkles) {
-        PopIn(Symbol(stage, "Sparkle", Icon::Sparkles, kWhite, At(Anchor::Center, sparkle.at).Size(sparkle.size)), 0.5f);
+        PopIn(Symbol(stage, "Sparkle", Icon::Sparkles, kWhite, At(Anchor::Center, sparkle.at).Size(sparkle.size)),
+              0.5f);
     }
 }
 
 void BuildPitch(Node parent, const Campaign& campaign) {
     const auto pitch =
         Column(parent, "Pitch", At(Anchor::Center, {480, -10}).Width(780), {.gap = 28, .align = Anchor::Left});
-    Label(pitch, "Brand", Plain(campaign.Product(0).itemBrand), theme::kTitle.Sized(72).Colored(campaign.bright).Left());
+    Label(pitch, "Brand", Plain(campaign.Product(0).itemBrand),
+          theme::kTitle.Sized(72).Colored(campaign.bright).Left());
     Label(pitch, "Slogan", TextOf(campaign, "slogan"),
           theme::kPlateTitle.Sized(104).Left().Wrapped().Shadowed(6, kBlack.WithAlpha(0.25f)));
     Label(pitch, "Line", TextOf(campaign, "line"), theme::kPlateBody.Sized(42).Left());
@@ -100,7 +102,8 @@ void BuildBannerStrip(GameObject& root, const Campaign& campaign) {
     Chip(backdrop, "Mark", "ad.mark", theme::kInk, At(Anchor::Left, {theme::kMargin, -2}));
 
     const auto row = Row(backdrop, "Pitch", Fill({200, 0, 200, 4}), {.gap = 28});
-    const auto packs = Row(Patch(row, "Packs", campaign.bright, Fit(), BoxStyle::kRound), {.gap = 0, .padding = {24, 4}});
+    const auto packs =
+        Row(Patch(row, "Packs", campaign.bright, Fit(), BoxStyle::kRound), {.gap = 0, .padding = {24, 4}});
     for (size_t index : {1, 0, 2}) Pack(packs, campaign, index, Sized(68, 68), 0);
     Label(row, "Brand", Plain(campaign.Product(0).itemBrand), theme::kHeading.Sized(44).Colored(campaign.bright));
     Label(row, "Slogan", TextOf(campaign, "slogan"), theme::kPlateLabel.Sized(38));

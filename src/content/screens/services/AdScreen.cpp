@@ -28,7 +28,8 @@ Ref<AdScreen> AdScreen::Build(GameObject& canvas) {
     screen.icon = Symbol(screen.countdown, "Icon", Icon::Gift, theme::kGold);
     screen.status = Label(screen.countdown, "Status", {}, theme::kPlateLabel);
     IconButton(corner, "Close", Icon::Close, theme::kSlate)->clicked.Subscribe(screen, &AdScreen::Close);
-    screen.progress = Patch(Group(root, "Edges", FullScreen()), "Progress", kWhite, At(Anchor::Bottom).Wide().Height(14), 0);
+    screen.progress =
+        Patch(Group(root, "Edges", FullScreen()), "Progress", kWhite, At(Anchor::Bottom).Wide().Height(14), 0);
     return screen;
 }
 

@@ -104,7 +104,8 @@ GameObject& CanvasAt(GameObject& parent, const char* name, int sortOrder) {
 }
 
 Ref<GameObject> BuildConsentForm(GameObject& canvas, BuiltInScreens& screens) {
-    const auto form = Dialog(canvas, "Consent", "consent.title", {.width = 1120, .icon = Icon::Shield, .closable = false});
+    const auto form =
+        Dialog(canvas, "Consent", "consent.title", {.width = 1120, .icon = Icon::Shield, .closable = false});
     form.root->SetActive(false);
     form.root->Add<Modal>(Takes{.input = true, .time = true});
     const struct {

@@ -31,7 +31,8 @@ void InstanceList::Gather(const View& view) {
     instances.reserve(entries.size());
     for (size_t i = 0; i < entries.size(); ++i) {
         const Entry& entry = entries[i];
-        instances.emplace_back(entry.renderer->transform->Matrix(), entry.renderer->Tint(), entry.indoorness, entry.renderer->uvOffset);
+        instances.emplace_back(entry.renderer->transform->Matrix(), entry.renderer->Tint(), entry.indoorness,
+                               entry.renderer->uvOffset);
         if (i == 0 || entry.Key() != entries[i - 1].Key()) {
             groups.push_back({.mesh = entry.owner,
                               .material = &entry.renderer->GetMaterial(),

@@ -112,7 +112,8 @@ void NPCUseMachine::Stop(const char* reason, const Clip* reaction) {
 }
 
 void NPCUseMachine::OnUsingDone() {
-    std::erase_if(npc->wantedMachines, [this](const NPC::WantedMachine& other) { return other.machine == wish.machine; });
+    std::erase_if(npc->wantedMachines,
+                  [this](const NPC::WantedMachine& other) { return other.machine == wish.machine; });
     npc->OnUsingDone();
 }
 

@@ -60,7 +60,8 @@ void NPCSearchItems::Complain(const ProductSO& missing) {
 void NPCMoveToCollect::SetCollectData(ProductSO& product, int amount) {
     errand = {nullptr, &product, amount};
     const auto& units = npc->store->GetDisplayedItems();
-    const auto last = std::find_if(units.rbegin(), units.rend(), [&](Ref<Item> item) { return item->productData == &product; });
+    const auto last =
+        std::find_if(units.rbegin(), units.rend(), [&](Ref<Item> item) { return item->productData == &product; });
     if (last != units.rend()) errand.itemArea = (*last)->area;
 }
 
@@ -178,8 +179,9 @@ void NPCSmoke::ThrowSmoke() {
     const Vec3 here = transform->Position();
     const auto near = Physics::OverlapSphere(here, kFlickReach, {layer::kPickable, layer::kInteractable});
     if (near.empty() || !fireObject) return;
-    const Collider* nearest = std::ranges::min(near.first(std::min(near.size(), kMostFlickTargets)), {},
-                                               [&](Collider* hit) { return glm::distance(hit->transform->Position(), here); });
+    const Collider* nearest =
+        std::ranges::min(near.first(std::min(near.size(), kMostFlickTargets)), {},
+                         [&](Collider* hit) { return glm::distance(hit->transform->Position(), here); });
     const Ref<Pickable> target = nearest->gameObject->Get<Pickable>();
     if (target && target->canBurn) Spawn(fireObject, target->gameObject);
 }
