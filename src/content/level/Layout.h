@@ -80,11 +80,12 @@ inline constexpr std::array<Lane, 2> kFootpaths{
 // People.
 inline constexpr Spot kPlayerStart{{0.4f, 0, -2.6f}, 350};
 /// Behind the kiosk and the bus shelter, so that nobody is seen to appear from the shop's door.
-inline constexpr std::array<Spot, 2> kCustomerSpawns{{{{-12.6f, 0, -2.1f}, 45}, {{12.6f, 0, -2.1f}, 315}}};
-inline constexpr Spot kLeavingPoint{{12.6f, 0, -2.1f}, 90};
-inline constexpr std::array<Vec3, 4> kPanicPoints{{{-8, 0, -1}, {-5, 0, -1.6f}, {4.5f, 0, -1.4f}, {8, 0, -0.6f}}};
-/// Where the visiting buyer waits.
-inline constexpr Spot kBuyerSpot{{4.2f, 0, 1.2f}, 215};
+inline constexpr std::array<Spot, 2> kCustomerSpawns{{{{-12.2f, 0, -1.5f}, 45}, {{12.4f, 0, -1.9f}, 315}}};
+inline constexpr Spot kLeavingPoint{{12.4f, 0, -1.9f}, 90};
+inline constexpr std::array<Vec3, 4> kPanicPoints{{{-8.5f, 0, 0}, {-5.5f, 0, -0.2f}, {4.5f, 0, -1.4f}, {8, 0, -0.6f}}};
+/// Where the visiting buyer waits, and parks.
+inline constexpr Spot kBuyerSpot{{-2.2f, 0, -1.6f}, 20};
+inline constexpr Room kLoadingBay{-7.7f, -2.7f, -3.15f, -1.15f};
 /// The two people looking for work: one asks for cash, one for an ad.
 inline constexpr std::array<Spot, 2> kWouldBeCashiers{{{{6.2f, 0, 2.1f}, 190}, {{7.6f, 0, 2.1f}, 200}}};
 

@@ -5,6 +5,7 @@
 #include "content/level/ShopFixtures.h"
 #include "content/level/ShopFront.h"
 #include "content/level/Street.h"
+#include "content/templates/BuyerTemplate.h"
 #include "engine/navigation/NavMeshSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Lighting.h"
@@ -155,6 +156,7 @@ void BuildLevel(GameObject& root, SceneReferences& refs) {
     store.mapGeometry =
         BuildBuilding(shop, database, {slots.floorDecoration->material, slots.wallDecoration->material});
     slots.signDecoration->logoBanner = BuildNameSigns(shop, *store.mapGeometry);
+    store.shipperTemplate = BuyerTemplate;
     store.storeBoard = BuildStoreBoard(shop, store);
     MarkSpots(shop.AddChild("Spots"), store);
 

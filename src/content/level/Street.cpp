@@ -167,21 +167,30 @@ void Skyline(SetPiece& s, Rng& rng) {
     }
 }
 
+void LoadingBay(MeshBuilder& m) {
+    const Vec2 half = kLoadingBay.Size() / 2.f;
+    m.Push(kLoadingBay.Center() + kUp * kCoat).Paint(0xF7C948).Mirror([&] {
+        m.Plane({half.x, 0, 0}, {0.1f, 2 * half.y});
+        for (float x = 0.45f; x < half.x; x += 0.9f) m.Plane({x, 0, half.y - 0.05f}, {0.55f, 0.1f});
+    });
+    m.Pop();
+}
+
 void Furniture(SetPiece& s, Rng& rng) {
     const float nearZ = kNearKerbZ + 0.75f, farZ = kFarKerbZ - 0.75f;
     for (const float x : {-38.f, -27.f, -16.5f, 17.5f, 28.f, 39.f})
         s.At({x, 0, nearZ}, 0, [&] { props::StreetTree(s, rng); });
     for (const float x : {-33.f, -20.f, -11.f, 14.f, 23.f, 35.f})
         s.At({x, 0, farZ}, 0, [&] { props::StreetTree(s, rng); });
-    for (const float x : {-33.f, -20.5f, -7.5f, 3.4f, 21.f, 33.f})
+    for (const float x : {-33.f, -20.5f, -8.4f, 3.4f, 21.f, 33.f})
         s.At({x, 0, nearZ}, 0, [&] { props::StreetLamp(s); });
     for (const float x : {-27.f, -14.5f, -2.5f, 10.f, 28.f}) s.At({x, 0, farZ}, 0, [&] { props::StreetLamp(s); });
     s.At({kCrossingX + 1.9f, 0, nearZ - 0.3f}, 0, [&] { props::CrossingBeacon(s); });
     s.At({kCrossingX - 1.9f, 0, farZ + 0.3f}, 0, [&] { props::CrossingBeacon(s); });
     s.At({10.3f, 0, nearZ + 0.25f}, 0, [&] { props::BusShelter(s); });
     s.At({-10.8f, 0, nearZ + 0.4f}, 0, [&] { props::Kiosk(s); });
-    s.At({-5.6f, 0, nearZ}, 0, [&] { props::Bench(s); });
-    s.At({-3.6f, 0, nearZ}, 0, [&] { props::Planter(s, 1.4f, rng); });
+    s.At({-18.5f, 0, nearZ}, 0, [&] { props::Bench(s); });
+    s.At({2.2f, 0, nearZ}, 0, [&] { props::Planter(s, 1.4f, rng); });
     s.At({15, 0, nearZ - 0.2f}, 0, [&] { props::Hydrant(s); });
     s.At({12, 0, kFrontZ - 0.45f}, 180, [&] { props::Bench(s); });
     for (const float x : {-4.5f, 8.5f}) s.At({x, 0, kFarFrontZ + 0.5f}, 0, [&] { props::Bench(s); });
@@ -210,6 +219,7 @@ void ModelStreet(SetPiece& s) {
     s.At({0, 0, kNearKerbZ}, 0, [&] { Pavement(s, kFrontZ - kNearKerbZ, rng); });
     s.At({0, 0, kFarKerbZ}, 180, [&] { Pavement(s, kFarKerbZ - kFarFrontZ, rng); });
     Furniture(s, rng);
+    LoadingBay(s.plain);
     Terrace(s, kWestOfShop, {kStockRoom.west - kWallThickness, 0, kFrontZ}, -1, 180, rng);
     Terrace(s, kEastOfShop, {kShop.east + kWallThickness, 0, kFrontZ}, 1, 180, rng);
     Terrace(s, kWestOfPark, {kPark.west, 0, kFarFrontZ}, -1, 0, rng);

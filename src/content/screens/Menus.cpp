@@ -3,6 +3,7 @@
 #include "content/screens/LoadingScreen.h"
 #include "content/screens/Panels.h"
 #include "content/screens/SettingsScreen.h"
+#include "content/screens/ShipmentLesson.h"
 #include "engine/text/Localization.h"
 #include "game/core/LanguagePanel.h"
 #include "game/core/SceneReferences.h"
@@ -95,6 +96,7 @@ Ref<GameObject> BuildConversionNotice(GameObject& root) {
 void BuildMenus(GameObject& root, SceneReferences& refs) {
     refs.uiManager->languagePanel = BuildLanguagePicker(root);
     refs.uiManager->whatsNew = BuildWhatsNew(root);
+    refs.uiManager->productShipmentTutorial = BuildShipmentLesson(root);
     refs.changeStoreName = BuildStoreNameDialog(root);
     refs.dataConvertInfo = BuildConversionNotice(root);
     BuildSettings(root, refs);

@@ -99,6 +99,7 @@ void BuildCarton(GameObject& object, const ItemSO& item, BoxType type) {
     carton.type = type;
     carton.itemAreaWallLayer = {layer::kItemArea, layer::kWall};
     carton.rackSlotLayer = {layer::kRackSlot, layer::kWall};
+    carton.shipperLayer = {layer::kInteractable, layer::kWall};
     carton.offsetRot = kCarriedTurn;
     carton.offsetPos = kCarriedEdge - Euler(kCarriedTurn) * Vec3(0, size.y, -size.z / 2);
     carton.openAnim = &opening;

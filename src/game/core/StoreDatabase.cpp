@@ -65,6 +65,13 @@ bool StoreDatabase::Owns(const SectionSO* section) const {
     return Contains(sectionsUnlocked, section) || Contains(storageSectionUnlocked, section);
 }
 
+std::vector<ProductSO*> StoreDatabase::OwnedProducts() const {
+    std::vector<ProductSO*> products;
+    for (const LicenseSO* license : licensesUnlocked)
+        products.insert(products.end(), license->items.begin(), license->items.end());
+    return products;
+}
+
 const LevelConfig& StoreDatabase::CurrentLevel() const {
     return levelExpConfig.at(storeLevel - 1);
 }

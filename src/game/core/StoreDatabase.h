@@ -78,6 +78,8 @@ public:
     bool Owns(const LicenseSO* license) const;
     /// A store section or a storage section.
     bool Owns(const SectionSO* section) const;
+    /// The products of the owned licenses, in their order.
+    std::vector<ProductSO*> OwnedProducts() const;
     /// The row of the current level.
     const LevelConfig& CurrentLevel() const;
 

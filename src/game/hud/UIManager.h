@@ -67,6 +67,7 @@ public:
     Ref<NumpadKeyboard> numpadKeyboard;
     Ref<BlackTransitionScreen> blackTransitionScreen;
     Ref<LanguagePanel> languagePanel;
+    Ref<GameObject> productShipmentTutorial;
     Ref<GameObject> settingPanel, whatsNew;
 
     /// The registered context buttons, oldest first.

@@ -14,6 +14,7 @@
 #include "game/world/Player.h"
 #include "game/world/Pointer.h"
 #include "game/world/Rack.h"
+#include "game/world/Shipper.h"
 #include "game/world/WorldRecords.h"
 
 namespace sl {
@@ -99,6 +100,16 @@ void ItemBox::PlaceBox() {
     picker->PlaceObject(slot.transform->Position(), EulerAngles(slot.transform->Rotation()), true, false, slot);
 }
 
+void ItemBox::Deliver() {
+    const Ref<Shipper> buyer = shipper;
+    if (!buyer) return ShowWarning(Strings().noRackSlotFound);
+    if (!buyer->ValidateItemBox(*this)) return;
+    LeaveHands();
+    picker->Release();
+    Dropped();
+    buyer->Stow(*this);
+}
+
 void ItemBox::OnPointed() {
     Pickable::OnPointed();
     Refs().uiManager->ShowInfoBox(true, productData, int(itemList.size()), dynamic_cast<const BoxSO*>(itemData),
@@ -126,6 +137,7 @@ void ItemBox::PickableUpdate() {
     openBtn.ShowIf(!isOpened, Strings().openString, *this, &ItemBox::Open);
     AimAtFace(isOpened ? UnderPointer<ItemArea>(kReach, itemAreaWallLayer) : nullptr);
     AimAtSlot(UnderPointer<RackSlot>(kReach, rackSlotLayer));
+    AimAtBuyer(UnderPointer<Shipper>(kReach, shipperLayer));
 }
 
 void ItemBox::Dropped() {
@@ -236,9 +248,17 @@ void ItemBox::AimAtSlot(Ref<RackSlot> slot) {
     placeBoxBtn.ShowIf(bool(slot), Strings().placeString, *this, &ItemBox::PlaceBox);
 }
 
+void ItemBox::AimAtBuyer(Ref<Shipper> buyer) {
+    if (shipper && shipper != buyer) shipper->Highlight(false);
+    shipper = buyer;
+    if (buyer) buyer->Highlight(true);
+    deliverBtn.ShowIf(bool(buyer), Strings().deliver, *this, &ItemBox::Deliver);
+}
+
 void ItemBox::ClearCarriedHud() {
     AimAtFace(nullptr);
     AimAtSlot(nullptr);
+    AimAtBuyer(nullptr);
     openBtn.Hide();
     closeBtn.Hide();
     Refs().uiManager->SetBoxItemIndicator(-1);

@@ -13,6 +13,7 @@ class GridLayout3D;
 class Item;
 class ItemArea;
 class RackSlot;
+class Shipper;
 struct Clip;
 
 /// Holds the spot where lost objects, and a lost player, are put back.
@@ -25,8 +26,8 @@ public:
 class ItemBox final : public Pickable {
 public:
     BoxType type = BoxType::Box20x20x20;
-    /// Shelf faces and what hides them; rack slots and what hides them.
-    LayerMask itemAreaWallLayer, rackSlotLayer;
+    /// Shelf faces and what hides them; the same for rack slots, and for the visiting buyer.
+    LayerMask itemAreaWallLayer, rackSlotLayer, shipperLayer;
     /// The units are its children; its object is active only while they can be seen.
     Ref<GridLayout3D> gridLayout;
     /// The height of the floor that they stand on.
@@ -58,6 +59,7 @@ public:
     void PlaceItem();
     void TakeItem();
     void PlaceBox();
+    void Deliver();
 
     void OnPointed() override;
     void OnStopPointing() override;
@@ -84,12 +86,14 @@ private:
     bool Suits(const ItemArea& face) const;
     void AimAtFace(Ref<ItemArea> face);
     void AimAtSlot(Ref<RackSlot> slot);
+    void AimAtBuyer(Ref<Shipper> buyer);
     void ClearCarriedHud();
     Routine IE_LidSound();
 
-    ContextButton placeItemBtn, placeBoxBtn, takeItemBtn, openBtn, closeBtn;
+    ContextButton placeItemBtn, placeBoxBtn, takeItemBtn, openBtn, closeBtn, deliverBtn;
     Ref<ItemArea> pointingArea;
     Ref<RackSlot> rackSlotArea;
+    Ref<Shipper> shipper;
     float burnItemInterval = kBurnItemSeconds;
 };
 

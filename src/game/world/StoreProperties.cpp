@@ -13,6 +13,7 @@
 #include "game/services/RemoteConfigControl.h"
 #include "game/world/Container.h"
 #include "game/world/Item.h"
+#include "game/world/Shipper.h"
 #include "game/world/StoreBoard.h"
 
 namespace sl {
@@ -31,6 +32,13 @@ bool AddOnce(std::vector<Ref<T>>& list, Ref<T> entry) {
     list.push_back(entry);
     return true;
 }
+
+// Buyers come from this day on, after the first hour and up to the second.
+constexpr int kDayActiveShipper = 3;
+constexpr int kMorningActiveShipper = 6, kNightInactiveShipper = 20;
+// Seconds of opening between buyers, and before the very first.
+constexpr int kShortestShipperWait = 30, kLongestShipperWait = 39;
+constexpr float kHeldShipperWait = 10;
 
 }  // namespace
 
@@ -116,8 +124,27 @@ void StoreProperties::SearchCashierTable(const Pickable& destroyedTable) {
     FindOrDeliver(*cashierTableData, destroyedTable);
 }
 
+void StoreProperties::SetUpShipper() {
+    haveShipper = false;
+    shipperTimer = float(Random().Range(kShortestShipperWait, kLongestShipperWait + 1));
+}
+
 void StoreProperties::Update() {
-    if (isOpened) hardPointForFire -= Time::Delta();
+    if (!isOpened) return;
+    hardPointForFire -= Time::Delta();
+    if (!haveShipper) UpdateShipper();
+}
+
+void StoreProperties::UpdateShipper() {
+    const DaynightManager& clock = *Refs().daynightManager;
+    const bool tooEarly = clock.Days() < kDayActiveShipper;
+    shipperTimer -= Time::Delta();
+    if (tooEarly && Tuning().activeShipper == 0) shipperTimer = std::max(shipperTimer, kHeldShipperWait);
+    if (shipperTimer > 0 || (tooEarly && Tuning().activeShipper != 1)) return;
+    if (clock.hours <= kMorningActiveShipper || clock.hours > kNightInactiveShipper) return;
+    if (Refs().storeDatabase->OwnedProducts().empty()) return;
+    haveShipper = true;
+    Spawn(shipperTemplate)->Get<Shipper>()->SetUp(*this, Refs().saveManager->shipmentOrderIndex++);
 }
 
 Routine StoreProperties::IE_Start() {

@@ -39,6 +39,8 @@ public:
     const ItemSO* cashierTableData = nullptr;
     Ref<Transform> pcSpawnPos, trashBinSpawnPos, fireExtinguisherKitSpawnPos, cashierTableSpawnPos;
     Ref<Transform> deliveryPoint;
+    /// Builds a Shipper, at a place of its own.
+    Template shipperTemplate;
     Ref<StoreBoard> storeBoard;
     Ref<MapGeometry> mapGeometry;
     Ref<StoreDecorationManager> storeDecorationManager;
@@ -65,11 +67,16 @@ public:
     bool fireToday = false;
     /// Seconds of opening left until a fire is forced.
     float hardPointForFire = 0;
+    bool haveShipper = false;
+    /// Seconds of opening left until the next buyer.
+    float shipperTimer = 0;
     /// The start-up scan is over: the fixtures exist, and `containersList` holds the saved furniture.
     bool isStartDone = false;
 
     /// Asks the board to open or close the store.
     void SetStoreOpen(bool isOpen);
+    /// The buyer has left: starts the wait for the next.
+    void SetUpShipper();
 
     /// Entering a unit twice, or removing one that is not entered, does nothing.
     void DisplayItem(Item& item);
@@ -111,6 +118,7 @@ private:
 
     Routine IE_Start();
     void SetUpHardPointForFire();
+    void UpdateShipper();
     void OnDayChange() { fireToday = false; }
     void UpdateCleanPoint();
     Ref<Placeable> FindOrInstall(const ItemSO* fixture, Ref<Transform> spawnPos);
