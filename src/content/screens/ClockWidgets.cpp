@@ -11,8 +11,6 @@ using namespace ui;
 
 namespace {
 
-constexpr Icon kClockFace{0xE8B5};
-constexpr Icon kReceipt{0xEF6E};
 /// Above the middle of the bottom edge, clear of the hint line and the carton inspector.
 constexpr Vec2 kNightControlOffset{0, 40};
 
@@ -24,13 +22,14 @@ void BuildClock(Node row, UIManager& hud) {
     hud.timeBoxEffect = Patch(track, "Elapsed", theme::kPaper, Fill(), BoxStyle::kRound);
     hud.timeBoxEffect->SetFillMode(FillMode::Radial);
     auto face = Patch(hud.timeBoxEffect, "Face", theme::kGold, Fill(8), BoxStyle::kRound);
-    Symbol(face, "Icon", kClockFace, theme::kInk, At(Anchor::Center).Size(34));
+    Symbol(face, "Icon", Icon::Clock, theme::kInk, At(Anchor::Center).Size(34));
     hud.time = Label(plate, "Time", LocalizedString("clock.day").With(""), theme::kPlateLabel, Grow());
 }
 
 void BuildNightControls(Node overlay, UIManager& hud) {
     const RectPlace place = At(Anchor::Bottom, kNightControlOffset);
-    hud.daySummaryBtn = PillButton(overlay, "DaySummary", "clock.summary", theme::kBrand, place, kReceipt);
+    hud.daySummaryBtn = PillButton(overlay, "DaySummary", "clock.summary", theme::kBrand, place, Icon::Receipt);
+    hud.daySummaryBtn->clicked.Subscribe(hud, &UIManager::OpenDaySummaryPanel);
     hud.daySummaryBtn->gameObject->SetActive(false);
 
     auto skip = PillButton(overlay, "SkipToMorning", "clock.skip", theme::kAction, place, Icon::Sun);

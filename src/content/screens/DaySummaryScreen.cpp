@@ -26,7 +26,7 @@ Line AccountLine(Node parent, const char* name, Icon icon, const LocalizedString
 }
 
 GameObject& BuildCamera(GameObject& root) {
-    const Vec3 from(-5.5f, 2.4f, -6.8f), to(2.6f, 2.4f, 3);
+    const Vec3 from(-2.5f, 2.2f, -8.5f), to(6.5f, 2.6f, 3);
     GameObject& view = root.AddChild("DaySummaryCamera", from);
     view.transform->SetLocalRotation(LookRotation(to - from));
     view.Add<Camera>().priority = kCameraPriority;

@@ -1,15 +1,19 @@
 #include "content/screens/Menus.h"
 
+#include "content/screens/DaySummaryScreen.h"
+#include "content/screens/LevelUpScreen.h"
 #include "content/screens/LoadingScreen.h"
 #include "content/screens/Panels.h"
 #include "content/screens/SettingsScreen.h"
 #include "content/screens/ShipmentLesson.h"
 #include "engine/text/Localization.h"
+#include "game/computer/DaySumaryPanel.h"
 #include "game/core/LanguagePanel.h"
 #include "game/core/SceneReferences.h"
 #include "game/hud/ChangeStoreName.h"
 #include "game/hud/UIManager.h"
 #include "game/hud/WhatsNew.h"
+#include "game/progression/LevelUpPanel.h"
 
 namespace sl {
 
@@ -99,6 +103,8 @@ void BuildMenus(GameObject& root, SceneReferences& refs) {
     refs.uiManager->productShipmentTutorial = BuildShipmentLesson(root);
     refs.changeStoreName = BuildStoreNameDialog(root);
     refs.dataConvertInfo = BuildConversionNotice(root);
+    refs.uiManager->daySummaryPanel = BuildDaySummary(root);
+    refs.uiManager->levelUpPanel = BuildLevelUp(root);
     BuildSettings(root, refs);
     BuildLoadingScreen(root, refs);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "game/core/DayNightCycleVipPro.h"
+#include "game/core/GameManager.h"
 #include "game/core/SceneReferences.h"
 #include "game/core/StoreDatabase.h"
 #include "game/hud/BlackTransitionScreen.h"
@@ -70,8 +71,10 @@ void DaynightManager::Update() {
 void DaynightManager::UpdateNight() {
     const UIManager& ui = *Refs().uiManager;
     const GameObject& summaryButton = *ui.daySummaryBtn->gameObject;
-    if (!summaryButton.ActiveInHierarchy() && !daySummaryShown && !daySummaryBtnShown) ShowDaySummaryBtn();
-    ui.skipToMorningPanel->SetActive(!summaryButton.ActiveInHierarchy());
+    if (Refs().gameManager->customers.empty()) {
+        if (!summaryButton.ActiveInHierarchy() && !daySummaryShown && !daySummaryBtnShown) ShowDaySummaryBtn();
+        ui.skipToMorningPanel->SetActive(!summaryButton.ActiveInHierarchy());
+    }
 
     if (hours == 0 && !daySummaryShown && StoreIsOpen()) SetStoreOpen(false);
 }

@@ -1,5 +1,6 @@
 #include "game/core/GameManager.h"
 
+#include "game/computer/DaySumaryPanel.h"
 #include "game/core/LoadingPanel.h"
 #include "game/core/SaveManager.h"
 #include "game/core/SceneReferences.h"
@@ -28,6 +29,7 @@ void GameManager::Start() {
 Routine GameManager::IE_StartUp() {
     co_await Until([] { return Refs().loadingPanel->loaded; });
     co_await Seconds(kPopupDelay);
+    Refs().uiManager->daySummaryPanel->StartTracking();
     if (DaysAndSessionsCounter::instance->sessions < 2) co_return;
 
     if (!Refs().saveManager->dataConverted) {

@@ -11,6 +11,7 @@
 #include "game/core/SectionSO.h"
 #include "game/core/TimeManager.h"
 #include "game/hud/UIManager.h"
+#include "game/progression/LevelUpPanel.h"
 #include "game/services/TrackerManager.h"
 #include "game/world/ItemBox.h"
 #include "game/world/MapGeometry.h"
@@ -116,6 +117,9 @@ void StoreDatabase::AddExp(int amount) {
         ++storeLevel;
         exp = 0;
         onLevelUpdate.Raise(storeLevel, 0);
+        if (!levelsUp(leftover)) {
+            Refs().uiManager->levelUpPanel->OpenLevelUp({storeLevel, CurrentLevel().energy, CurrentLevel().cash});
+        }
         AddExp(leftover);
     }
     Refs().uiManager->UpdateStoreLevel(storeLevel, float(exp), amount);

@@ -11,6 +11,7 @@ class NPC;
 /// The checkout counter, and the queue at it.
 class CashierTable final : public Placeable {
 public:
+    Event<> paymentSuccess;
     /// Slot 0 is at the counter.
     std::vector<Ref<Transform>> queuePos;
     /// Where the cashier stands, and customers look.

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Interface.h"
+#include "game/computer/DaySumaryPanel.h"
 #include "game/core/AudioManager.h"
 #include "game/core/BackgroundMusicSelector.h"
 #include "game/core/LocalizationStringManager.h"
@@ -13,8 +14,10 @@
 #include "game/hud/InfoBar.h"
 #include "game/hud/InfoBox.h"
 #include "game/hud/InteractionButton.h"
+#include "game/hud/Modal.h"
 #include "game/hud/Notification.h"
 #include "game/hud/effects/UIFadeZoomIn.h"
+#include "game/world/Player.h"
 #include "platform/Platform.h"
 
 namespace sl {
@@ -176,6 +179,18 @@ void UIManager::PressButtonAt(int slot) {
     const Ref<PointerArea> control = Scene::Get<Interface>().ReceiverAt(middle);
     if (!control) return;
     if (const auto button = control->gameObject->GetInParent<InteractionButton>()) button->OnPressed();
+}
+
+Routine UIManager::IE_OpenDaySummary() {
+    constexpr float kFlightSeconds = 3;
+    daySummaryBtn->gameObject->SetActive(false);
+    Refs().player->DisableFirstPersonCamera(true);
+    TakeScreen(*daySummaryPanel, kFullScreen);
+    const float usualBlendTime = std::exchange(Scene::Get<MainCamera>().defaultBlendTime, kFlightSeconds);
+    daySummaryPanel->daySummayCam->SetActive(true);
+    co_await RealSeconds(kFlightSeconds);
+    Scene::Get<MainCamera>().defaultBlendTime = usualBlendTime;
+    daySummaryPanel->gameObject->SetActive(true);
 }
 
 }  // namespace sl

@@ -11,6 +11,7 @@ namespace sl {
 class BlackTransitionScreen;
 class BoxSO;
 class Button;
+class DaySumaryPanel;
 class DeliveryPanel;
 class DynamicButton;
 class Image;
@@ -20,6 +21,7 @@ class InteractionBox;
 class InteractionButton;
 class InteractionTutorial;
 class LanguagePanel;
+class LevelUpPanel;
 class LocalizedString;
 class Notification;
 class NumpadKeyboard;
@@ -67,6 +69,8 @@ public:
     Ref<NumpadKeyboard> numpadKeyboard;
     Ref<BlackTransitionScreen> blackTransitionScreen;
     Ref<LanguagePanel> languagePanel;
+    Ref<DaySumaryPanel> daySummaryPanel;
+    Ref<LevelUpPanel> levelUpPanel;
     Ref<GameObject> productShipmentTutorial;
     Ref<GameObject> settingPanel, whatsNew;
 
@@ -109,12 +113,15 @@ public:
 
     /// Floats the amount of a scanned unit up from a point of the world.
     void SpawnCheckoutCashEffect(Vec3 position, float amount, float marketPrice);
+    /// Takes the screen, flies the view out to the street, and brings up the day's accounts.
+    void OpenDaySummaryPanel() { StartRoutine(IE_OpenDaySummary()); }
     /// Lets the player pick a file to play as the music.
     void LoadMusic();
 
 private:
     /// Reads the number keys.
     void Update() override;
+    Routine IE_OpenDaySummary();
     void LateUpdate() override;
     void PressButtonAt(int slot);
 
