@@ -7,6 +7,7 @@
 #include "content/level/Layout.h"
 #include "content/level/Level.h"
 #include "content/level/Traffic.h"
+#include "content/screens/ComputerScreen.h"
 #include "content/screens/DeliveryWidget.h"
 #include "content/screens/HudScreen.h"
 #include "content/screens/Menus.h"
@@ -43,6 +44,7 @@ void BuildGameScene(GameObject& root) {
     BuildDayCycle(root, refs);
     BuildLevel(root, refs);
     refs.loadingPanel->menuCam = BuildMenuCamera(root);
+    BuildComputer(root, refs);
     BuildDeliveries(root, refs);
     BuildTraffic(root);
     BuildCustomers(root, refs);

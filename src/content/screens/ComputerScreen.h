@@ -5,7 +5,7 @@ namespace sl {
 class GameObject;
 class SceneReferences;
 
-/// The store computer's screen, and the HUD's shortcuts to it. After the HUD.
+/// The store computer's screen, the HUD's shortcuts to it, and the store's need of one. After the HUD and the level.
 void BuildComputer(GameObject& root, SceneReferences& refs);
 
 }  // namespace sl

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "content/templates/ComputerTemplate.h"
 #include "content/templates/StockTemplates.h"
 #include "game/core/ItemSO.h"
 
@@ -15,6 +16,7 @@ bool DressItem(ItemSO& item, std::string_view model) {
         {"FridgeDouble", FurnishDoubleFridge},
         {"Freezer", FurnishFreezer},
         {"Rack", FurnishRack},
+        {"Computer", FurnishComputer},
         {"Carton", FurnishCarton},
     };
     const auto entry = kModels.find(model);

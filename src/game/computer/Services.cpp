@@ -8,9 +8,7 @@
 #include "game/core/StoreDatabase.h"
 #include "game/hud/Notification.h"
 #include "game/hud/UIManager.h"
-#include "game/world/Decorations.h"
 #include "game/world/ItemBox.h"
-#include "game/world/StoreDecorationManager.h"
 #include "game/world/StoreProperties.h"
 
 namespace sl {
@@ -19,7 +17,7 @@ namespace {
 
 bool CheckoutFree() {
     const Ref<StoreProperties> store = Refs().storeDatabase->GetCurrentStore();
-    return store && store->CheckForCashier();
+    return store && !store->cashierTables.empty();
 }
 
 }  // namespace
@@ -65,8 +63,6 @@ void GarbageService::OnPurchaseService() {
 
 void HireCashierService::OnPurchaseService() {
     if (!CheckoutFree() || !Charge("CashierService")) return;
-    StoreProperties& store = *Refs().storeDatabase->GetCurrentStore();
-    store.RegisterCashier(kShiftSeconds, store.storeDecorationManager->uniformDecoration->CurrentIndex());
     Refs().globalEvent->onUsingHireCashier.Raise();
 }
 

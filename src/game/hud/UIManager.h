@@ -25,6 +25,7 @@ class LevelUpPanel;
 class LocalizedString;
 class Notification;
 class NumpadKeyboard;
+class PCScreenManager;
 class ProductSO;
 class StoreCleanBar;
 class Text;
@@ -65,6 +66,7 @@ public:
     Ref<GameObject> CheckoutCashEffectParent;
     Template cashEffectTemplate;
 
+    Ref<PCScreenManager> pcPanel;
     Ref<Notification> notification;
     Ref<NumpadKeyboard> numpadKeyboard;
     Ref<BlackTransitionScreen> blackTransitionScreen;

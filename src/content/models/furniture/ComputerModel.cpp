@@ -12,7 +12,8 @@ constexpr Color kAmber = Color::Hex(0xFFB020);
 constexpr float kTop = 0.92f, kHalfWidth = 0.65f, kHalfDepth = 0.33f;
 
 void AddDesk(Joinery& m) {
-    m.Gloss(0.25f).Block(kOak, {-kHalfWidth, kTop - 0.05f, -kHalfDepth}, {kHalfWidth, kTop, kHalfDepth});
+    m.Gloss(0.25f);
+    m.Block(kOak, {-kHalfWidth, kTop - 0.05f, -kHalfDepth}, {kHalfWidth, kTop, kHalfDepth});
     m.Block(kCream, {0.58f, 0, -0.3f}, {0.62f, kTop - 0.05f, 0.3f});
     m.Block(kCream, {-0.62f, 0, -0.3f}, {-0.2f, kTop - 0.05f, 0.28f});
     m.Paint(kCream.Shaded(0.8f)).Span({-0.2f, 0.4f, -0.29f}, {0.58f, kTop - 0.05f, -0.27f});
@@ -21,7 +22,8 @@ void AddDesk(Joinery& m) {
         if (m.detailed) m.Paint(kCream).Box({-0.41f, y + 0.19f, 0.31f}, {0.14f, 0.018f, 0.02f});
     }
     m.Block(kCharcoal, {0.33f, 0, -0.22f}, {0.54f, 0.46f, 0.22f});
-    m.Push().Glow(1).Dot(Color::Hex(0x6BE58F), {0.435f, 0.38f, 0.221f}, 0.014f, 8).Pop();
+    m.Push().Glow(1);
+    m.Dot(Color::Hex(0x6BE58F), {0.435f, 0.38f, 0.221f}, 0.014f, 8).Pop();
     m.ShadeByHeight(0, 0.6f, 0.75f);
 }
 
@@ -45,7 +47,8 @@ void AddPicture(Joinery& m) {
 }
 
 void AddMonitor(Joinery& m) {
-    m.Gloss(0.5f).Block(kCream, {-0.13f, kTop, -0.24f}, {0.13f, kTop + 0.018f, -0.06f}, 0.006f);
+    m.Gloss(0.5f);
+    m.Block(kCream, {-0.13f, kTop, -0.24f}, {0.13f, kTop + 0.018f, -0.06f}, 0.006f);
     m.Block(kCream, {-0.035f, kTop, -0.2f}, {0.035f, kTop + 0.3f, -0.17f}, 0.008f);
     m.Push({0, kTop + 0.34f, -0.13f}, {-7, 0, 0});
     m.Block(kCream, {-0.345f, -0.225f, -0.04f}, {0.345f, 0.205f, -0.001f});
@@ -64,7 +67,11 @@ void AddClutter(Joinery& m) {
     m.Ellipsoid({-0.34f, kTop + 0.012f, 0.16f}, {0.032f, 0.022f, 0.05f}, 8);
     m.Paint(kTeal).Plane({-0.34f, kTop + 0.001f, 0.16f}, {0.2f, 0.22f});
     m.Paint(kAmber).Cylinder({0.42f, kTop, 0.14f}, 0.042f, 0.095f, 10);
-    m.Pipe({{0.46f, kTop + 0.075f, 0.14f}, {0.49f, kTop + 0.065f, 0.14f}, {0.49f, kTop + 0.035f, 0.14f}, {0.46f, kTop + 0.022f, 0.14f}}, 0.007f, 4);
+    m.Pipe({{0.46f, kTop + 0.075f, 0.14f},
+            {0.49f, kTop + 0.065f, 0.14f},
+            {0.49f, kTop + 0.035f, 0.14f},
+            {0.46f, kTop + 0.022f, 0.14f}},
+           0.007f, 4);
     m.Paint(0x5B3A24).Disc({0.42f, kTop + 0.096f, 0.14f}, 0.035f, 10);
     m.Gloss(0).Paint(0xD9774B).Cone({-0.51f, kTop, -0.17f}, 0.05f, 0.07f, 0.11f, 8);
     m.Paint(0x4CAF5E).Ellipsoid({-0.51f, kTop + 0.2f, -0.17f}, {0.05f, 0.11f, 0.05f}, 7);

@@ -7,6 +7,7 @@
 #include "game/core/SceneReferences.h"
 #include "game/core/StoreDatabase.h"
 #include "game/hud/UIManager.h"
+#include "game/world/StoreProperties.h"
 
 namespace sl {
 
@@ -42,7 +43,8 @@ Panel& AddPage(PCScreenManager& screen, Node bar, Node desk, const std::string& 
     Label(face, "Label", text, theme::kPlateHeading.Sized(36));
     Tappable(tab)->clicked.Subscribe(tab, &TabBtn::OnClick);
 
-    const auto rail = Column(desk, name + "Tabs", At(Anchor::TopLeft, {theme::kMargin, -theme::kGap}).Width(208), {.gap = 10});
+    const auto rail =
+        Column(desk, name + "Tabs", At(Anchor::TopLeft, {theme::kMargin, -theme::kGap}).Width(208), {.gap = 10});
     Panel& page = Group(desk, name, Fill())->template Add<Panel>();
     page.tabBar = rail;
     rail->SetActive(false);
@@ -93,8 +95,11 @@ void BuildComputer(GameObject& root, SceneReferences& refs) {
     const auto desk = Group(box, "Pages", Fill({0, 0, 0, kBarHeight}));
 
     // It runs on past the safe area to the edges of the screen.
-    Patch(box, "Bar", theme::kInk.Shaded(0.7f), At(Anchor::Top, {0, 200}).Wide().Height(kBarHeight + 200).Margin({-400, 0}), 0);
-    const auto bar = Row(box, "Tabs", At(Anchor::TopLeft).Wide().Height(104).Margin({theme::kMargin, 0, kBarRightRoom, 20}), {.gap = 12});
+    Patch(box, "Bar", theme::kInk.Shaded(0.7f),
+          At(Anchor::Top, {0, 200}).Wide().Height(kBarHeight + 200).Margin({-400, 0}), 0);
+    const auto bar =
+        Row(box, "Tabs", At(Anchor::TopLeft).Wide().Height(104).Margin({theme::kMargin, 0, kBarRightRoom, 20}),
+            {.gap = 12});
     IconButton(box, "Close", Icon::Close, theme::kDanger, At(Anchor::TopRight, Vec2(-theme::kMargin)))
         ->clicked.Subscribe(screen, &PCScreenManager::Close);
 
@@ -105,6 +110,7 @@ void BuildComputer(GameObject& root, SceneReferences& refs) {
     AddPage<TabPanel>(screen, bar, desk, "Decor", Icon::Palette, "pc.decor", &screen.decorTab);
     BuildBankPage(AddPage<BankPanel>(screen, bar, desk, "Bank", Icon::Bank, "pc.bank", &screen.bankTab));
 
+    refs.storeProperties->pcData = &database.GetItem("Computer");
     refs.uiManager->pcPanel = screen;
     BindShortcuts(*refs.uiManager);
 }
