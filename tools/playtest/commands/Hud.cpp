@@ -14,16 +14,22 @@ void AddHud(Json& state) {
         .Set("hour", Refs().daynightManager->hours);
 }
 
-bool PassNotices(Playtest& test) {
-    return TryTap(test, "LanguagePanel/Window/Body/Continue") || TryTap(test, "WhatsNew/Window/Body/OK") ||
-           TryTap(test, "DataConverted/Window/Body/OK");
+bool PassDialogs(Playtest& test) {
+    if (ReachControl("StoreName/Window/Body/Confirm")) {
+        Tap(test, "StoreName/Window/Body/Name");
+        test.Run("type Sunny");
+        return TryTap(test, "StoreName/Window/Body/Confirm");
+    }
+    constexpr const char* kWaysOut[] = {"LanguagePanel/Window/Body/Continue", "Window/Header/Close",
+                                        "WhatsNew/Window/Body/OK", "DataConverted/Window/Body/OK"};
+    return std::ranges::any_of(kWaysOut, [&](const char* name) { return TryTap(test, name); });
 }
 
 const Command kQuality{"quality", "LEVEL", [](Playtest&, Arguments& args, Json&) {
                            Refs().settingManager->SetGraphic(args.OneOf({"0", "1", "2", "3"}));
                        }};
 const StateFields kHud{AddHud};
-const Hurdle kNotices{PassNotices};
+const Hurdle kDialogs{PassDialogs};
 
 }  // namespace
 }  // namespace sl

@@ -1,0 +1,63 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/Text.h"
+#include "game/computer/DaySumaryPanel.h"
+#include "game/core/SceneReferences.h"
+#include "game/core/StoreDatabase.h"
+#include "game/hud/UIManager.h"
+#include "playtest/Fingers.h"
+#include "support/WholeGame.h"
+
+namespace sl {
+namespace {
+
+class Days : public testing::Test {
+protected:
+    Days() { game.Do("ads none\nbot start"); }
+    static StoreDatabase& Database() { return *Refs().storeDatabase; }
+    static DaySumaryPanel& Summary() { return *Refs().uiManager->daySummaryPanel; }
+
+    WholeGame game{{}, {{"FirstSession", 1}, {"DataConverted", 1}, {"Day", 3}, {"Money", 0.f}}};
+};
+
+TEST_F(Days, TheTaxIsATenthOfTheRevenueIsChargedOnceAndMayLeaveDebt) {
+    Database().AddCash(300, "Checkout");
+    Database().AddCash(50, "RewardedAd", true);
+    Database().AddCash(-330, "OrderItems");
+    game.Do("hour 21.5\nwait 4");
+    EXPECT_TRUE(game.State()["paused"].Bool());
+    EXPECT_EQ(Summary().othersText->GetText(), "+$50.00");
+    EXPECT_EQ(Summary().balanceText->GetText(), "-$10.00");
+
+    Summary().NoThanks();
+    Summary().NoThanks();
+    const Json morning = game.Do("wait 3\nstate");
+    EXPECT_EQ(morning["cash"].Float(), -10);
+    EXPECT_EQ(morning["day"].Int(), 4);
+    EXPECT_EQ(morning["hour"].Int(), 6);
+    EXPECT_FALSE(morning["inputDisabled"].Bool());
+}
+
+TEST_F(Days, ANightLeftToRunOutStillEndsInAnotherSummary) {
+    game.Do("hour 21.5\nwait 4\ntap SkipNight\ntap NoThanks\nwait 2");
+    EXPECT_TRUE(ReachControl("SkipToMorning"));
+    game.Do("hour 6\nhour 21.5\nwait 4");
+    EXPECT_TRUE(ReachControl("NoThanks"));
+}
+
+TEST_F(Days, EachPrizeIsPaidOnceEvenWhenLevelsAndTheSummaryPileUp) {
+    Database().levelExpConfig = {{100}, {100, 1, 10}, {100, 2, 200}, {100000}};
+    game.Do("hour 21.5\nwait 1\ncheat exp 100\nwait 1\ncheat exp 100\nwait 3");
+    const Vec2 claim = ReachControl("Reward/Buttons/Continue").value();
+    TapAt(game, claim);
+    TapAt(game, claim);
+    EXPECT_EQ(Database().cash, 10);
+
+    const Json after = game.Do("bot start\nstate");
+    EXPECT_EQ(after["cash"].Float(), 210);
+    EXPECT_EQ(after["energy"].Int(), 103);
+    EXPECT_FALSE(after["paused"].Bool());
+}
+
+}  // namespace
+}  // namespace sl
