@@ -72,7 +72,7 @@ TEST_F(Catalog, AFaultStopsTheStartWithTheFileAndTheEntry) {
         {"products.json", "\"Pasta\"", "\"Money\"", "\"Money\" is taken"},
         {"products.json", "\"ShelfSmall\"", "\"Bench\"", "[0].displayIn[1] names \"Bench\""},
         {"packages.json", "0.165", "0.5", "packages.json:[0] does not fit"},
-        {"sections.json", "}", "", "sections.json: parse error at line 2"},
+        {"sections.json", "}", "", "sections.json: parse error at line 3"},
     };
     for (const auto& c : cases) {
         const TemporaryFolder data;

@@ -2,10 +2,10 @@
 #include "engine/ui/Interface.h"
 #include "game/core/SceneReferences.h"
 #include "game/core/StoreDatabase.h"
+#include "game/world/Pickable.h"
 #include "game/world/Player.h"
 #include "playtest/Fingers.h"
 #include "playtest/Steering.h"
-#include "game/world/Pickable.h"
 
 namespace sl {
 namespace {
@@ -43,7 +43,9 @@ private:
 
     void MoveAFinger() {
         const int id = rng.Range(0, kFingers);
-        const TouchPhase phase = !down[id] ? TouchPhase::Began : rng.Range(0, 3) ? TouchPhase::Moved : TouchPhase::Ended;
+        const TouchPhase phase = !down[id]         ? TouchPhase::Began
+                                 : rng.Range(0, 3) ? TouchPhase::Moved
+                                                   : TouchPhase::Ended;
         down[id] = phase != TouchPhase::Ended;
         FeedFinger(id, phase, AnyPoint());
     }
