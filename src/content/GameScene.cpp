@@ -11,13 +11,16 @@
 #include "content/screens/DeliveryWidget.h"
 #include "content/screens/HudScreen.h"
 #include "content/screens/Menus.h"
+#include "content/screens/PriceEditor.h"
 #include "content/templates/CustomerTemplates.h"
 #include "content/templates/PlayerRig.h"
+#include "content/templates/SlotMachineTemplate.h"
 #include "engine/render/Camera.h"
 #include "game/computer/DeliveryPanel.h"
 #include "game/core/CollisionMatrix.h"
 #include "game/core/LoadingPanel.h"
 #include "game/core/SceneReferences.h"
+#include "game/core/StoreDatabase.h"
 #include "game/hud/UIManager.h"
 
 namespace sl {
@@ -49,6 +52,8 @@ void BuildGameScene(GameObject& root) {
     BuildTraffic(root);
     BuildCustomers(root, refs);
     BuildPlayer(root, refs);
+    BuildPriceEditor(root, *refs.uiManager);
+    BuildGlassCase(root, refs.storeDatabase->GetItem("SlotMachine"));
 }
 
 }  // namespace sl

@@ -3,12 +3,18 @@
 #include <numeric>
 
 #include "game/core/LicenseSO.h"
+#include "game/core/SaveManager.h"
 #include "game/core/SceneReferences.h"
 #include "game/core/StoreDatabase.h"
 #include "game/world/ItemArea.h"
 #include "game/world/StoreProperties.h"
 
 namespace sl {
+
+void SkipButtonLessons() {
+    Refs().saveManager->tutorialSaveData = {.place = true, .setPrice = true};
+    Refs().saveManager->SaveTutorialData();
+}
 
 void Install(Placeable& piece) {
     piece.StandIn(Refs().storeProperties);

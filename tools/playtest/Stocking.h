@@ -12,6 +12,9 @@ namespace sl {
 
 class ProductSO;
 
+/// Counts the first-use lessons of Place and Set Price as seen.
+void SkipButtonLessons();
+
 /// Makes furniture a part of the store, where it is.
 void Install(Placeable& piece);
 /// A piece of the catalog's furniture, standing placed in the store.

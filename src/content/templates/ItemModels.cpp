@@ -3,6 +3,7 @@
 #include <map>
 
 #include "content/templates/ComputerTemplate.h"
+#include "content/templates/SlotMachineTemplate.h"
 #include "content/templates/StockTemplates.h"
 #include "game/core/ItemSO.h"
 
@@ -17,6 +18,7 @@ bool DressItem(ItemSO& item, std::string_view model) {
         {"Freezer", FurnishFreezer},
         {"Rack", FurnishRack},
         {"Computer", FurnishComputer},
+        {"SlotMachine", FurnishSlotMachine},
         {"Carton", FurnishCarton},
     };
     const auto entry = kModels.find(model);

@@ -19,6 +19,9 @@ class MeshRenderer;
 class Pickable;
 class Placeable;
 
+/// Of a camera that takes the view from the player while they work at a piece of furniture.
+inline constexpr int kCloseUpPriority = 10;
+
 /// Whether the helper gives the object one collider that fills its extent, or the template adds its own.
 enum class Solid { Box, OwnColliders };
 

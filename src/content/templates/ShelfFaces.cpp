@@ -24,7 +24,8 @@ constexpr TextStyle kLabelText{.size = 44, .minSize = 24, .weight = Weight::Blac
 /// From the furniture's front to a customer's feet.
 constexpr float kStandingRoom = 0.42f;
 constexpr float kCloseUpDistance = 1.05f;
-constexpr int kCloseUpPriority = 10;
+/// Turning this far to the right leaves the face beside the price editor.
+constexpr float kCloseUpTurn = 21;
 // Boards from these heights up are reached for at the waist, and at the shoulder.
 constexpr float kMidReach = 0.5f, kHighReach = 1.2f;
 
@@ -67,7 +68,8 @@ Text& AddLabel(GameObject& labels, Vec3 position) {
 
 GameObject& AddCloseUp(GameObject& face, float pitch) {
     const Vec3 euler{pitch, 180, 0}, subject{0, kFaceSize.y / 3, 0};
-    GameObject& view = face.AddChild("CloseUp", subject - Euler(euler) * kForward * kCloseUpDistance, euler);
+    GameObject& view =
+        face.AddChild("CloseUp", subject - Euler(euler) * kForward * kCloseUpDistance, euler + kUp * kCloseUpTurn);
     view.SetActive(false);
     view.Add<Camera>().priority = kCloseUpPriority;
     return view;

@@ -27,6 +27,7 @@ class Notification;
 class NumpadKeyboard;
 class PCScreenManager;
 class ProductSO;
+class SetPricePanel;
 class StoreCleanBar;
 class Text;
 class UIFadeZoomIn;
@@ -69,6 +70,7 @@ public:
     Ref<PCScreenManager> pcPanel;
     Ref<Notification> notification;
     Ref<NumpadKeyboard> numpadKeyboard;
+    Ref<SetPricePanel> setPricePanel;
     Ref<BlackTransitionScreen> blackTransitionScreen;
     Ref<LanguagePanel> languagePanel;
     Ref<DaySumaryPanel> daySummaryPanel;

@@ -1,5 +1,6 @@
 #include "game/world/Container.h"
 
+#include "game/computer/SetPricePanel.h"
 #include "game/core/Layers.h"
 #include "game/core/LocalizationStringManager.h"
 #include "game/core/SceneReferences.h"
@@ -28,12 +29,14 @@ void Container::SetPrice() {
     pointingArea->ToggleChangePriceCamera(true);
     setPriceBtn.Hide();
     OnItemBoxPointing();
+    Refs().uiManager->setPricePanel->Open(*pointingArea);
 }
 
 void Container::Return() {
     ReleaseScreen(*this);
     Refs().player->interacting.Set(*this, false);
     if (pointingArea) pointingArea->ToggleChangePriceCamera(false);
+    Refs().uiManager->setPricePanel->Close();
     OnItemBoxStopPointing();
 }
 

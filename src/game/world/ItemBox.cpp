@@ -1,6 +1,7 @@
 #include "game/world/ItemBox.h"
 
 #include "engine/animation/Animator.h"
+#include "game/computer/SetPricePanel.h"
 #include "game/core/AudioManager.h"
 #include "game/core/LocalizationStringManager.h"
 #include "game/core/SaveManager.h"
@@ -71,6 +72,7 @@ void ItemBox::PlaceItem() {
     itemList.pop_back();
 
     if (Refs().saveManager->tutorialSaveData.setPrice && !productData->userSetPriced && face->IsFull()) {
+        ClearCarriedHud();
         face->container->pointingArea = face;
         face->container->SetPrice();
     }
@@ -131,6 +133,8 @@ void ItemBox::Picked(Player& player) {
 }
 
 void ItemBox::PickableUpdate() {
+    // The view is then the editor's, and a finger still on Place would fill whatever face it sweeps over.
+    if (Refs().uiManager->setPricePanel->isSetPriceOn) return;
     Pickable::PickableUpdate();
     Refs().uiManager->SetBoxItemIndicator(int(itemList.size()));
     closeBtn.ShowIf(isOpened, Strings().closeString, *this, &ItemBox::Close);

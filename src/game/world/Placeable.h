@@ -24,7 +24,7 @@ public:
     /// Does nothing unless CanPlace.
     virtual void Place();
     /// Makes it part of a store where it is, as if it had been placed there.
-    void StandIn(Ref<StoreProperties> home);
+    virtual void StandIn(Ref<StoreProperties> home);
     void Rotate45() { rotation += 45; }
     void Rotate5() { rotation += 5; }
 

@@ -51,6 +51,7 @@ void FillEverything(Playtest& test, Arguments&, Json&) {
 
 void StageStocked(Playtest& test, Arguments&, Json&) {
     test.Run("bot start");
+    SkipButtonLessons();
     StoreProperties& store = *Refs().storeProperties;
     const auto products = LicensedProducts(true);
     size_t next = 0;
