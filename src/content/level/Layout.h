@@ -78,7 +78,7 @@ inline constexpr std::array<Lane, 2> kFootpaths{
     {{{-23, 0, -0.8f}, {25, 0, -0.8f}}, {{25, 0, -12.6f}, {-23, 0, -12.6f}}}};
 
 // People.
-inline constexpr Spot kPlayerStart{{0.4f, 0, -2.6f}, 350};
+inline constexpr Spot kPlayerStart{{0.3f, 0, -3}, 355};
 /// Behind the kiosk and the bus shelter, so that nobody is seen to appear from the shop's door.
 inline constexpr std::array<Spot, 2> kCustomerSpawns{{{{-12.2f, 0, -1.5f}, 45}, {{12.4f, 0, -1.9f}, 315}}};
 inline constexpr Spot kLeavingPoint{{12.4f, 0, -1.9f}, 90};

@@ -79,7 +79,7 @@ void Wall(SetPiece& s, const Side& side, bool storage) {
     s.At(side.middle, side.yaw, [&] {
         cut(kStockDoor, kStockDoorWidth);
         cut(kDeliveryDoor, kDeliveryDoorWidth);
-        int art = int(std::abs(side.middle.x) + side.middle.z * 3);
+        int art = int(std::abs(side.middle.x) + side.middle.z * 2);
         for (const Vec2& run : runs) {
             WallRun(s, storage, run.x, run.y);
             if (!storage) Posters(s, run.x, run.y, art += 3);

@@ -15,6 +15,7 @@
 #include "game/world/Decorations.h"
 #include "game/world/MapGeometry.h"
 #include "game/world/StoreBoard.h"
+#include "engine/scene/Tween.h"
 #include "game/world/StoreProperties.h"
 
 namespace sl {
@@ -24,6 +25,7 @@ using namespace palette;
 
 constexpr Vec2 kPlate{0.86f, 0.44f};
 constexpr float kPlateHeight = 1.42f;
+constexpr float kEdgeOnSeconds = 0.15f;
 constexpr float kSignReach = 6.5f;
 constexpr float kReadingDistance = 45;
 constexpr float kSignMetresPerUnit = 0.005f;
@@ -35,12 +37,9 @@ MeshPtr BoardStand() {
     return m.Paint(kAmber).Sphere({0, kPlateHeight - 0.29f, 0}, 0.045f, 8).Build();
 }
 
-/// Red on its +Z side, and green on the other.
 MeshPtr BoardPlate() {
     MeshBuilder m;
     m.Paint(kCream).NightGlow(0.7f).Extrude({}, RoundedOutline(kPlate, 0.09f), 0.04f);
-    m.Paint(0xD63B40).Extrude({0, 0, 0.015f}, RoundedOutline(kPlate - 0.06f, 0.06f), 0.02f);
-    m.Paint(0x1E9E55).Extrude({0, 0, -0.015f}, RoundedOutline(kPlate - 0.06f, 0.06f), 0.02f);
     return m.Paint(kAmber).Sphere({0, kPlate.y / 2 + 0.03f, 0}, 0.04f, 8).Build();
 }
 
@@ -52,6 +51,15 @@ Ref<Text> Lettered(GameObject& parent, Vec3 position, float yaw, Vec2 box, float
     const float em = size / kSignMetresPerUnit;
     const TextStyle style = theme::kPlateTitle.Sized(em, em / 5).Verbatim().Shadowed(em / 24, kInk.WithAlpha(0.5f));
     return ui::Label(face, "Text", text, style, ui::At(Anchor::Center).Size(units.x, units.y));
+}
+
+GameObject& BoardFaces(GameObject& plate, const LocalizedString& word, uint32_t paint) {
+    static const MeshPtr inlay = MeshBuilder().NightGlow(0.7f).Extrude({}, RoundedOutline(kPlate - 0.06f, 0.06f), 0.05f).Build();
+    GameObject& faces = plate.AddChild("Faces");
+    faces.Add<MeshRenderer>(inlay).SetTint(Color::Hex(paint));
+    Lettered(faces, {0, 0, 0.028f}, 0, kPlate - 0.14f, 0.2f, word);
+    Lettered(faces, {0, 0, -0.028f}, 180, kPlate - 0.14f, 0.2f, word);
+    return faces;
 }
 
 template <class Kind>
@@ -75,10 +83,18 @@ StoreBoard& BuildStoreBoard(GameObject& shop, StoreProperties& store) {
     stand.Add<ContactShadow>(Vec2(0.5f));
 
     GameObject& plate = stand.AddChild("StoreBoard", kUp * kPlateHeight);
-    Lettered(plate, {0, 0, 0.028f}, 0, kPlate - 0.14f, 0.19f, "board.closed");
-    Lettered(plate, {0, 0, -0.028f}, 180, kPlate - 0.14f, 0.22f, "board.open");
     auto& board = MakeTappable<StoreBoard>(plate, plateMesh);
     board.store = store;
+
+    // It is read from the street and through the window, so both sides change, while they are edge on.
+    GameObject* closed = &BoardFaces(plate, "board.closed", 0xD63B40);
+    GameObject* open = &BoardFaces(plate, "board.open", 0x1E9E55);
+    const auto show = [closed, open](bool isOpen) {
+        open->SetActive(isOpen);
+        closed->SetActive(!isOpen);
+    };
+    show(false);
+    store.onStoreOpen.Subscribe(board, [&board, show](bool isOpen) { CallAfter(board, kEdgeOnSeconds, [=] { show(isOpen); }); });
     return board;
 }
 
