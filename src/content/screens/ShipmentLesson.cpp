@@ -106,7 +106,7 @@ Ref<GameObject> BuildShipmentLesson(GameObject& root) {
         lesson.pageShown.Subscribe(dot, [&dot, page](int shown) { dot.SetColor(shown == page ? theme::kBrand : theme::kSand); });
     }
     Spacer(footer);
-    PillButton(footer, "NextPage", "shipment.next", theme::kAction, Fit().AtLeast(320), Icon::ArrowForward)
+    PillButton(footer, "NextPage", "shipment.next", theme::kAction, Sized(320, theme::kControlSize), Icon::ArrowForward)
         ->clicked.Subscribe(lesson, &ProductShipmentTutorial::Next);
     return dialog.root;
 }
