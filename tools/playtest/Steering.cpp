@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/Rect.h"
 #include "game/core/InputManager.h"
 #include "game/core/SceneReferences.h"
 #include "game/world/CameraController.h"
@@ -89,7 +90,8 @@ void PushStick(Playtest& test, Vec3 place) {
         }
         const Vec3 push =
             Euler(0, -View().targetYaw, 0) * Normalized(ahead) * std::clamp(left / kSlowingDistance, 0.3f, 1.f);
-        thumb.MoveTo(*middle + Vec2(push.x, push.z) * stick.radius);
+        // The stick moves up when the banner appears.
+        thumb.MoveTo(stick.gameObject->Get<Rect>()->CanvasArea().Center() + Vec2(push.x, push.z) * stick.radius);
         test.Frames();
     }
 }

@@ -9,13 +9,13 @@
 #include "engine/render/ContactShadow.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
+#include "engine/scene/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/core/Layers.h"
 #include "game/world/Decorations.h"
 #include "game/world/MapGeometry.h"
 #include "game/world/StoreBoard.h"
-#include "engine/scene/Tween.h"
 #include "game/world/StoreProperties.h"
 
 namespace sl {
@@ -54,7 +54,8 @@ Ref<Text> Lettered(GameObject& parent, Vec3 position, float yaw, Vec2 box, float
 }
 
 GameObject& BoardFaces(GameObject& plate, const LocalizedString& word, uint32_t paint) {
-    static const MeshPtr inlay = MeshBuilder().NightGlow(0.7f).Extrude({}, RoundedOutline(kPlate - 0.06f, 0.06f), 0.05f).Build();
+    static const MeshPtr inlay =
+        MeshBuilder().NightGlow(0.7f).Extrude({}, RoundedOutline(kPlate - 0.06f, 0.06f), 0.05f).Build();
     GameObject& faces = plate.AddChild("Faces");
     faces.Add<MeshRenderer>(inlay).SetTint(Color::Hex(paint));
     Lettered(faces, {0, 0, 0.028f}, 0, kPlate - 0.14f, 0.2f, word);
@@ -94,7 +95,8 @@ StoreBoard& BuildStoreBoard(GameObject& shop, StoreProperties& store) {
         closed->SetActive(!isOpen);
     };
     show(false);
-    store.onStoreOpen.Subscribe(board, [&board, show](bool isOpen) { CallAfter(board, kEdgeOnSeconds, [=] { show(isOpen); }); });
+    store.onStoreOpen.Subscribe(
+        board, [&board, show](bool isOpen) { CallAfter(board, kEdgeOnSeconds, [=] { show(isOpen); }); });
     return board;
 }
 

@@ -54,7 +54,10 @@ void Board(Painter& p, float x, bool served) {
 }
 
 void Arrow(Painter& p, float x) {
-    p.Circle({x, 210}, 52).FillOutlined(theme::kAction, kWhite, 6).Icon("arrow_forward", {x, 210}, 72).Fill(theme::kInk);
+    p.Circle({x, 210}, 52)
+        .FillOutlined(theme::kAction, kWhite, 6)
+        .Icon("arrow_forward", {x, 210}, 72)
+        .Fill(theme::kInk);
 }
 
 void Arrival(Painter& p) {
@@ -103,7 +106,8 @@ Ref<GameObject> BuildShipmentLesson(GameObject& root) {
     const auto footer = Row(dialog.body, "Footer", Wide());
     for (int page = 0; page < ProductShipmentTutorial::kPages; ++page) {
         Image& dot = *Patch(footer, "Dot", theme::kSand, Sized(24, 24));
-        lesson.pageShown.Subscribe(dot, [&dot, page](int shown) { dot.SetColor(shown == page ? theme::kBrand : theme::kSand); });
+        lesson.pageShown.Subscribe(
+            dot, [&dot, page](int shown) { dot.SetColor(shown == page ? theme::kBrand : theme::kSand); });
     }
     Spacer(footer);
     PillButton(footer, "NextPage", "shipment.next", theme::kAction, Sized(320, theme::kControlSize), Icon::ArrowForward)

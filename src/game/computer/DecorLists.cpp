@@ -81,7 +81,8 @@ void DecorRowCellView::Unlock(DecorSO& decor) {
 }
 
 void DecorRowCellView::Changed(const DecorSO& decor, Feature_DECOR_TRACK::ACTION_NAME action) {
-    TrackerManager::instance->TrackDecor(decor.serializationKey, action, decor.Kind(), isPreview ? "preview" : "normal");
+    TrackerManager::instance->TrackDecor(decor.serializationKey, action, decor.Kind(),
+                                         isPreview ? "preview" : "normal");
     LoadData(*decorData);
     gridPanel->RefreshData();
 }

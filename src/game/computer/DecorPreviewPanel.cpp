@@ -66,7 +66,8 @@ void DecorPreviewPanel::LoadDecorPreview(bool isLeft) {
         ShowFocus();
     }
     switchTime = kSwitchSeconds;
-    TrackerManager::instance->TrackDecor(focus.serializationKey, Feature_DECOR_TRACK::ACTION_NAME::_preview, focus.Kind(), "");
+    TrackerManager::instance->TrackDecor(focus.serializationKey, Feature_DECOR_TRACK::ACTION_NAME::_preview,
+                                         focus.Kind(), "");
     gameObject->SetActive(true);
 }
 

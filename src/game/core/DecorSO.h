@@ -29,6 +29,8 @@ public:
 
     DecorSaveState& GetSaveState() { return static_cast<DecorSaveState&>(saveState()); }
     void SetPrice(float newPrice) { price = newPrice; }
+    /// The name of its class, for analytics.
+    virtual const char* Kind() const = 0;
     void OnDeserializationDone() override;
     /// Saves the choice and applies it to every store.
     void Activate() override;

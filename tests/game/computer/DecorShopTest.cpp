@@ -10,7 +10,6 @@
 namespace sl {
 namespace {
 
-
 class DecorShop : public testing::Test {
 protected:
     void Open(int level, float cash) {
@@ -27,7 +26,9 @@ protected:
         }
         return offers;
     }
-    static std::string Count() { return Scene::Current().Root().GetInChildren<DecorPreviewPanel>()->countText->GetText(); }
+    static std::string Count() {
+        return Scene::Current().Root().GetInChildren<DecorPreviewPanel>()->countText->GetText();
+    }
     static int Floor() { return Refs().storeProperties->storeDecorationManager->floorDecoration->CurrentIndex(); }
 
     WholeGame game;
@@ -68,8 +69,11 @@ TEST_F(DecorShop, TheCarouselWrapsAndUnlocksByAd) {
 
 TEST_F(DecorShop, SignsWaitForTheFirstSection) {
     Open(1, 0);
-    EXPECT_FALSE(ReachControl("SignsTab"));
-    game.Do("tap Computer/Close\nwait 1\nsections 1 0\ntap Shortcuts/Decor\nwait 1.5\ntap SignsTab");
+    TapAt(game, ReachControl("SignLock").value());
+    game.Wait(1);
+    EXPECT_FALSE(ReachControl("SignClassic/Showcase/Preview"));
+    game.Do("tap ManageTab\nwait 1\nsections 1 0\ntap DecorTab\nwait 1\ntap SignsTab\nwait 1");
+    EXPECT_TRUE(ReachControl("SignClassic/Showcase/Preview"));
 }
 
 }  // namespace

@@ -66,7 +66,8 @@ TEST(ShopBuilding, TheStockRoomOpensToATapOnceItIsOwned) {
     EXPECT_FALSE(Refs().storeProperties->gameObject->GetInChildren<DoorLockedLabel>());
     game.Do("walk -10 7.2\nwait 2");
     EXPECT_TRUE(door.opened);
-    EXPECT_NE(game.ErrorOf("walk -10 11"), "");
+    EXPECT_TRUE(CanWalk(layout::kStarterRoom.Center(), layout::kStorageSections[0].Center()));
+    EXPECT_FALSE(CanWalk(layout::kStarterRoom.Center(), layout::kStorageSections[1].Center()));
 }
 
 TEST(ShopBuilding, CustomersOpenEveryDoorThatIsNotLocked) {

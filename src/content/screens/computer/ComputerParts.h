@@ -58,6 +58,7 @@ ProductsPanel& BuildStorePage(StorePanel& page, const StoreDatabase& database);
 void BuildCart(StorePanel& page);
 void BuildManagePage(TabPanel& page, ProductsPanel& products, const StoreDatabase& database);
 void BuildServicesPage(TabPanel& page);
+void BuildDecorPage(TabPanel& page, const StoreDatabase& database);
 void BuildBankPage(BankPanel& page);
 
 }  // namespace sl

@@ -107,7 +107,8 @@ void BuildComputer(GameObject& root, SceneReferences& refs) {
     ProductsPanel& products = BuildStorePage(
         AddPage<StorePanel>(screen, bar, desk, "Store", Icon::Cart, "pc.store", &screen.selectingTab), database);
     BuildManagePage(AddPage<TabPanel>(screen, bar, desk, "Manage", Icon::Store, "pc.manage"), products, database);
-    AddPage<TabPanel>(screen, bar, desk, "Decor", Icon::Palette, "pc.decor", &screen.decorTab);
+    BuildDecorPage(AddPage<TabPanel>(screen, bar, desk, "Decor", Icon::Palette, "pc.decor", &screen.decorTab),
+                   database);
     BuildBankPage(AddPage<BankPanel>(screen, bar, desk, "Bank", Icon::Bank, "pc.bank", &screen.bankTab));
 
     refs.storeProperties->pcData = &database.GetItem("Computer");

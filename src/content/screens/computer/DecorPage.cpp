@@ -3,6 +3,7 @@
 #include "game/computer/DecorPreviewPanel.h"
 #include "game/core/SectionSO.h"
 #include "game/core/StoreDatabase.h"
+#include "game/hud/Notification.h"
 #include "game/hud/effects/Entrances.h"
 
 namespace sl {
@@ -25,16 +26,19 @@ void DressFoot(DecorRowCellView& cell, Node parent) {
     const auto buy = action("Buy", {}, theme::kAction, Icon::Cart, &DecorRowCellView::PurchaseDecor);
     cell.price = buy->label;
     cell.purchaseBtn = buy->gameObject;
-    cell.purchaseBtnRW = action("Watch", "decor.watch", theme::kEnergy, Icon::Ad, &DecorRowCellView::PurchaseDecorRW)->gameObject;
-    cell.applyBtn = action("Apply", "decor.apply", theme::kBrand, Icon::Paint, &DecorRowCellView::ApplyDecor)->gameObject;
+    cell.purchaseBtnRW =
+        action("Watch", "decor.watch", theme::kEnergy, Icon::Ad, &DecorRowCellView::PurchaseDecorRW)->gameObject;
+    cell.applyBtn =
+        action("Apply", "decor.apply", theme::kBrand, Icon::Paint, &DecorRowCellView::ApplyDecor)->gameObject;
     cell.applied = StateLabel(foot, "Applied", Icon::CheckCircle, theme::kGreen, "decor.applied")->gameObject->Parent();
     cell.requiredLevel = StateLabel(foot, "Locked", Icon::Lock, theme::kGold, {});
 }
 
-void DressCard(DecorRowCellView& cell) {
+/// The square icon of something wide and low is mostly clear, and may reach `overhang` beyond its showcase.
+void DressCard(DecorRowCellView& cell, float overhang) {
     Column(cell.container, {.gap = 8, .padding = theme::kGap});
     const auto showcase = Showcase(cell.container, Grow());
-    cell.decorImage = Picture(showcase, "Icon", {}, Fill(4));
+    cell.decorImage = Picture(showcase, "Icon", {}, Fill({0, -overhang}));
     const auto preview = IconButton(showcase, "Preview", Icon::Eye, theme::kSlate, At(Anchor::TopRight, {-4, -4}));
     preview->clicked.Subscribe(cell, &DecorRowCellView::ShowDecorPreview);
     cell.previewBtn = preview->gameObject;
@@ -73,10 +77,12 @@ void LockUntilFirstSection(GameObject& tab, const StoreDatabase& database) {
     if (database.allSections.empty()) return;
     const SectionSO& section = *database.allSections.front();
     const auto cover = Patch(tab, "SignLock", theme::kInk.Shaded(0.8f), Fill(), 28);
-    cover->blocksTouches = true;
+    const LocalizedString title = LocalizedString("growthTitle").With(section.sectionName);
+    Tappable(cover)->clicked.Subscribe(
+        *cover, [title] { ShowWarning(Plain("{0} {1}").With(LocalizedString("require"), title)); });
     const auto face = Column(cover, {.gap = 2, .padding = 6});
     Symbol(face, "Icon", Icon::Lock, theme::kGold);
-    Label(face, "Needs", LocalizedString("growthTitle").With(section.sectionName), theme::kPlateCaption);
+    Label(face, "Needs", title, theme::kPlateCaption);
     face->Add<SignPanelLocker>().section1Data = &section;
 }
 
@@ -100,7 +106,9 @@ void BuildDecorPage(TabPanel& page, const StoreDatabase& database) {
     BuildCarousel(carousel);
     for (DecorSmallPanel* list : lists) {
         list->decorPreviewPanel = carousel;
-        AddGridList<DecorRowCellView>(*list, kColumns, kCardHeight, DressCard);
+        const float overhang = dynamic_cast<SignPanel*>(list) ? 70 : dynamic_cast<FloorPanel*>(list) ? 16 : 0;
+        AddGridList<DecorRowCellView>(*list, kColumns, kCardHeight,
+                                      [overhang](DecorRowCellView& cell) { DressCard(cell, overhang); });
     }
 }
 

@@ -21,7 +21,7 @@ constexpr float kInspectorIcon = 115;
 constexpr float kHintWidth = 780;
 
 constexpr ButtonImageSO kContextIcons{
-    .throwIcon = Icon{0xE9F0},
+    .throwIcon = Icon{0xEA33},
     .closeIcon = Icon::Box,
     .openIcon = Icon::Unarchive,
     .takeIcon = Icon::Hand,
