@@ -1,15 +1,28 @@
+#include "engine/navigation/Navigation.h"
 #include "game/customers/CashierTable.h"
-#include "game/customers/NPC.h"
+#include "game/customers/ChangeTray.h"
+#include "game/services/AdsManagerAdmob.h"
+#include "game/services/RemoteConfigControl.h"
 #include "game/world/Item.h"
+#include "game/world/StoreProperties.h"
 
 namespace sl {
 namespace {
 
 constexpr float kPackSeconds = 0.5f;
+constexpr float kQueueStep = 0.8f;
+constexpr float kElbowRoom = 0.7f;
+/// Nobody queues this close to where a cashier stands.
+constexpr float kCashierRoom = 1.2f;
+/// How far a slot may be from walkable floor, and how much longer than straight the way to it may be.
+constexpr float kSlack = 0.1f;
+/// In the order tried. A queue goes straight on while it can, and would rather bend away from the counter.
+constexpr float kQueueTurns[] = {0, -90, 90, -45, 45, -135, 135, 180};
 
 void PackAway(const std::vector<Ref<Item>>& basket) {
     for (Ref<Item> item : basket) {
         if (!item) continue;
+        item->SetAwaitingScan(false);
         TweenScale(*item->transform, {}, kPackSeconds).OnComplete({*item, [item] { Destroy(item->gameObject); }});
     }
 }
@@ -21,8 +34,34 @@ const Transform& CashierTable::QueueSlot(int index) const {
 }
 
 int CashierTable::AddCustomerToQueue(NPC& npc) {
+    const size_t place = npcQueue.size();
+    if (place > 0 && place < queuePos.size()) PutDownQueueSlot(place);
     npcQueue.push_back(npc);
-    return int(npcQueue.size()) - 1;
+    return int(place);
+}
+
+void CashierTable::PutDownQueueSlot(size_t index) {
+    const Transform& ahead = *queuePos[index - 1];
+    for (const float turn : kQueueTurns) {
+        const Quat heading = ahead.Rotation() * Euler(0, turn, 0);
+        const Vec3 spot = ahead.Position() + heading * kForward * kQueueStep;
+        if (CanQueueAt(spot, index)) return queuePos[index]->SetPose(spot, heading);
+    }
+    queuePos[index]->SetPose(ahead.Position(), ahead.Rotation());
+}
+
+bool CashierTable::CanQueueAt(Vec3 spot, size_t index) const {
+    const auto within = [&](float distance, const Transform& place) { return glm::distance(place.Position(), spot) < distance; };
+    for (const Ref<CashierTable>& table : store->cashierTables) {
+        if (within(kCashierRoom, *table->playerPos)) return false;
+        const size_t taken = std::clamp<size_t>(table->npcQueue.size(), 1, table->queuePos.size());
+        for (size_t i = 0; i < taken; ++i) {
+            if (within(kElbowRoom, *table->queuePos[i])) return false;
+        }
+    }
+    if (!store->IsInBoundary(spot) || glm::length(Flat(Navigation::NearestWalkable(spot) - spot)) > kSlack) return false;
+    const std::optional<float> way = Navigation::PathLength(queuePos[index - 1]->Position(), spot);
+    return way && *way < kQueueStep + kSlack;
 }
 
 void CashierTable::RemoveCustomerFromQueue(NPC& npc) {
@@ -30,25 +69,30 @@ void CashierTable::RemoveCustomerFromQueue(NPC& npc) {
     if (place == npcQueue.end()) return;
     const int vacated = int(place - npcQueue.begin());
     npcQueue.erase(place);
+    if (!SceneStands()) return;
     PackAway(npc.collectedItems);
-    if (vacated == 0) customerReady = false;
-    // When the whole scene ends, there is nobody left to move up.
-    for (int i = vacated; i < std::ssize(npcQueue); ++i) {
-        if (!npcQueue[i]->gameObject->Doomed()) npcQueue[i]->updateQueue.Raise(i);
-    }
+    if (vacated == 0) ClearCounter();
+    for (int i = vacated; i < std::ssize(npcQueue); ++i) npcQueue[i]->updateQueue.Raise(i);
 }
 
 void CashierTable::DeQueueCustomer() {
-    if (!npcQueue.empty()) RemoveCustomerFromQueue(*npcQueue.front());
+    if (npcQueue.empty()) return;
+    RemoveCustomerFromQueue(*npcQueue.front());
+    const int interval = Tuning().checkout_inter_interval;
+    if (interval > 0 && checkoutCount >= interval && checkoutCount % interval == 0) {
+        AdsManagerAdmob::instance->ShowInterstitialAd({}, Constants::FA_CompleteCheckout);
+    }
 }
 
-void CashierTable::CustomerReady(NPC&) {
-    customerReady = true;
-    onCustomerReady.Raise();
-}
-
-void CashierTable::CustomerGrabCash() {
-    for (Ref<GameObject> money : std::exchange(cashes, {})) Destroy(money);
+void CashierTable::ClearCounter() {
+    layingOut.Stop();
+    checkingOut.Stop();
+    readiedItem.clear();
+    checkOutItemCount = 0;
+    customerReady = false;
+    if (exchangeMoneyPhase) EndPayment();
+    tray->Clear();
+    counterCleared.Raise();
 }
 
 }  // namespace sl

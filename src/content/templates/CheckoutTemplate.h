@@ -1,0 +1,9 @@
+#pragma once
+
+namespace sl {
+
+class ItemSO;
+
+void FurnishCashierTable(ItemSO& item);
+
+}  // namespace sl

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/audio/Sound.h"
+#include "engine/scene/Component.h"
+
+namespace sl {
+
+class TillScreen;
+
+/// The change that has been counted out on a counter.
+class ChangeTray final : public Component {
+public:
+    struct Denomination {
+        float value;
+        /// Upright, and face up once pitched forward.
+        Template object;
+    };
+
+    std::vector<Denomination> denominations;
+    /// The drawer, and the dish.
+    Ref<Transform> cashSpawnPos, cashDisplacePos;
+    Ref<TillScreen> screen;
+    SoundPtr coinSound, cashSound;
+
+    /// To the cent.
+    float Given() const;
+    bool HasMoney() const;
+    bool CanUndo() const { return !pieces.empty(); }
+    /// Everything is on its way back; meanwhile nothing is given, undone or settled.
+    bool Resetting() const { return resetting.Running(); }
+
+    /// Any amount is one piece; one that is no denomination looks like a common bill or coin.
+    void UpdateMoney(float amount);
+    void UndoGiveMoney();
+    void ResetGiveMoney();
+    /// The change is gone at once, as when the customer takes it.
+    void Clear();
+
+private:
+    struct Piece {
+        float amount;
+        /// Null for an amount of nothing, or less.
+        Ref<GameObject> object;
+    };
+
+    Ref<GameObject> PutDown(float amount);
+    void TakeBack();
+    void PlaySoundOf(float amount) const;
+    Routine IE_ResetGiveMoney();
+
+    std::vector<Piece> pieces;
+    RoutineHandle resetting;
+};
+
+}  // namespace sl

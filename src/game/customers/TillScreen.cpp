@@ -1,0 +1,39 @@
+#include "game/customers/TillScreen.h"
+
+#include "engine/ui/Text.h"
+#include "game/core/Money.h"
+#include "game/hud/Notification.h"
+
+namespace sl {
+
+void TillScreen::ShowIdle() {
+    waitingText->SetActive(true);
+    totalWaitingText->SetActive(false);
+    ChangeScreen(*waitingPanel);
+}
+
+void TillScreen::ShowTotal(float total) {
+    for (Ref<Text> text : {totalWaiting, totalCash, totalCard}) text->SetText(MoneyText(total));
+    waitingText->SetActive(false);
+    totalWaitingText->SetActive(true);
+}
+
+void TillScreen::ShowCashPayment(float received, float due) {
+    changeDue = due;
+    receive->SetText(MoneyText(received));
+    change->SetText(MoneyText(due));
+    ShowGiven(0);
+    give->SetText("$0");
+    ChangeScreen(*cashPanel);
+}
+
+void TillScreen::ShowGiven(float given) {
+    give->SetText(MoneyText(given));
+    give->SetColor(given < changeDue ? kRed : kGreen);
+}
+
+void TillScreen::ChangeScreen(const GameObject& shown) {
+    for (Ref<GameObject> panel : {waitingPanel, cashPanel, cardPanel}) panel->SetActive(panel == &shown);
+}
+
+}  // namespace sl
