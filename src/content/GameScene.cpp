@@ -7,11 +7,13 @@
 #include "content/level/Layout.h"
 #include "content/level/Level.h"
 #include "content/level/Traffic.h"
+#include "content/screens/CheckoutScreens.h"
 #include "content/screens/ComputerScreen.h"
 #include "content/screens/DeliveryWidget.h"
 #include "content/screens/HudScreen.h"
 #include "content/screens/Menus.h"
 #include "content/screens/PriceEditor.h"
+#include "content/templates/CashierTemplates.h"
 #include "content/templates/CustomerTemplates.h"
 #include "content/templates/PlayerRig.h"
 #include "content/templates/SlotMachineTemplate.h"
@@ -21,6 +23,7 @@
 #include "game/core/LoadingPanel.h"
 #include "game/core/SceneReferences.h"
 #include "game/core/StoreDatabase.h"
+#include "game/customers/CashierTab.h"
 #include "game/hud/UIManager.h"
 
 namespace sl {
@@ -43,6 +46,7 @@ void BuildGameScene(GameObject& root) {
     BuildOutsideServices(root);
     const HudSlots hud = BuildHud(root, refs);
     refs.uiManager->deliveryPanel = BuildDeliveryWidget(*hud.delivery);
+    refs.uiManager->cashierTab = BuildCashierTab(*hud.cashierTab);
     BuildMenus(root, refs);
     BuildDayCycle(root, refs);
     BuildLevel(root, refs);
@@ -51,6 +55,7 @@ void BuildGameScene(GameObject& root) {
     BuildDeliveries(root, refs);
     BuildTraffic(root);
     BuildCustomers(root, refs);
+    BuildCashierHiring(root, refs);
     BuildPlayer(root, refs);
     BuildPriceEditor(root, *refs.uiManager);
     BuildGlassCase(root, refs.storeDatabase->GetItem("SlotMachine"));

@@ -4,6 +4,7 @@
 #include "content/level/Layout.h"
 #include "content/level/Palette.h"
 #include "content/level/StreetProps.h"
+#include "content/models/furniture/CheckoutModel.h"
 #include "content/models/furniture/ShelfModel.h"
 #include "content/models/people/Sculptor.h"
 #include "engine/render/MeshIcon.h"
@@ -72,20 +73,8 @@ void AddEntrance(Parts& parts) {
 }
 
 void AddCounter(Parts& parts, int look) {
-    constexpr float kTop = 0.9f;
-    MeshBuilder m, panels;
-    panels.Panel({0, kTop / 2, 0.4f}, {1.8f, kTop}, {{0, 0}, {2, 1}});
-    for (const float yaw : {90.f, 270.f})
-        panels.Push({}, {0, yaw, 0}).Panel({0, kTop / 2, 0.9f}, {0.8f, kTop}, {}).Pop();
-    m.Paint(kSteel).BevelBox({0, kTop, 0}, {1.9f, 0.07f, 0.9f}, 0.02f);
-    m.Paint(kInk).Box({0.35f, kTop + 0.04f, 0.05f}, {1, 0.02f, 0.55f});
-    m.BevelBox({-0.55f, kTop + 0.1f, 0}, {0.45f, 0.14f, 0.45f}, 0.02f)
-        .Tube({-0.55f, kTop, -0.1f}, {-0.55f, 1.3f, -0.1f}, 0.03f);
-    m.BevelBox({-0.55f, 1.35f, -0.06f}, {0.42f, 0.3f, 0.04f}, 0.01f)
-        .Paint(0x8FE0D2)
-        .Panel({-0.55f, 1.35f, -0.035f}, {0.36f, 0.24f});
-    Add(parts, m);
-    Add(parts, panels, CheckoutTextures().at(look));
+    parts.push_back({CheckoutMesh().near});
+    parts.push_back({CheckoutPanelsMesh(), MakeMaterial({.texture = CheckoutTextures().at(look)})});
 }
 
 Parts Alone(DecorKind kind, int look) {

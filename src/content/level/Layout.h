@@ -98,7 +98,7 @@ inline constexpr Spot kTrashBin{{-6.2f, 0, 2.1f}, 180};
 inline constexpr Spot kBoard{{2, 0, 1.9f}, 180};
 
 // Where the starter room's furniture first stands.
-inline constexpr Spot kCashierTable{{-3.8f, 0, 5.2f}, 0};
+inline constexpr Spot kCashierTable{{-3.8f, 0, 5.2f}, 90};
 inline constexpr Spot kComputer{{-6.45f, 0, 9.6f}, 90};
 inline constexpr Spot kExtinguisherKit{{-6.65f, 0, 4}, 90};
 inline constexpr Spot kCleaningKit{{2.4f, 0, 3.7f}, 270};

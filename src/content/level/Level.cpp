@@ -159,6 +159,7 @@ void BuildLevel(GameObject& root, SceneReferences& refs) {
     store.shipperTemplate = BuyerTemplate;
     store.storeBoard = BuildStoreBoard(shop, store);
     MarkSpots(shop.AddChild("Spots"), store);
+    store.cashierTableData = &database.GetItem("CashierTable");
 
     refs.storeProperties = store;
     database.allStores.push_back(store);

@@ -11,14 +11,16 @@ namespace {
 // Each row of the sheet holds one bill and one coin.
 constexpr float kRow = 176, kMargin = 8, kArt = kRow - 2 * kMargin;
 constexpr Vec2 kSheet{kArt * kBillAspect + kArt + 4 * kMargin, kRow* kBillKinds};
-constexpr uint32_t kColors[] = {0x7A4FB0, 0x2F8A4E, 0xC9621A, 0x2F6FC4, 0x12877A, 0xF2C14E, 0xC9D1DA, 0xDDE3EA, 0xB5BEC8, 0xE09A62};
+constexpr uint32_t kColors[] = {0x7A4FB0, 0x2F8A4E, 0xC9621A, 0x2F6FC4, 0x12877A,
+                                0xF2C14E, 0xC9D1DA, 0xDDE3EA, 0xB5BEC8, 0xE09A62};
 constexpr float kCoinRadii[] = {0.02f, 0.018f, 0.014f, 0.016f, 0.015f};
 constexpr float kBillWidth = 0.052f;
 constexpr Lettering kNumerals{.weight = Lettering::Weight::Black};
 
 PaintArea AreaOf(int index) {
     const float y = float(index % kBillKinds) * kRow + kMargin;
-    return index < kBillKinds ? PaintArea{kMargin, y, kArt * kBillAspect, kArt} : PaintArea{kSheet.x - kMargin - kArt, y, kArt, kArt};
+    return index < kBillKinds ? PaintArea{kMargin, y, kArt * kBillAspect, kArt}
+                              : PaintArea{kSheet.x - kMargin - kArt, y, kArt, kArt};
 }
 
 UvRect UvOf(int index) {
@@ -36,7 +38,8 @@ void PaintBill(Painter& p, PaintArea area, Color ink, int dollars) {
     const Color paper = Lerp(ink, Color::Hex(0xFFFBEF), 0.82f);
     const Vec2 middle = area.Center();
     p.RoundRect(area, 6).Fill(paper);
-    p.RoundRect(area.Inset(10), 10).Fill(Ink::Linear({area.x, area.y}, {area.x + area.width, area.y}, {ink, Lerp(ink, paper, 0.25f), ink}));
+    p.RoundRect(area.Inset(10), 10)
+        .Fill(Ink::Linear({area.x, area.y}, {area.x + area.width, area.y}, {ink, Lerp(ink, paper, 0.25f), ink}));
     p.RoundRect(area.Inset(18), 6).Stroke(paper.WithAlpha(0.55f), 2);
     for (const float side : {-1.f, 1.f}) p.Star(middle + Vec2(side * 132, 0), 19, 9).Fill(paper);
     p.Ellipse(middle, {104, 56}).FillOutlined(paper, ink.Shaded(0.75f), 4);
@@ -67,7 +70,8 @@ const TexturePtr& Sheet() {
 void AddBill(MeshBuilder& m, int index, float width) {
     const UvRect uv = UvOf(index);
     const UvRect inside{uv.At(Vec2(0.01f)), uv.At(Vec2(0.99f))};
-    for (const float pitch : {-90.f, 90.f}) m.Push({}, {pitch, 180, 0}).Panel({}, {width * kBillAspect, width}, inside).Pop();
+    for (const float pitch : {-90.f, 90.f})
+        m.Push({}, {pitch, 180, 0}).Panel({}, {width * kBillAspect, width}, inside).Pop();
 }
 
 MeshPtr BuildMoney(int index) {

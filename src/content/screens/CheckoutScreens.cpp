@@ -1,7 +1,7 @@
 #include "content/screens/CheckoutScreens.h"
 
 #include "content/models/MoneyModels.h"
-#include "content/screens/kit/Controls.h"
+#include "content/screens/kit/NumberPad.h"
 #include "engine/ui/Canvas.h"
 #include "game/customers/CashierTab.h"
 #include "game/customers/TillScreen.h"
@@ -31,13 +31,15 @@ Ref<Text> Total(Node panel, Icon icon, const LocalizedString& text, Color color)
     return Label(panel, "Amount", {}, theme::kPlateTitle.Sized(112, 50).Colored(color), Wide().Height(140));
 }
 
-Ref<GameObject> Board(GameObject& slot, std::string name, Icon icon, const LocalizedString& title, Color color, Color ink) {
-    auto board = Column(Card(slot, std::move(name), At(Anchor::BottomRight, {-theme::kMargin, theme::kMargin}).Width(kBoardWidth), color),
-                        {.gap = 12, .padding = 20});
+Ref<GameObject> Board(GameObject& slot, std::string name, Icon icon, const LocalizedString& title) {
+    auto board =
+        Column(Card(slot, std::move(name),
+                    At(Anchor::BottomRight, {-theme::kMargin, theme::kMargin}).Width(kBoardWidth), theme::kPaper),
+               {.gap = 12, .padding = 20});
     board->SetActive(false);
     auto heading = Row(board, "Heading", Wide().Height(52), {.gap = 12});
-    Symbol(heading, "Icon", icon, ink);
-    Label(heading, "Title", title, theme::kHeading.Colored(ink));
+    Symbol(heading, "Icon", icon, theme::kBrandText);
+    Label(heading, "Title", title, theme::kHeading.Colored(theme::kBrandText));
     return board;
 }
 
@@ -51,7 +53,7 @@ void MoneyButton(Node row, CashBoard& board, int index) {
 }
 
 CashBoard& BuildCashBoard(GameObject& slot) {
-    auto body = Board(slot, "CashBoard", Icon::Cash, "checkout.giveChange", theme::kPaper, theme::kBrandText);
+    auto body = Board(slot, "CashBoard", Icon::Cash, "checkout.giveChange");
     auto& board = body->Add<CashBoard>();
     int index = 0;
     for (const int count : {2, 3, 5}) {
@@ -63,14 +65,16 @@ CashBoard& BuildCashBoard(GameObject& slot) {
     board.undo = IconButton(actions, "Undo", Icon::Undo, theme::kSlate);
     board.undo->clicked.Subscribe(board, &CashBoard::Undo);
     IconButton(actions, "Reset", Icon::Delete, theme::kDanger)->clicked.Subscribe(board, &CashBoard::ResetValue);
-    PillButton(actions, "OK", "dialog.ok", theme::kAction, Grow(), Icon::Check)->clicked.Subscribe(board, &CashBoard::OK);
+    PillButton(actions, "OK", "dialog.ok", theme::kAction, Grow(), Icon::Check)
+        ->clicked.Subscribe(board, &CashBoard::OK);
     return board;
 }
 
 CreditCardBoard& BuildCardBoard(GameObject& slot) {
-    auto body = Board(slot, "CardBoard", Icon::Card, "checkout.enterTotal", theme::kPaper, theme::kBrandText);
+    auto body = Board(slot, "CardBoard", Icon::Card, "checkout.enterTotal");
     auto& board = body->Add<CreditCardBoard>();
-    board.price = NumberPad(body, {board, &CreditCardBoard::AddValue}, {board, &CreditCardBoard::DeleteDigit}, {board, &CreditCardBoard::OK});
+    board.price = NumberPad(body, {board, &CreditCardBoard::AddValue}, {board, &CreditCardBoard::DeleteDigit},
+                            {board, &CreditCardBoard::OK});
     return board;
 }
 
@@ -79,7 +83,9 @@ CreditCardBoard& BuildCardBoard(GameObject& slot) {
 TillScreen& BuildTillScreen(GameObject& object, Vec2 metres) {
     object.Add<Canvas>(WorldSpace{.size = metres / kMetresPerUnit, .metresPerUnit = kMetresPerUnit, .drawDistance = 7});
     auto& screen = object.Add<TillScreen>();
-    const auto page = [](Node parent, std::string name) { return Column(parent, std::move(name), Fill(10), {.gap = 6}); };
+    const auto page = [](Node parent, std::string name) {
+        return Column(parent, std::move(name), Fill(10), {.gap = 6});
+    };
     Patch(object, "Glass", kDisplay, Fill(), 0);
 
     screen.waitingPanel = Group(object, "Waiting", Fill());

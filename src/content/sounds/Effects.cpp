@@ -47,6 +47,16 @@ void AddTill(AudioManager& audio) {
         s.Run(kBell, 0.07f, 0.07f, 0.2f, "E6 B6", 0.7f);
         s.Reverb(0.25f);
     });
+    audio.coinSound = Synthesised("coin", 0.35f, kSoft * 0.7f, [](Synth& s) {
+        for (const auto& [start, level] : {std::pair{0.f, 1.f}, {0.07f, 0.5f}, {0.115f, 0.25f}}) {
+            s.Thump(start, 0.2f, 2650, 2650, level);
+            s.Thump(start, 0.1f, 3980, 3980, level / 2);
+        }
+    });
+    audio.cashSound = Synthesised("cash", 0.22f, kSoft * 0.7f, [](Synth& s) {
+        s.Noise(0, 0.13f, {1300, 2800, 1.4f, 0.6f});
+        s.Noise(0.12f, 0.06f, {1900, 1100, 1.5f}, 0.8f);
+    });
     audio.dingSound = Synthesised("ding", 1, kSoft, [](Synth& s) { s.Run(kBell, 0, 0, 0.35f, "A6"); });
 }
 

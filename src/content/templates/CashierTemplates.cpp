@@ -35,14 +35,15 @@ Wardrobe& AddStaff(GameObject& parent, const PersonLook& look) {
     Animator& rig = AddRig(object);
     auto& wardrobe = object.Add<Wardrobe>();
     for (int uniform = 0; uniform < kUniforms; ++uniform) {
-        wardrobe.visuals.push_back([&rig, &look, uniform](GameObject& body) { AddBody(body, rig, InUniform(look, uniform)); });
+        wardrobe.visuals.push_back(
+            [&rig, &look, uniform](GameObject& body) { AddBody(body, rig, InUniform(look, uniform)); });
     }
     return wardrobe;
 }
 
 /// A plate that floats over someone's head.
 Ref<GameObject> AddTag(GameObject& person, Color color) {
-    GameObject& canvas = person.AddChild("Tag", kUp * 2);
+    GameObject& canvas = person.AddChild("Tag", kUp * 2.f);
     canvas.Add<Canvas>(WorldSpace{.size = {400, 0}, .metresPerUnit = 0.0028f, .billboard = true});
     return Patch(canvas, "Plate", color, At(Anchor::Bottom))->gameObject;
 }
@@ -51,9 +52,11 @@ void AddOffer(const CashierNPCEnabler& applicant) {
     auto plate = Column(AddTag(*applicant.wardrobe->gameObject, theme::kCard), {.gap = 6, .padding = {20, 14}});
     Label(plate, "Title", "cashier.hireMe", theme::kHeading);
     Label(plate, "Shift", "cashier.shift", theme::kCaption)->SetArguments(int(applicant.WorkSeconds() / 60));
-    auto price = Row(Patch(plate, "Price", applicant.isAds ? theme::kEnergy : theme::kBrand, Fit()), {.gap = 8, .padding = {20, 4}});
+    auto price = Row(Patch(plate, "Price", applicant.isAds ? theme::kEnergy : theme::kBrand, Fit()),
+                     {.gap = 8, .padding = {20, 4}});
     Symbol(price, "Icon", applicant.isAds ? Icon::Ad : Icon::Cash);
-    Label(price, "Amount", applicant.isAds ? LocalizedString("cashier.watchAd") : Plain(MoneyText(applicant.cashCost)), theme::kPlateLabel);
+    Label(price, "Amount", applicant.isAds ? LocalizedString("cashier.watchAd") : Plain(MoneyText(applicant.cashCost)),
+          theme::kPlateLabel);
 }
 
 CashierNPCEnabler& BuildApplicant(GameObject& parent, StoreProperties& store, bool isAds) {
@@ -104,7 +107,8 @@ void BuildCashierHiring(GameObject& root, SceneReferences& refs) {
     auto& manager = object.Add<CashierHiringManager>();
     manager.store = store;
     for (const bool isAds : {false, true}) manager.hiringList.push_back(BuildApplicant(object, store, isAds));
-    store.storeDecorationManager->uniformDecoration->uniformChanged.Subscribe(manager, &CashierHiringManager::UpdateSkin);
+    store.storeDecorationManager->uniformDecoration->uniformChanged.Subscribe(manager,
+                                                                              &CashierHiringManager::UpdateSkin);
 }
 
 }  // namespace sl

@@ -4,7 +4,6 @@
 #include "content/models/MoneyModels.h"
 #include "content/models/furniture/CheckoutModel.h"
 #include "content/screens/CheckoutScreens.h"
-#include "content/sounds/Sounds.h"
 #include "content/templates/CashierTemplates.h"
 #include "content/templates/PlaceableTemplate.h"
 #include "engine/navigation/NavMeshSource.h"
@@ -44,7 +43,8 @@ std::vector<IconPart> GhostParts() {
     static const MeshPtr standingRoom =
         MeshBuilder().Disc(kCashierSpot + kUp * 0.01f, 0.3f, 16).Disc(kCustomerSpot + kUp * 0.01f, 0.3f, 16).Build();
     std::vector<IconPart> parts;
-    for (const MeshPtr& mesh : {CheckoutMesh().near, CheckoutPanelsMesh(), standingRoom}) parts.push_back({mesh, nullptr, CounterPose()});
+    for (const MeshPtr& mesh : {CheckoutMesh().near, CheckoutPanelsMesh(), standingRoom})
+        parts.push_back({mesh, nullptr, CounterPose()});
     return parts;
 }
 
@@ -78,7 +78,9 @@ void MarkSpots(CashierTable& table, GameObject& counter) {
         table.itemPos.push_back(counter.AddChild(fmt::format("ItemSlot{}", slot), spot).transform);
     }
     table.itemPosDone = counter.AddChild("Scanned", {-0.97f, kTop, -0.2f}).transform;
-    table.cardPos = counter.AddChild("CardSlot", kCardReader + Euler(kCardReaderTurn) * Vec3(0, -0.005f, -0.105f), kCardReaderTurn).transform;
+    table.cardPos =
+        counter.AddChild("CardSlot", kCardReader + Euler(kCardReaderTurn) * Vec3(0, -0.005f, -0.105f), kCardReaderTurn)
+            .transform;
 
     table.cashierCam = counter.AddChild("CheckoutCamera", kEye, {17, 0, 0});
     table.cashierCam->SetActive(false);
@@ -92,8 +94,6 @@ ChangeTray& BuildTray(GameObject& counter, TillScreen& screen) {
     tray.cashDisplacePos = counter.AddChild("Dish", kDish).transform;
     // The table's own outline would take the money in.
     tray.cashSpawnPos->gameObject->Add<Outline>().SetEnabled(false);
-    tray.coinSound = CoinSound();
-    tray.cashSound = BanknoteSound();
     for (int i = 0; i < std::ssize(kDenominations); ++i) {
         const auto build = [i](GameObject& money) {
             money.name = "Change";
@@ -108,7 +108,8 @@ ChangeTray& BuildTray(GameObject& counter, TillScreen& screen) {
 
 void FurnishCashierTable(ItemSO& item) {
     item.itemIcon = MeshIcon([] {
-        return std::vector<IconPart>{{CheckoutMesh().near}, {CheckoutPanelsMesh(), MakeMaterial({.texture = CheckoutTextures().front()})}};
+        return std::vector<IconPart>{{CheckoutMesh().near},
+                                     {CheckoutPanelsMesh(), MakeMaterial({.texture = CheckoutTextures().front()})}};
     });
     item.itemTemplate = [&item](GameObject& object) {
         auto& table = object.Add<CashierTable>();

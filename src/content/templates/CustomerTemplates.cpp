@@ -1,6 +1,7 @@
 #include "content/templates/CustomerTemplates.h"
 
 #include "content/level/Layout.h"
+#include "content/models/MoneyModels.h"
 #include "content/models/people/Person.h"
 #include "content/models/people/PersonProps.h"
 #include "content/screens/kit/Boxes.h"
@@ -19,6 +20,7 @@
 #include "game/customers/states/MachineStates.h"
 #include "game/customers/states/ShoppingStates.h"
 #include "game/hud/effects/UIFadeZoomIn.h"
+#include "game/world/Interactable.h"
 
 namespace sl {
 namespace {
@@ -29,7 +31,6 @@ struct Pack {
 };
 constexpr Pack kPacks[kLookPacks] = {
     {"town", 0xE2B67C}, {"campus", 0xFF9F8A}, {"office", 0xFFF1D6}, {"seniors", 0x8FD6B4}};
-constexpr int kTakeMeOutline = 2;
 
 void AddCigaretteSmoke(Animator& rig) {
     const ParticleStyle breath{.shape = ParticleShape::Puff,
@@ -65,15 +66,17 @@ void BuildSkin(GameObject& object, int pack) {
 
 /// Stands up out of the fist, with its face to the cashier.
 template <class Method>
-GameObject& BuildTender(NPC& npc, std::string name, const MeshPtr& mesh) {
+GameObject& BuildTender(NPC& npc, std::string name, const MeshPtr& mesh, const MaterialPtr& material = nullptr) {
     GameObject& tender = npc.paymentMethodParent->gameObject->AddChild(std::move(name), {0, -0.02f, 0.1f}, {0, 0, 180});
     tender.SetActive(false);
     tender.SetLayer(layer::kCustomerNPC);
-    tender.Add<MeshRenderer>(mesh);
-    tender.Add<Outline>().color = kTakeMeOutline;
+    tender.Add<MeshRenderer>(mesh, material);
     // Far larger than it looks, for a thumb to hit.
     tender.Add<SphereCollider>(0.2f);
-    tender.Add<Method>().npc = npc;
+    auto& method = tender.Add<Method>();
+    method.npc = npc;
+    method.outline = tender.Add<Outline>();
+    method.outline->color = kAcceptedColor;
     return tender;
 }
 
@@ -84,7 +87,7 @@ void BuildProps(NPC& npc, Color bagColor) {
     bag.SetActive(npc.targetType == TargetType::Products);
     npc.bag = bag.transform;
     npc.paymentMethodParent = npc.gameObject->AddChild("Payment").transform;
-    npc.cash = BuildTender<CashReceiveMethod>(npc, "Cash", BanknoteFanMesh());
+    npc.cash = BuildTender<CashReceiveMethod>(npc, "Cash", BanknoteFanMesh(), MoneyMaterial());
     npc.card = BuildTender<CardReceiveMethod>(npc, "Card", BankCardMesh());
     npc.cashAmountToGive = {1,   2,   5,   10,  15,  20,  25,  30,  40,  50,  60,  70,  80,  90,  100,
                             120, 140, 150, 160, 180, 200, 250, 300, 350, 400, 500, 600, 800, 1000};

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "content/templates/CheckoutTemplate.h"
 #include "content/templates/ComputerTemplate.h"
 #include "content/templates/SlotMachineTemplate.h"
 #include "content/templates/StockTemplates.h"
@@ -19,6 +20,7 @@ bool DressItem(ItemSO& item, std::string_view model) {
         {"Rack", FurnishRack},
         {"Computer", FurnishComputer},
         {"SlotMachine", FurnishSlotMachine},
+        {"CashierTable", FurnishCashierTable},
         {"Carton", FurnishCarton},
     };
     const auto entry = kModels.find(model);

@@ -34,6 +34,7 @@ public:
     Event<bool> onMuteMusicChanged;
 
     SoundPtr pickUpSound, putDownSound, mouseClickSound, itemScanSound, cashierBoxSound, checkoutSound, itemPlaceSound;
+    SoundPtr coinSound, cashSound;
     SoundPtr dingSound, notiSoundInfo, notiSoundSuccess, notiSoundWarning, notiSoundComplete;
     SoundPtr cleaningSound, spraySound, fireSound, carHorn;
     RandomAudioCollection levelUpMusicCollection;

@@ -30,7 +30,8 @@ void CashierNPCEnabler::OnTapped() {
     Interactable::OnTapped();
     if (!CashierWanted()) return;
     if (isAds) {
-        return AdsManagerAdmob::instance->ShowRewardVideo({*this, &CashierNPCEnabler::Hire}, Constants::RW_HireCashierOutside);
+        return AdsManagerAdmob::instance->ShowRewardVideo({*this, &CashierNPCEnabler::Hire},
+                                                          Constants::RW_HireCashierOutside);
     }
     if (Refs().storeDatabase->cash < cashCost) return ShowWarning(Strings().notEnoughMoney);
     Hire();

@@ -51,7 +51,9 @@ void CashierTable::PutDownQueueSlot(size_t index) {
 }
 
 bool CashierTable::CanQueueAt(Vec3 spot, size_t index) const {
-    const auto within = [&](float distance, const Transform& place) { return glm::distance(place.Position(), spot) < distance; };
+    const auto within = [&](float distance, const Transform& place) {
+        return glm::distance(place.Position(), spot) < distance;
+    };
     for (const Ref<CashierTable>& table : store->cashierTables) {
         if (within(kCashierRoom, *table->playerPos)) return false;
         const size_t taken = std::clamp<size_t>(table->npcQueue.size(), 1, table->queuePos.size());
@@ -59,7 +61,8 @@ bool CashierTable::CanQueueAt(Vec3 spot, size_t index) const {
             if (within(kElbowRoom, *table->queuePos[i])) return false;
         }
     }
-    if (!store->IsInBoundary(spot) || glm::length(Flat(Navigation::NearestWalkable(spot) - spot)) > kSlack) return false;
+    if (!store->IsInBoundary(spot) || glm::length(Flat(Navigation::NearestWalkable(spot) - spot)) > kSlack)
+        return false;
     const std::optional<float> way = Navigation::PathLength(queuePos[index - 1]->Position(), spot);
     return way && *way < kQueueStep + kSlack;
 }

@@ -76,8 +76,8 @@ bool CashierTable::CheckOutItem(Item& item) {
     TweenMove(*item.transform, StandingOn(*itemPosDone, item) + itemPosDone->Rotation() * spread, kMoveSeconds);
     Refs().audioManager->PlayOneShot(Refs().audioManager->itemScanSound, transform->Position());
     if (!HaveCashierNPC()) {
-        Refs().uiManager->SpawnCheckoutCashEffect(item.transform->Position() + kUp * kAmountHeight, item.priceWhenPicked,
-                                                  item.productData->marketPrice);
+        Refs().uiManager->SpawnCheckoutCashEffect(item.transform->Position() + kUp * kAmountHeight,
+                                                  item.priceWhenPicked, item.productData->marketPrice);
     }
 
     if (--checkOutItemCount == 0) {

@@ -86,7 +86,8 @@ void ChangeTray::Clear() {
 }
 
 void ChangeTray::PlaySoundOf(float amount) const {
-    Refs().audioManager->PlayOneShot(IsCoin(amount) ? coinSound : cashSound, cashDisplacePos->Position());
+    AudioManager& audio = *Refs().audioManager;
+    audio.PlayOneShot(IsCoin(amount) ? audio.coinSound : audio.cashSound, cashDisplacePos->Position());
 }
 
 }  // namespace sl

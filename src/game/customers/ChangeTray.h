@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/audio/Sound.h"
 #include "engine/scene/Component.h"
 
 namespace sl {
@@ -22,7 +21,6 @@ public:
     /// The drawer, and the dish.
     Ref<Transform> cashSpawnPos, cashDisplacePos;
     Ref<TillScreen> screen;
-    SoundPtr coinSound, cashSound;
 
     /// To the cent.
     float Given() const;

@@ -33,7 +33,10 @@ void MoneyReceiveMethod::SendMethod() {
 
 void CashReceiveMethod::HandTo(CashierTable& table) {
     table.ReceiveCash(money);
-    TweenMove(*transform, table.tray->cashSpawnPos->Position(), kHandOverSeconds).OnComplete({*this, [this] { gameObject->SetActive(false); }});
+    TweenMove(*transform, table.tray->cashSpawnPos->Position(), kHandOverSeconds).OnComplete({*this, [this] {
+                                                                                                  gameObject->SetActive(
+                                                                                                      false);
+                                                                                              }});
 }
 
 void CardReceiveMethod::HandTo(CashierTable& table) {

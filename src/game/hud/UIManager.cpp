@@ -11,6 +11,7 @@
 #include "game/core/Money.h"
 #include "game/core/SceneReferences.h"
 #include "game/core/StoreDatabase.h"
+#include "game/customers/CashierTab.h"
 #include "game/hud/InfoBar.h"
 #include "game/hud/InfoBox.h"
 #include "game/hud/InteractionButton.h"
@@ -139,6 +140,10 @@ void UIManager::UpdateStoreLevel(int storeLevel, float exp) {
 
 void UIManager::UpdateStoreLevel(int storeLevel, float exp, int expAdd) {
     infoBar->UpdateStoreLevel(storeLevel, exp, expAdd);
+}
+
+void UIManager::OpenCashierTab(bool isOn, bool isCash, CashierTable& cashierTable) {
+    isOn ? cashierTab->OpenTab(isCash, cashierTable) : cashierTab->Close(cashierTable);
 }
 
 void UIManager::SpawnCheckoutCashEffect(Vec3 position, float amount, float marketPrice) {

@@ -12,6 +12,8 @@ class BlackTransitionScreen;
 class BoxSO;
 class Button;
 class DaySumaryPanel;
+class CashierTab;
+class CashierTable;
 class DeliveryPanel;
 class DynamicButton;
 class Image;
@@ -54,6 +56,7 @@ public:
     Ref<InfoBar> infoBar;
     Ref<InfoBox> infoBox;
     Ref<DeliveryPanel> deliveryPanel;
+    Ref<CashierTab> cashierTab;
     Ref<StoreCleanBar> storeCleanBar;
     /// Markers that trash, fire and smokers activate.
     Ref<GameObject> cleanNoti, fireNoti, smokeWarning;
@@ -115,6 +118,7 @@ public:
     void UpdateStoreLevel(int storeLevel, float exp);
     void UpdateStoreLevel(int storeLevel, float exp, int expAdd);
 
+    void OpenCashierTab(bool isOn, bool isCash, CashierTable& cashierTable);
     /// Floats the amount of a scanned unit up from a point of the world.
     void SpawnCheckoutCashEffect(Vec3 position, float amount, float marketPrice);
     /// Takes the screen, flies the view out to the street, and brings up the day's accounts.

@@ -1,10 +1,13 @@
 #include "game/world/Item.h"
 
+#include "engine/physics/Collider.h"
+#include "engine/render/Outline.h"
 #include "engine/scene/Tween.h"
 #include "game/core/AudioManager.h"
 #include "game/core/Layers.h"
 #include "game/core/ProductSO.h"
 #include "game/core/SceneReferences.h"
+#include "game/world/Interactable.h"
 #include "game/world/ItemArea.h"
 
 namespace sl {
@@ -15,6 +18,8 @@ constexpr float kFlightSeconds = 0.5f;
 constexpr float kFirstPersonSeconds = 0.3f;
 constexpr float kHopHeight = 0.3f;
 constexpr float kHopSeconds = 0.25f;
+/// However small the unit, a thumb must be able to hit it.
+constexpr float kSmallestTouchBox = 0.15f;
 
 }  // namespace
 
@@ -49,6 +54,19 @@ void Item::OnRemove() {
 
 void Item::OnPicked() {
     priceWhenPicked = productData->price;
+}
+
+void Item::SetAwaitingScan(bool awaiting) {
+    if (checkingOut == awaiting) return;
+    checkingOut = awaiting;
+    if (!itemCollider) {
+        gameObject->SetLayer(layer::kCustomerNPC);
+        itemCollider = gameObject->Add<BoxCollider>(glm::max(productData->unitSize, Vec3(kSmallestTouchBox)));
+        outline = gameObject->Add<Outline>();
+        outline->color = kAcceptedColor;
+    }
+    itemCollider->SetEnabled(awaiting);
+    outline->SetEnabled(false);
 }
 
 void Item::SetLayer(Layer newLayer) {

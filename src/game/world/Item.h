@@ -4,13 +4,15 @@
 
 namespace sl {
 
+class Collider;
 class Container;
 class ItemArea;
+class Outline;
 class ProductSO;
 class StoreProperties;
 
 /// One unit of a product: on a shelf face, in a carton, or with a customer. Its origin is at its centre.
-/// It has no outline and no collider of its own: the face outlines all of its units at once.
+/// Until it reaches a counter it has no outline and no collider: a face outlines all of its units at once.
 class Item final : public Component {
 public:
     ProductSO* productData = nullptr;
@@ -23,6 +25,11 @@ public:
     int slot = 0;
     /// What the customer who took it will pay.
     float priceWhenPicked = 0;
+    /// It lies on a counter, waiting to be scanned.
+    bool checkingOut = false;
+    /// Both are made when it is first laid on a counter.
+    Ref<Collider> itemCollider;
+    Ref<Outline> outline;
 
     /// A new unit as a child of `parent`.
     static Item& Create(const ProductSO& product, GameObject& parent);
@@ -36,6 +43,8 @@ public:
     void OnRemove();
     /// Freezes its price.
     void OnPicked();
+    /// Sets `checkingOut`, and lets a finger find it for as long.
+    void SetAwaitingScan(bool awaiting);
     void SetLayer(Layer newLayer);
     /// Draws it over the world for the first part of a flight out of the hands.
     void LeaveFirstPerson();

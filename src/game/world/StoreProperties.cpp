@@ -10,6 +10,7 @@
 #include "game/core/SaveManager.h"
 #include "game/core/SceneReferences.h"
 #include "game/core/StoreDatabase.h"
+#include "game/customers/CashierTable.h"
 #include "game/services/RemoteConfigControl.h"
 #include "game/world/Container.h"
 #include "game/world/Item.h"
@@ -99,6 +100,19 @@ void StoreProperties::AddTrash(Ref<Trash> trash) {
 void StoreProperties::RemoveTrash(Ref<Trash> trash) {
     std::erase(trashes, trash);
     UpdateCleanPoint();
+}
+
+bool StoreProperties::CheckForCashier() const {
+    return !std::ranges::all_of(cashierTables, &CashierTable::HaveCashierNPC);
+}
+
+void StoreProperties::RegisterCashier(float time, int cashierSkin) {
+    const auto table = std::ranges::find_if_not(cashierTables, &CashierTable::HaveCashierNPC);
+    if (table == cashierTables.end()) return;
+    Refs().globalEvent->onUsingHireCashier.Raise();
+    (*table)->EnableCashier(time, cashierSkin);
+    // What the shift has cost is saved at once, so the shift must be too.
+    Refs().saveManager->SaveWorldThisFrame();
 }
 
 bool StoreProperties::IsInBoundary(Vec3 position) const {

@@ -100,6 +100,11 @@ public:
     void AddTrash(Ref<Trash> trash);
     void RemoveTrash(Ref<Trash> trash);
 
+    /// Some table has no cashier.
+    bool CheckForCashier() const;
+    /// Staffs the first such table, if there is one.
+    void RegisterCashier(float time, int cashierSkin);
+
     bool IsInBoundary(Vec3 position) const;
     /// The earlier of two that are equally close.
     Ref<Transform> GetClosestPanicPoint(Vec3 currentPos) const;

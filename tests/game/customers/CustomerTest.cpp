@@ -36,17 +36,8 @@ protected:
     CustomerTest() {
         Refs().gameManager->SetEnabled(false);
         game.Do("ads none\nstage stocked");
-        if (store.cashierTables.empty()) store.AddCashierTable(BareTable());
     }
 
-    CashierTable& BareTable() {
-        GameObject& object = Scene::Current().Root().AddChild("Table", layout::kCashierTable.position);
-        auto& table = object.Add<CashierTable>();
-        table.canSave = false;
-        table.playerPos = object.AddChild("Player", {0, 0, -1}).transform;
-        for (int slot = 0; slot < 4; ++slot) table.queuePos.push_back(object.AddChild("Slot", {slot, 0, 1}).transform);
-        return table;
-    }
     /// A shopper who has just come for `amount` units of the product that is on display first.
     Ref<NPC> Shopper(int amount) {
         const Ref<NPC> npc = spawner.SpawnNpc();

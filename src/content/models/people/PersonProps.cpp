@@ -42,21 +42,4 @@ const MeshPtr& BankCardMesh() {
     return mesh;
 }
 
-const MeshPtr& BanknoteFanMesh() {
-    static const MeshPtr mesh = [] {
-        constexpr float kLength = 0.18f;
-        MeshBuilder m;
-        for (int note = 0; note < 3; ++note) {
-            const Color ink = Color::Hex(0x4FA765).Shaded(0.84f + note * 0.08f);
-            m.Push({0, note * 0.004f, -kLength / 2}, {0, (note - 1) * 20.f, 0}).Push({0, 0, kLength / 2});
-            m.Paint(0xDDF2D2).Box({}, {0.085f, 0.001f, kLength});
-            m.Paint(ink).Box({}, {0.071f, 0.0025f, kLength - 0.014f});
-            m.Paint(0xDDF2D2).Disc({0, 0.002f, 0}, 0.025f, 10).Disc({0, 0.002f, 0.062f}, 0.01f, 6);
-            m.Pop().Pop();
-        }
-        return m.Build();
-    }();
-    return mesh;
-}
-
 }  // namespace sl

@@ -24,6 +24,7 @@ void NPCIdle::EnterState() {
 
 void NPCMove::EnterState() {
     NPCStateBase::EnterState();
+    KillTweens(*transform, Property::Position);
     KillTweens(*transform, Property::Rotation);
     npc->agent->isStopped = false;
     npc->agent->SetDestination(destination);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scene.h"
 #include "game/customers/CashierTable.h"
+#include "game/customers/ChangeTray.h"
 #include "game/customers/CustomerCues.h"
 #include "game/customers/MoneyReceiveMethod.h"
 
@@ -9,9 +10,20 @@ namespace sl {
 namespace {
 
 constexpr float kPutAwaySeconds = 0.5f;
+/// From further off its spot than this, a customer's money may be out of the cashier's view.
+constexpr float kWithinReach = 0.6f;
+constexpr float kSqueezeSeconds = 1;
 
 void FaceCashier(NPC& npc) {
     npc.TurnTo(npc.cashierTable->playerPos->Position());
+}
+
+/// Someone whom furniture keeps from the counter squeezes through: a sale that cannot end would hold up the player.
+void StepUp(NPC& npc) {
+    const Vec3 spot = npc.cashierTable->QueueSlot(0).Position();
+    if (glm::distance(spot, npc.transform->Position()) <= kWithinReach) return FaceCashier(npc);
+    TweenMove(*npc.transform, spot, kSqueezeSeconds);
+    TweenRotate(*npc.transform, LookRotation(Flat(npc.cashierTable->playerPos->Position() - spot)), kSqueezeSeconds);
 }
 
 void PutAway(Ref<GameObject> tender, const Transform& bag) {
@@ -42,7 +54,7 @@ void NPCWaitQueue::PlayAnim() {
 void NPCWaitCheckout::EnterState() {
     NPCIdle::EnterState();
     npc->bag->gameObject->SetActive(false);
-    FaceCashier(*npc);
+    StepUp(*npc);
     if (scanned) return npc->ChangeState(*pay);
     if (std::exchange(readied, true)) return;
     Play(layOut, {*this, [this] { Play(animation); }});
@@ -70,7 +82,7 @@ void NPCPay::EnterState() {
     if (given) return npc->ChangeState(*waitPayment);
     NPCIdle::EnterState();
     Play(animation, {*this, [this] { Play(payIdle); }});
-    FaceCashier(*npc);
+    StepUp(*npc);
     npc->onGiveMoney.Subscribe(*this, &NPCPay::OnGiveMoney);
     if (!tender) ChooseTender();
     tender->SetActive(true);
@@ -96,7 +108,7 @@ void NPCPay::OnGiveMoney() {
 
 void NPCWaitPayment::InitState(NPC& owner) {
     NPCIdle::InitState(owner);
-    owner.animationPlayer->On(cue::kGrabCash, {*this, [this] { npc->cashierTable->CustomerGrabCash(); }});
+    owner.animationPlayer->On(cue::kGrabCash, {*this, [this] { npc->cashierTable->tray->Clear(); }});
     owner.onPlayerMakePayment.Subscribe(*this, &NPCWaitPayment::OnPlayerMakePayment);
 }
 
@@ -107,11 +119,11 @@ void NPCWaitPayment::EnterState() {
 
 void NPCWaitPayment::OnPlayerMakePayment(PaymentResultType result, PaymentType type, bool haveChange) {
     if (settlement) return;
-    const bool cash = type == PaymentType::Cash;
-    if (cash && result == PaymentResultType::Wrong) {
+    if (result == PaymentResultType::Wrong) {
         if (IsCurrent()) Play(wrongAnim, {*this, [this] { Play(animation); }});
         return;
     }
+    const bool cash = type == PaymentType::Cash;
     const bool overpaid = cash && result == PaymentResultType::Overpay;
     settlement = {.takesChange = overpaid || (cash && haveChange), .overpaid = overpaid};
     if (IsCurrent()) React();
