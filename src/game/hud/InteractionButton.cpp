@@ -35,6 +35,11 @@ bool AdBreakDue() {
     return AdsManagerAdmob::instance->IsIntertitialAdsReady() && (!store || store->burning.empty());
 }
 
+void InteractionBox::SetCloseUp(bool closeUp) {
+    const Ref<GameObject> place = closeUp ? closeUpPlace : walkingPlace;
+    if (slots.back()->Parent() != place) slots.back()->SetParent(place, Keep::LocalPose);
+}
+
 void InteractionButton::InitButton(const LocalizedString& label, bool showsAdBadge) {
     textString = &label;
     isAdsBtn = showsAdBadge;

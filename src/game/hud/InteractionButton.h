@@ -106,6 +106,10 @@ public:
     std::vector<Ref<GameObject>> slots;
     Ref<GameObject> layout;
     Template buttonTemplate;
+    /// The last slot's two places. In a close-up view it moves to a corner, where it covers nothing that is tapped.
+    Ref<GameObject> walkingPlace, closeUpPlace;
+
+    void SetCloseUp(bool closeUp);
 
     Ref<GameObject> GetSlot(int slotIndex) const { return slotIndex == kFlowingSlot ? layout : slots.at(slotIndex); }
 };

@@ -55,6 +55,7 @@ void UIManager::DisableShopBtnReminder(const Object& holder, bool isDisable) {
 
 // Once a frame, so that a layer does not flicker when one panel hands the screen to the next.
 void UIManager::LateUpdate() {
+    interactionBox->SetCloseUp(bool(overlayHidden));
     if (overlayHidden) {
         overlay->Close();
     } else {

@@ -160,8 +160,10 @@ void BuildContextButtons(GameObject& hud, UIManager& ui) {
     box.layout = Row(object, "Flowing", At(Anchor::BottomRight, kContextCorner), {.gap = theme::kGap});
     for (int i = 0; i < kContextSlots; ++i) {
         const Vec2 corner = kContextCorner - Vec2(float(i) * (kContextSize + theme::kGap), 0);
-        box.slots.push_back(Row(object, fmt::format("Slot{}", i), At(Anchor::BottomRight, corner).Size(kContextSize)));
+        box.walkingPlace = Group(object, "Place", At(Anchor::BottomRight, corner).Size(kContextSize));
+        box.slots.push_back(Row(box.walkingPlace, fmt::format("Slot{}", i), Fill()));
     }
+    box.closeUpPlace = Group(object, "Place", At(Anchor::BottomLeft, Vec2(theme::kMargin)).Size(kContextSize));
     ui.interactionBox = box;
     ui.interactionTutorialPanel = BuildTutorialMask(hud);
 }
