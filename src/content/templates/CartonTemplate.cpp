@@ -23,8 +23,8 @@ constexpr float kFlapSeconds = 0.26f;
 constexpr float kFlapStagger = 0.14f;
 constexpr float kStickerDrawDistance = 12;
 /// In the hands, the middle of the edge furthest from the player is here, and the top is tipped towards them.
-constexpr Vec3 kCarriedEdge{0, -0.17f, 1.02f};
-constexpr Vec3 kCarriedTurn{14, 180, 0};
+constexpr Vec3 kCarriedEdge{0, -0.17f, 1.12f};
+constexpr Vec3 kCarriedTurn{27, 180, 0};
 
 Clip MakeFlapClip(bool opens) {
     const auto pose = [&](float progress) {

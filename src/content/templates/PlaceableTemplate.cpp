@@ -16,8 +16,8 @@ namespace {
 
 /// The longest side of furniture in the hands, and where its middle is.
 constexpr float kMiniatureSize = 0.3f;
-constexpr Vec3 kMiniatureSpot{0.3f, -0.24f, 0.8f};
-constexpr Vec3 kMiniatureTurn{0, 215, 0};
+constexpr Vec3 kMiniatureSpot{-0.26f, -0.25f, 0.8f};
+constexpr Vec3 kMiniatureTurn{0, 140, 0};
 constexpr float kFurnitureMass = 3;
 /// The ghost's box is this much smaller all round, so that pieces can stand side by side and against a wall.
 constexpr float kGhostSlack = 0.012f;

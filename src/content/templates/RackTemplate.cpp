@@ -29,8 +29,9 @@ void BuildRack(GameObject& object, const ItemSO& item) {
     MakePlaceable(piece, item, kExtent, {{RackMesh().near}}, Solid::OwnColliders);
     piece.tapRequired = false;
 
-    // Open at the front and the back, so that the pointer finds the cartons.
+    // Open at the front, so that the pointer finds the cartons.
     const Vec3 size = kExtent.Size();
+    object.Add<BoxCollider>(Vec3(size.x, size.y, kPost), Vec3(0, size.y / 2, kExtent.min.z + kPost / 2));
     for (const float side : {1.f, -1.f}) {
         object.Add<BoxCollider>(Vec3(kPost, size.y, size.z), Vec3(side * (size.x - kPost) / 2, size.y / 2, 0));
     }

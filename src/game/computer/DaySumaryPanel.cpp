@@ -3,6 +3,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/computer/SetPricePanel.h"
 #include "game/core/DaynightManager.h"
 #include "game/core/LocalizationStringManager.h"
 #include "game/core/Money.h"
@@ -117,6 +118,8 @@ Routine DaySumaryPanel::IE_Close() {
 }
 
 void DaySumaryPanel::TidyUp() {
+    SetPricePanel& priceEditor = *Refs().uiManager->setPricePanel;
+    priceEditor.gameObject->SetActive(priceEditor.isSetPriceOn);
     customer = 0;
     spending = revenue = others = 0;
     yesterdayBalance = Refs().storeDatabase->cash;
@@ -126,7 +129,7 @@ void DaySumaryPanel::TidyUp() {
 }
 
 void DaySumaryPanel::EnableFirstPersonCam() {
-    Refs().player->DisableFirstPersonCamera(false);
+    Refs().player->DisableFirstPersonCamera(*this, false);
 }
 
 }  // namespace sl

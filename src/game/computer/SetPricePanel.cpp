@@ -32,7 +32,7 @@ void SetPricePanel::Open(ItemArea& face) {
     gameObject->SetActive(true);
     inited = isSetPriceOn = true;
     // A carried carton would be in the way of the close-up.
-    Refs().player->DisableFirstPersonCamera(true);
+    Refs().player->DisableFirstPersonCamera(*this, true);
 
     icon->SetSprite(productData->itemIcon);
     itemName->SetText(productData->itemName + "\n<#00CAFF>" + productData->itemBrand);
@@ -48,7 +48,7 @@ void SetPricePanel::Open(ItemArea& face) {
 void SetPricePanel::Close() {
     isSetPriceOn = false;
     gameObject->SetActive(false);
-    Refs().player->DisableFirstPersonCamera(false);
+    Refs().player->DisableFirstPersonCamera(*this, false);
 }
 
 void SetPricePanel::InputPrice(float targetPrice) {

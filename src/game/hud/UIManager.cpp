@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Interface.h"
 #include "game/computer/DaySumaryPanel.h"
+#include "game/computer/SetPricePanel.h"
 #include "game/core/AudioManager.h"
 #include "game/core/BackgroundMusicSelector.h"
 #include "game/core/LocalizationStringManager.h"
@@ -190,7 +191,8 @@ void UIManager::PressButtonAt(int slot) {
 Routine UIManager::IE_OpenDaySummary() {
     constexpr float kFlightSeconds = 3;
     daySummaryBtn->gameObject->SetActive(false);
-    Refs().player->DisableFirstPersonCamera(true);
+    setPricePanel->gameObject->SetActive(false);
+    Refs().player->DisableFirstPersonCamera(*daySummaryPanel, true);
     TakeScreen(*daySummaryPanel, kFullScreen);
     const float usualBlendTime = std::exchange(Scene::Get<MainCamera>().defaultBlendTime, kFlightSeconds);
     daySummaryPanel->daySummayCam->SetActive(true);

@@ -70,9 +70,10 @@ Ref<StoreProperties> Player::PlaceObject(Vec3 pos, Vec3 rot, bool isKinematic, b
     return Refs().storeDatabase->GetCurrentStore();
 }
 
-void Player::DisableFirstPersonCamera(bool isDisable) {
+void Player::DisableFirstPersonCamera(const Object& holder, bool isDisable) {
+    handsHidden.Set(holder, isDisable);
     LayerMask& hidden = Scene::Get<MainCamera>().hiddenLayers;
-    hidden = isDisable ? hidden | layer::kFirstPerson : ~(~hidden | layer::kFirstPerson);
+    hidden = handsHidden ? hidden | layer::kFirstPerson : ~(~hidden | layer::kFirstPerson);
 }
 
 Vec3 Player::ShortOfWalls(Vec3 position, float clearance) const {

@@ -31,8 +31,8 @@ public:
     /// gets a body. Returns the player's store, or null when nothing was carried.
     Ref<StoreProperties> PlaceObject(Vec3 pos, Vec3 rot, bool isKinematic, bool addRb,
                                      Ref<GameObject> parent = nullptr);
-    /// Hides what is carried.
-    void DisableFirstPersonCamera(bool isDisable);
+    /// Hides what is carried, for as long as any holder asks.
+    void DisableFirstPersonCamera(const Object& holder, bool isDisable);
 
     /// `position`, or the nearest point on the way to it that leaves `clearance` before a wall.
     Vec3 ShortOfWalls(Vec3 position, float clearance) const;
@@ -46,6 +46,7 @@ private:
     void EmptyHands();
 
     ContextButton throwBtn;
+    Holds handsHidden;
 };
 
 }  // namespace sl

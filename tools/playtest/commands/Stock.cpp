@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "game/core/Layers.h"
 #include "game/core/SceneReferences.h"
 #include "game/core/StoreDatabase.h"
 #include "game/world/Item.h"
@@ -10,7 +9,7 @@
 #include "game/world/ItemBox.h"
 #include "game/world/Player.h"
 #include "game/world/StoreProperties.h"
-#include "playtest/Playtest.h"
+#include "playtest/Fingers.h"
 #include "playtest/Stocking.h"
 
 namespace sl {
@@ -140,6 +139,11 @@ void CheckDisplay(const StoreProperties& store) {
 const Command kGive{"give", "KEY [X Z [YAW]]", Give};
 const Command kFill{"fill", "", FillEverything};
 const Command kStageStocked{"stage stocked", "", StageStocked};
+const Hurdle kPriceEditor{[](Playtest& test) { return TryTap(test, "PriceEditor/Confirm"); }};
+const Hurdle kButtonLesson{[](Playtest& test) {
+    const auto& mask = *Refs().uiManager->interactionTutorialPanel->gameObject;
+    return mask.ActiveSelf() && TryTap(test, "Skip");
+}};
 const StateFields kHands{AddHands};
 const Watcher kFollowCarry{[] {
     if (Refs().player->pickupObject.As<Container>()) Scene::Get<LastCarry>().time = Time::Now();
