@@ -74,7 +74,7 @@ TEST(Carrying, ThrowsWhereThereIsRoomAndNeverLosesACartonInAWall) {
     EXPECT_FALSE(Refs().player->interacting);
 
     game.Wait(2);
-    game.Do("walk Beans");
+    game.Do("walk 0 9");
     game.Lift("Beans");
     game.Do("walk 2.9 7\naim 5 1.6 7");
     game.Press("throwString");
