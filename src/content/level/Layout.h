@@ -105,7 +105,7 @@ inline constexpr Spot kCleaningKit{{2.4f, 0, 3.7f}, 270};
 inline constexpr std::array<Spot, 2> kStarterShelves{{{{-1.6f, 0, 10.55f}, 180}, {{0.6f, 0, 10.55f}, 180}}};
 
 /// The view of the shop from across the road, for menus.
-inline constexpr Vec3 kMenuCamera{-7.5f, 2.2f, -9.5f};
+inline constexpr Vec3 kMenuCamera{-7.5f, 3, -10.9f};
 inline constexpr Vec3 kMenuCameraTarget{-0.5f, 3, 3};
 
 }  // namespace sl::layout
