@@ -52,6 +52,7 @@ void StageStocked(Playtest& test, Arguments&, Json&) {
     test.Run("bot start");
     SkipButtonLessons();
     StoreProperties& store = *Refs().storeProperties;
+    test.WaitUntil([&] { return store.isStartDone; }, 2);
     const auto products = LicensedProducts(true);
     size_t next = 0;
     for (const layout::Spot& spot : layout::kStarterShelves) {
