@@ -16,6 +16,7 @@ void RequestAd(Playtest& test, Arguments& args, Json&) {
 
 const Command kAd{"ad", "interstitial|rewarded", RequestAd};
 const Hurdle kConsent{[](Playtest& test) { return TryTap(test, "Answers/Accept"); }};
+const Hurdle kFullScreenAd{[](Playtest& test) { return TryTap(test, "Corner/Close"); }};
 
 }  // namespace
 }  // namespace sl
