@@ -5,7 +5,7 @@ include(GoogleTest)
 file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS tests/*.cpp)
 add_executable(tests ${test_sources})
 target_include_directories(tests PRIVATE tests)
-target_link_libraries(tests PRIVATE ${PLAYTESTING} GTest::gmock)
+target_link_libraries(tests PRIVATE ${PLAYTESTING} cataloguing GTest::gmock)
 target_precompile_headers(tests PRIVATE ${COMMON_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
 # Assertions are slow to optimise and gain nothing by it.
 target_compile_options(tests PRIVATE -O0)

@@ -24,6 +24,9 @@
 #include "game/core/SceneReferences.h"
 #include "game/core/StoreDatabase.h"
 #include "game/customers/CashierTab.h"
+#include "content/screens/GiftScreen.h"
+#include "content/screens/PromptScreens.h"
+#include "content/screens/CheatScreen.h"
 #include "game/hud/UIManager.h"
 
 namespace sl {
@@ -48,6 +51,9 @@ void BuildGameScene(GameObject& root) {
     refs.uiManager->deliveryPanel = BuildDeliveryWidget(*hud.delivery);
     refs.uiManager->cashierTab = BuildCashierTab(*hud.cashierTab);
     BuildMenus(root, refs);
+    BuildOnlineGift(root, *hud.gift, refs);
+    BuildPrompts(root, refs);
+    BuildCheats(root, refs);
     BuildDayCycle(root, refs);
     BuildLevel(root, refs);
     refs.loadingPanel->menuCam = BuildMenuCamera(root);

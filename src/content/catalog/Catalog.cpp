@@ -3,8 +3,10 @@
 #include "content/catalog/CatalogReader.h"
 #include "engine/core/Resources.h"
 #include "game/core/LicenseSO.h"
+#include "game/core/ProductSO.h"
 #include "game/core/SaveKeys.h"
 #include "game/core/SectionSO.h"
+#include "game/progression/OnlineGiftMileStone.h"
 
 namespace sl {
 namespace {
@@ -34,6 +36,20 @@ void LoadSections(CatalogReader& reader) {
     }
 }
 
+void LoadGifts(CatalogReader& reader) {
+    const std::vector<Json> entries = reader.Entries("gifts.json");
+    if (entries.empty()) throw JsonError("gifts.json must hold at least one gift");
+    float earlier = 0;
+    for (const Json& entry : entries) {
+        auto& gift = reader.Make<OnlineGiftMileStone>(entry);
+        gift.minutes = entry["minutes"].Float();
+        if (gift.minutes <= std::exchange(earlier, gift.minutes)) entry.Fail("must come later than the gift before it");
+        gift.cash = entry["cash"].Int();
+        gift.energy = entry["energy"].Int();
+        for (const Json& item : entry["items"].Items()) gift.items.push_back(&reader.Find<ProductSO>(item));
+    }
+}
+
 }  // namespace
 
 void LoadCatalog(StoreDatabase& database, const std::filesystem::path& dataFolder) {
@@ -44,6 +60,7 @@ void LoadCatalog(StoreDatabase& database, const std::filesystem::path& dataFolde
         LoadLicenses(reader);
         LoadSections(reader);
         LoadDecorations(reader);
+        LoadGifts(reader);
     } catch (const JsonError& error) {
         throw StartupError(std::string(error.what()) + ". Correct or restore the file.");
     }

@@ -128,7 +128,8 @@ void BuildOnlineGift(GameObject& root, GameObject& slot, SceneReferences& refs) 
         if (auto* milestone = dynamic_cast<OnlineGiftMileStone*>(asset.get())) gift.giftMilestones.push_back(milestone);
     }
 
-    const auto button = TileButton(slot, "Gift", Icon::Gift, Plain("Offline!"), kGiftPink, Sized(kButtonWidth, kShortcutSize));
+    const auto button =
+        TileButton(slot, "Gift", Icon::Gift, Plain("Offline!"), kGiftPink, Sized(kButtonWidth, kShortcutSize));
     gift.countDownTimer = button->label;
     gift.btn = button->icon->gameObject->Add<UIShake>();
     gift.giftCount = Badge(button, "Count");

@@ -1,7 +1,9 @@
 #include "content/screens/Panels.h"
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/hud/effects/UIFadeZoomIn.h"
+#include "game/services/IconAdAnimation.h"
 
 namespace sl::ui {
 
@@ -32,7 +34,18 @@ Ref<Button> DismissButton(const DialogParts& dialog, const LocalizedString& text
 }
 
 Ref<GameObject> AdBadge(Node button) {
-    return Medallion(button, "Ad", Icon::Play, theme::kEnergy, At(Anchor::TopRight, {10, 12}).Size(44))->gameObject;
+    // A clapperboard.
+    const auto badge =
+        Medallion(button, "Ad", Icon::None, theme::kEnergy, At(Anchor::TopRight, {12, 14}).Size(52))->gameObject;
+    const auto slate = Patch(badge, "Slate", kWhite, At(Anchor::Center, {0, -4}).Size(28, 18), 4);
+    Symbol(slate, "Play", Icon::Play, theme::kEnergy, At(Anchor::Center).Size(20));
+    auto& animation = badge->Add<IconAdAnimation>();
+    animation.upper =
+        Patch(slate, "Clapper", kWhite, At(Anchor::TopLeft, {0, 2}).Pivot(Anchor::BottomLeft).Size(28, 6), 2)
+            ->transform;
+    animation.canvasGroup = badge->Add<CanvasGroup>();
+    animation.delay = 0.1f;
+    return badge;
 }
 
 void IconLine(Node parent, std::string name, Icon icon, Color color, const LocalizedString& text) {

@@ -42,8 +42,8 @@ RateBox& BuildRateBox(GameObject& root) {
     const auto slot = Group(dialog.body, "SubmitSlot", Wide().Height(0));
     box.submitSlot = slot->Get<Rect>();
     box.submitHeight = theme::kControlSize + theme::kGap;
-    const auto submit = PillButton(slot, "Submit", "rating.submit", theme::kAction,
-                                   At(Anchor::Bottom).AtLeast(420), Icon::Send);
+    const auto submit =
+        PillButton(slot, "Submit", "rating.submit", theme::kAction, At(Anchor::Bottom).AtLeast(420), Icon::Send);
     PopsIn(submit, 0.5f).delay = 0.2f;
     submit->clicked.Subscribe(box, &RateBox::Submit);
     box.submitbtn = submit->gameObject;
@@ -68,7 +68,6 @@ Ref<GameObject> BuildAdBreak(GameObject& root) {
 void BuildPrompts(GameObject& root, SceneReferences& refs) {
     refs.uiManager->rateBox = BuildRateBox(root);
     refs.uiManager->adBreak = BuildAdBreak(root);
-    root.AddChild("AdBreakManager").Add<AdBreakManager>();
 }
 
 }  // namespace sl

@@ -7,6 +7,7 @@
 #include "game/hud/UIManager.h"
 #include "game/services/AdsManagerAdmob.h"
 #include "game/services/DaysAndSessionsCounter.h"
+#include "game/services/RateBox.h"
 #include "game/services/TrackerManager.h"
 
 namespace sl {
@@ -32,6 +33,8 @@ Routine GameManager::IE_StartUp() {
     Refs().uiManager->daySummaryPanel->StartTracking();
     if (DaysAndSessionsCounter::instance->sessions < 2) co_return;
 
+    Refs().uiManager->rateBox->OpenRateBox();
+    co_await Until([] { return !Refs().uiManager->rateBox->gameObject->ActiveSelf(); });
     if (!Refs().saveManager->dataConverted) {
         Refs().dataConvertInfo->SetActive(true);
         co_await Until([] { return !Refs().dataConvertInfo->ActiveSelf(); });

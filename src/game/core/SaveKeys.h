@@ -25,6 +25,9 @@ inline constexpr std::string_view kFixed[] = {
     kDataConverted,     kFirstSession, kMoney,     kEnergy, kStoreLevel,     kExp, kDay, kStoreName, kObjectiveIndex,
     kObjectiveProgress, kSettings,     kTutorials, kWorld,  kUnreadableWorld};
 
+/// Followed by the date, as is each gift's name.
+inline constexpr char kOnlineGiftTime[] = "OnlineGiftOnlineTime";
+
 inline std::string FirstSessionOf(const std::string& version) {
     return "FirstSessionThisVersion" + version;
 }

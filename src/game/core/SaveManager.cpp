@@ -14,6 +14,7 @@
 #include "game/core/SectionSO.h"
 #include "game/core/SettingManager.h"
 #include "game/core/StoreDatabase.h"
+#include "game/progression/OnlineGift.h"
 #include "game/services/RemoteConfigControl.h"
 #include "game/world/MapGeometry.h"
 #include "game/world/StoreProperties.h"
@@ -79,6 +80,7 @@ void SaveManager::Start() {
         Archive::TryRead<TutorialSaveData>(Prefs().GetString(saveKey::kTutorials)).value_or(TutorialSaveData());
 
     CallAfter(*this, kDecorationLoadDelay, &SaveManager::LoadDecorations);
+    LoadOnlineGiftProgress();
     database.UpdateStoreName(Prefs().GetString(saveKey::kStoreName, kDefaultStoreName), false);
     worldDataLoaded = true;
     // The record that earned a refund goes in the same transaction that pays it, or a crash would earn it again.
@@ -105,6 +107,22 @@ void SaveManager::LoadItem(ProductSO& product) {
     product.userSetPriced = IsSet(saveKey::PriceWasSet(product.name));
     const float saved = Prefs().GetFloat(product.name);
     product.price = RoundToCents(saved == 0 ? product.GetUnitPrice() : saved);
+}
+
+void SaveManager::LoadOnlineGiftProgress() {
+    const std::string today = Host().device.today();
+    OnlineGift& gift = *Refs().onlineGift;
+    gift.SetOnlineTimer(Prefs().GetFloat(saveKey::kOnlineGiftTime + today));
+    for (OnlineGiftMileStone* milestone : gift.giftMilestones) milestone->LoadState(IsSet(milestone->name + today));
+}
+
+void SaveManager::SaveOnlineGiftProgress() {
+    const std::string today = Host().device.today();
+    const OnlineGift& gift = *Refs().onlineGift;
+    Save(saveKey::kOnlineGiftTime + today, gift.OnlineTime());
+    for (const OnlineGiftMileStone* milestone : gift.giftMilestones) {
+        if (milestone->Claimed()) Save(milestone->name + today, 1);
+    }
 }
 
 void SaveManager::LoadCurrency() {

@@ -45,6 +45,7 @@ public:
     void SaveStorage(const SectionSO& storageSection);
     void SaveSetting(const SettingSaveData& data);
     void SaveTutorialData();
+    void SaveOnlineGiftProgress();
     void SaveSavableSO(SavableSO& so);
     void RegisterAsSavableSO(SavableSO& so) { saveSOs.push_back(&so); }
     void LoadItem(ProductSO& product);
@@ -65,6 +66,7 @@ private:
     void LoadLicenses();
     void LoadSections();
     void LoadDecorations();
+    void LoadOnlineGiftProgress();
     void SaveDay();
     void SaveWorld();
     void LoadWorld();

@@ -10,6 +10,8 @@
 #include "game/core/SceneReferences.h"
 #include "game/core/StoreDatabase.h"
 #include "game/core/WorldSaveData.h"
+#include "game/hud/UIManager.h"
+#include "game/services/RateBox.h"
 #include "game/world/Deliverer.h"
 #include "game/world/Pickable.h"
 
@@ -31,6 +33,7 @@ std::string SaveManager::WorldRecord() const {
     world.deliverIndex = refs.deliverer->orderIndex;
     world.noAds = refs.gameManager->NoAds();
     world.freeDelivery = refs.gameManager->freeDelivery;
+    world.rated = refs.uiManager->rateBox->rated;
     world.storeNamed = refs.storeDatabase->storeNameChanged;
     world.cleaningTutShown = cleaningTutShown;
     world.fireTutShown = fireTutShown;
@@ -47,6 +50,7 @@ void SaveManager::SaveWorld() {
         return Log::Loss("The world was not saved, and the last save stands: {}", error.what());
     }
     SaveDay();
+    SaveOnlineGiftProgress();
     Prefs().Flush();
 }
 
@@ -63,6 +67,7 @@ void SaveManager::LoadWorld() {
         refs.deliverer->orderIndex = world.deliverIndex;
         refs.gameManager->SetNoAds(world.noAds);
         refs.gameManager->freeDelivery = world.freeDelivery;
+        refs.uiManager->rateBox->rated = world.rated;
         refs.deliverer->AddOders(world.orders, false);
         refs.storeDatabase->storeNameChanged = world.storeNamed;
         cleaningTutShown = world.cleaningTutShown;

@@ -30,6 +30,7 @@ class NumpadKeyboard;
 class PCScreenManager;
 class ProductSO;
 class SetPricePanel;
+class RateBox;
 class StoreCleanBar;
 class Text;
 class UIFadeZoomIn;
@@ -80,6 +81,9 @@ public:
     Ref<LevelUpPanel> levelUpPanel;
     Ref<GameObject> productShipmentTutorial;
     Ref<GameObject> settingPanel, whatsNew;
+    Ref<RateBox> rateBox;
+    /// Activate it on leaving the checkout, if AdBreakDue().
+    Ref<GameObject> adBreak;
 
     /// The registered context buttons, oldest first.
     std::vector<Ref<InteractionButton>> interactionButtons;

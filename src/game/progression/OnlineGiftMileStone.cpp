@@ -24,7 +24,7 @@ Vec3 FreeSpot() {
         for (float z : {0, 1, -1}) {
             for (float x : {0, 1, -1}) {
                 spot = Vec3(x, level, z) * kCell + kUp * kDropHeight;
-                if (Physics::OverlapBox(spot, Vec3(kCell * 0.45f), {}, occupants).empty()) return spot;
+                if (Physics::OverlapVolume({spot, Quat(), Vec3(kCell * 0.45f)}, occupants).empty()) return spot;
             }
         }
     }

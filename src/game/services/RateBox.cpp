@@ -27,10 +27,12 @@ void Bounce(Image& star, Color color) {
     Transform& pose = *star.transform;
     TweenColor(star, color, 0.2f);
     TweenScale(pose, Vec3(0.5f), 0.1f).OnComplete({pose, [&pose] { TweenScale(pose, Vec3(1), kStarRecoverSeconds); }});
-    TweenLocalRotate(pose, Euler(0, 0, 50), 0.15f)
-        .OnComplete({pose, [&pose] { TweenLocalRotate(pose, {}, kStarRecoverSeconds); }});
-    TweenLocalMove(pose, {0, -80, 0}, 0.2f)
-        .OnComplete({pose, [&pose] { TweenLocalMove(pose, {}, kStarRecoverSeconds); }});
+    TweenLocalRotate(pose, Euler(0, 0, 50), 0.15f).OnComplete({pose, [&pose] {
+                                                                   TweenLocalRotate(pose, {}, kStarRecoverSeconds);
+                                                               }});
+    TweenLocalMove(pose, {0, -80, 0}, 0.2f).OnComplete({pose, [&pose] {
+                                                            TweenLocalMove(pose, {}, kStarRecoverSeconds);
+                                                        }});
 }
 
 void ShowAtOnce(Text& text, const LocalizedString& words) {

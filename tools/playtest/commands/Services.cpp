@@ -15,6 +15,7 @@ void RequestAd(Playtest& test, Arguments& args, Json&) {
 }
 
 const Command kAd{"ad", "interstitial|rewarded", RequestAd};
+const Hurdle kRating{[](Playtest& test) { return TryTap(test, "RateBox/Window/Header/Close"); }};
 const Hurdle kConsent{[](Playtest& test) { return TryTap(test, "Answers/Accept"); }};
 const Hurdle kFullScreenAd{[](Playtest& test) { return TryTap(test, "Corner/Close"); }};
 

@@ -9,8 +9,8 @@ namespace {
 
 constexpr float kPatienceSeconds = 120;
 constexpr float kGlanceSeconds = 0.1f;
-/// The opening dialogs follow one another with shorter gaps than this.
-constexpr float kSettledSeconds = 1.5f;
+/// The opening dialogs follow one another with shorter gaps than this, as does the banner, which moves the joystick.
+constexpr float kSettledSeconds = 2.5f;
 
 bool Loaded() {
     return Refs().loadingPanel && Refs().loadingPanel->loaded;
