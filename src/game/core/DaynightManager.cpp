@@ -8,6 +8,8 @@
 #include "game/hud/BlackTransitionScreen.h"
 #include "game/hud/UIManager.h"
 #include "game/services/TrackerManager.h"
+#include "game/services/RateBox.h"
+#include "game/services/RemoteConfigControl.h"
 #include "game/world/StoreProperties.h"
 
 namespace sl {
@@ -41,6 +43,12 @@ void DaynightManager::SetDays(int day) {
 void DaynightManager::Start() {
     SetDayTimeUI();
     UpdateEffect();
+    dayNightCycleVipPro->dayChange.Subscribe(*this, &DaynightManager::DayChange);
+}
+
+void DaynightManager::DayChange() {
+    const int interval = Tuning().rateDayInterval;
+    if (interval != 0 && dayNightCycleVipPro->day % interval == 0) Refs().uiManager->rateBox->OpenRateBox();
 }
 
 void DaynightManager::Update() {

@@ -36,6 +36,7 @@ public:
 private:
     void Start() override;
     void Update() override;
+    void DayChange();
     void UpdateNight();
     void ShowDaySummaryBtn();
 
