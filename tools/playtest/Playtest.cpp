@@ -57,6 +57,7 @@ Json Playtest::Run(const std::string& line) {
 }
 
 void Playtest::Frames(int count) {
+    Host().device.today = device.today;
     while (count-- > 0) {
         Host().http->Finish();
         game->Step(1.f / kFrameRate);
@@ -98,7 +99,10 @@ Renderer& Playtest::Draw() {
 
 void Playtest::ChangeDevice(const std::function<void(Device&)>& change) {
     change(device);
+    // A new date needs time to pass. Quitting first would otherwise carry the old day's progress into it.
+    auto today = Host().device.today;
     Host().device = device;
+    Host().device.today = std::move(today);
 }
 
 void Playtest::SetAdSupply(HouseAdNetwork::Supply supply) {

@@ -13,8 +13,7 @@ constexpr char kLastDay[] = "last_Session_Day";
 
 }  // namespace
 
-void DaysAndSessionsCounter::Awake() {
-    instance = this;
+void DaysAndSessionsCounter::Start() {
     Preferences& prefs = Prefs();
     std::string lastDay = "N/A";
     if (!clearOnStart) {

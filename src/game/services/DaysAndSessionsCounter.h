@@ -4,8 +4,8 @@
 
 namespace sl {
 
-/// Counts launches and the days with one. The counts include this launch from creation on, so any first-frame hook
-/// can read them.
+/// Counts launches and the days with one. It counts this launch in its first-frame hook, so it is built before
+/// whatever reads it in one.
 class DaysAndSessionsCounter final : public Component {
 public:
     static inline Ref<DaysAndSessionsCounter> instance;
@@ -17,7 +17,8 @@ public:
     bool clearOnStart = false;
 
 private:
-    void Awake() override;
+    void Awake() override { instance = this; }
+    void Start() override;
 };
 
 }  // namespace sl

@@ -37,8 +37,8 @@ protected:
         while (times-- > 0) {
             scene.Load([](GameObject& root) {
                 GameObject& object = root.AddChild("Reports");
-                object.Add<TrackingEvent>();
                 object.Add<DaysAndSessionsCounter>();
+                object.Add<TrackingEvent>();
                 object.Add<CheckTimePush>();
             });
             scene.Frames();
