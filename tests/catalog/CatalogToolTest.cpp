@@ -35,7 +35,8 @@ protected:
             if (auto* item = dynamic_cast<ItemSO*>(asset.get())) {
                 text += fmt::format("{} {} {}\n", item->name, item->packagePrice, item->deliveryTime);
             }
-            if (auto* product = dynamic_cast<ProductSO*>(asset.get())) text += fmt::format("{}\n", product->marketPrice);
+            if (auto* product = dynamic_cast<ProductSO*>(asset.get()))
+                text += fmt::format("{}\n", product->marketPrice);
             if (auto* section = dynamic_cast<SectionSO*>(asset.get())) {
                 text += fmt::format("{} {}\n", section->price, section->requiredLevel);
             }

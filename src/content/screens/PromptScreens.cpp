@@ -68,6 +68,7 @@ Ref<GameObject> BuildAdBreak(GameObject& root) {
 void BuildPrompts(GameObject& root, SceneReferences& refs) {
     refs.uiManager->rateBox = BuildRateBox(root);
     refs.uiManager->adBreak = BuildAdBreak(root);
+    root.AddChild("AdBreakManager").Add<AdBreakManager>();
 }
 
 }  // namespace sl

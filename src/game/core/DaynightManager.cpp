@@ -7,9 +7,9 @@
 #include "game/core/StoreDatabase.h"
 #include "game/hud/BlackTransitionScreen.h"
 #include "game/hud/UIManager.h"
-#include "game/services/TrackerManager.h"
 #include "game/services/RateBox.h"
 #include "game/services/RemoteConfigControl.h"
+#include "game/services/TrackerManager.h"
 #include "game/world/StoreProperties.h"
 
 namespace sl {

@@ -55,6 +55,7 @@ void CashierTable::OnTapped() {
 void CashierTable::LeaveCheckout() {
     movingPlayer.Stop();
     SetCheckoutView(false);
+    if (AdBreakDue()) Refs().uiManager->adBreak->SetActive(true);
 }
 
 void CashierTable::SetCheckoutView(bool isOn) {

@@ -29,7 +29,7 @@ bool AdBreakManager::Counts() const {
     const SceneReferences& refs = Refs();
     if (!refs.player || !refs.loadingPanel->loaded || Constants::NoAds()) return false;
     const Ref<StoreProperties> store = refs.storeDatabase->GetCurrentStore();
-    return !store || store->cashierTables.empty();
+    return !store || !store->CheckForCashier();
 }
 
 void AdBreakManager::Update() {

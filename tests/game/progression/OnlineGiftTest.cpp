@@ -1,10 +1,9 @@
-#include "game/progression/OnlineGift.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/ui/Text.h"
 #include "game/core/SceneReferences.h"
 #include "game/core/StoreDatabase.h"
+#include "game/progression/OnlineGift.h"
 #include "game/world/ItemBox.h"
 #include "playtest/Fingers.h"
 #include "support/ConfigFile.h"

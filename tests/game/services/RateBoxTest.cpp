@@ -1,5 +1,3 @@
-#include "game/services/RateBox.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/ui/Text.h"
@@ -8,6 +6,7 @@
 #include "game/core/SceneReferences.h"
 #include "game/core/TimeManager.h"
 #include "game/hud/UIManager.h"
+#include "game/services/RateBox.h"
 #include "playtest/Fingers.h"
 #include "support/ConfigFile.h"
 #include "support/WholeGame.h"
@@ -30,7 +29,8 @@ TEST(RateBox, ComesBackFreshUntilItGetsFiveStars) {
     ASSERT_TRUE(game.WaitUntil(IsOffered, 10));
     const struct {
         const char *star, *title;
-    } choices[] = {{"Star2", "feedBackTitle"}, {"Star3", "feedBackTitle"}, {"Star5", "awesomeTitle"}, {"Star4", "awesomeTitle"}};
+    } choices[] = {
+        {"Star2", "feedBackTitle"}, {"Star3", "feedBackTitle"}, {"Star5", "awesomeTitle"}, {"Star4", "awesomeTitle"}};
     for (const auto& choice : choices) {
         game.Do(std::string("wait 0.5\ntap ") + choice.star + "\nwait 0.7");
         EXPECT_EQ(Prompt().title->Binding().Key(), choice.title) << choice.star;
@@ -41,7 +41,8 @@ TEST(RateBox, ComesBackFreshUntilItGetsFiveStars) {
     game.Do("wait 0.5");
     EXPECT_EQ(Prompt().title->Binding().Key(), "ratingTitle");
     EXPECT_FALSE(ReachControl("Submit"));
-    EXPECT_EQ(game.Do("tap Star5\nwait 1\ntap Submit\nwait 1\nstate")["lastUrl"].String(), "https://example.org/review");
+    EXPECT_EQ(game.Do("tap Star5\nwait 1\ntap Submit\nwait 1\nstate")["lastUrl"].String(),
+              "https://example.org/review");
 
     game.Do("relaunch");
     EXPECT_FALSE(game.WaitUntil(IsOffered, 6));
