@@ -9,18 +9,11 @@
 #include "game/hud/Notification.h"
 #include "game/hud/UIManager.h"
 #include "game/world/ItemBox.h"
+#include "game/customers/CashierHiring.h"
+#include "game/world/StoreDecorationManager.h"
 #include "game/world/StoreProperties.h"
 
 namespace sl {
-
-namespace {
-
-bool CheckoutFree() {
-    const Ref<StoreProperties> store = Refs().storeDatabase->GetCurrentStore();
-    return store && !store->cashierTables.empty();
-}
-
-}  // namespace
 
 bool Service::Charge(std::string_view placement) {
     if (!LevelReached()) {
@@ -62,14 +55,16 @@ void GarbageService::OnPurchaseService() {
 }
 
 void HireCashierService::OnPurchaseService() {
-    if (!CheckoutFree() || !Charge("CashierService")) return;
+    if (!CashierWanted() || !Charge("CashierService")) return;
+    StoreProperties& store = *Refs().storeDatabase->GetCurrentStore();
+    store.RegisterCashier(kShiftSeconds, store.storeDecorationManager->uniformDecoration->CurrentIndex());
     Refs().globalEvent->onUsingHireCashier.Raise();
 }
 
 void HireCashierService::OnUpdate() {
     locked->SetActive(!LevelReached());
-    purchaseBtn->SetActive(LevelReached() && CheckoutFree());
-    stopHiringBtn->SetActive(LevelReached() && !CheckoutFree());
+    purchaseBtn->SetActive(LevelReached() && CashierWanted());
+    stopHiringBtn->SetActive(LevelReached() && !CashierWanted());
 }
 
 }  // namespace sl

@@ -15,12 +15,12 @@ namespace {
 
 constexpr float kWorkUnitsForCash = 5;
 
+}  // namespace
+
 bool CashierWanted() {
     const Ref<StoreProperties> current = Refs().storeDatabase->GetCurrentStore();
     return current && current->CheckForCashier();
 }
-
-}  // namespace
 
 float CashierNPCEnabler::WorkSeconds() const {
     return isAds ? workUnitLength : workUnitLength * kWorkUnitsForCash;

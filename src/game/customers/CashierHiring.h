@@ -10,6 +10,9 @@ namespace sl {
 class StoreProperties;
 class Wardrobe;
 
+/// The store that the player is in has a table without a cashier.
+bool CashierWanted();
+
 /// Someone outside the store who is looking for work as a cashier.
 class CashierNPCEnabler final : public Interactable {
 public:

@@ -79,7 +79,7 @@ constexpr std::array<std::array<PersonLook, kLooksPerPack>, kLookPacks> kCustome
         {Broad,    98, kTan,   Fringe,   kGrey,   Tee,       kCoral,  kCream,  Shorts,   kCream, kTweed,  kShades | kMoustache},
         {Round,    95, kUmber, Afro,     kGrey,   Jacket,    kGreen,  kYellow, Skirt,    kCoal,  kRed,    kLashes | kGlasses | kEarrings},
         {Slim,     97, kOlive, Short,    kGrey,   Suit,      kTweed,  kGreen,  Trousers, kSlate, kCoal,   kGlasses | kWrinkles, Beret},
-        {Average,  94, kPeach, Curly,    kSnow,   Hoodie,    kTeal,   kPink,   Trousers, kTeal,  kPink,   kLashes | kWrinkles, Visor},
+        {Average,  94, kPeach, Bob,      kSnow,   Hoodie,    kTeal,   kPink,   Trousers, kTeal,  kPink,   kLashes | kWrinkles, Visor},
         {Round,    97, kAmber, Bald,     kSnow,   Sweater,   kBlue,   kCream,  Trousers, kSand,  kTweed,  kBeard | kMoustache | kGlasses},
         {Slim,     95, kTan,   Ponytail, kSnow,   Dungarees, kSky,    kOrange, Trousers, kOrange, kGreen, kLashes | kWrinkles},
     }},

@@ -171,7 +171,7 @@ void Sculptor::Headwear() {
             });
             break;
         case Hat::Visor:
-            band(kHatLine, 1.715f, 0.042f);
+            band(kHatLine, 1.715f, 0.046f);
             Peak();
             break;
         case Hat::Paper:

@@ -1,0 +1,226 @@
+#include "engine/text/LocalizedString.h"
+#include "game/core/GameManager.h"
+#include "game/core/ProductSO.h"
+#include "game/customers/CashierNPC.h"
+#include "game/customers/CashierTable.h"
+#include "game/customers/ChangeTray.h"
+#include "game/customers/MoneyReceiveMethod.h"
+#include "game/services/RemoteConfigControl.h"
+#include "game/world/Item.h"
+#include "playtest/Checkout.h"
+#include "support/Shopkeeper.h"
+
+namespace sl {
+namespace {
+
+/// A stocked, open shop to which nobody comes unasked.
+class CheckoutTest : public testing::Test {
+protected:
+    CheckoutTest() {
+        Refs().gameManager->SetEnabled(false);
+        game.Do("ads none\nstage stocked");
+    }
+
+    static StoreProperties& Store() { return *Refs().storeProperties; }
+    static CashierTable& Table() { return *Store().cashierTables.at(0); }
+    static float Cash() { return Refs().storeDatabase->cash; }
+
+    /// Brings a customer to the counter with a unit at each of these prices.
+    Ref<NPC> Lay(const std::vector<float>& prices) {
+        const Ref<NPC> npc = Refs().gameManager->SpawnNpc();
+        game.Frames();
+        for (const float price : prices) {
+            Item& unit = Item::Create(*npc->wantedItems.at(0).product, *npc->bag->gameObject);
+            unit.priceWhenPicked = price;
+            npc->collectedItems.push_back(unit);
+        }
+        npc->transform->SetPosition(Table().QueueSlot(0).Position());
+        npc->JoinQueue();
+        EXPECT_TRUE(game.WaitUntil([&] { return Table().readiedItem.size() == prices.size(); }, 10));
+        return npc;
+    }
+    void ServeUntil(const std::function<bool()>& done) {
+        if (!Table().InCheckoutView()) EnterCheckout(game, Table());
+        for (int step = 0; step < 100 && !done(); ++step) {
+            if (!ServeStep(game, Table())) game.Wait(0.2f);
+        }
+        ASSERT_TRUE(done());
+    }
+    /// Up to the open board. The table's first sale is for cash, and its second by card.
+    Ref<NPC> OpenBoard(const std::vector<float>& prices, std::optional<float> tendered) {
+        Table().checkoutCount = tendered ? 0 : 1;
+        const Ref<NPC> npc = Lay(prices);
+        ServeUntil([&] { return npc->OffersPayment(); });
+        if (tendered) npc->cash->Get<CashReceiveMethod>()->money = *tendered;
+        ServeUntil([] { return Table().paymentPhase; });
+        game.Wait(0.6f);
+        return npc;
+    }
+    void Tap(const std::string& names) {
+        std::istringstream words(names);
+        for (std::string name; words >> name;) game.Do("tap " + name);
+    }
+    bool Sells(int count, float seconds) {
+        return game.WaitUntil([&] { return Table().checkoutCount >= count; }, seconds);
+    }
+
+    Shopkeeper game;
+};
+
+TEST_F(CheckoutTest, BooksTheTotalLessAnyChangeBeyondWhatWasDue) {
+    const struct {
+        float tendered;
+        std::string keys;
+        float booked;
+    } cases[] = {
+        {20, "Bill1 OK Bill5 Bill1 Coin50 Coin10 Bill50 Undo Coin5 OK", 12.35f},
+        {20, "Bill50 Bill20 Reset OK", 0},
+        {20, "Bill10 OK", 10},
+        {12.35f, "OK", 12.35f},
+        {10, "OK", 10},
+    };
+    for (const auto& c : cases) {
+        const float before = Cash();
+        const Ref<NPC> npc = OpenBoard({10, 2.35f}, c.tendered);
+        EXPECT_FALSE(game.Offers("leaveString"));
+        Tap(c.keys);
+        // A second confirmation finds the sale closed.
+        Table().ProcessPayment();
+        EXPECT_NEAR(Cash() - before, c.booked, 0.001f) << c.keys;
+        if (c.booked == 0) npc->MoveToDespawn();
+        ASSERT_TRUE(game.WaitUntil([] { return Table().Queue().empty(); }, 5)) << c.keys;
+        game.Wait(0.5f);
+        EXPECT_FALSE(Table().tray->HasMoney());
+        EXPECT_FALSE(game.Offers("Bill1"));
+        EXPECT_TRUE(game.Offers("leaveString"));
+    }
+    EXPECT_EQ(Refs().storeDatabase->exp, 400);
+    game.Do("tap leaveString\nwait 0.2\ncheck");
+    EXPECT_FALSE(game.State()["inputDisabled"].Bool());
+}
+
+TEST_F(CheckoutTest, RefusesChangeThatThePlayerCannotAffordAndMoneyNotYetTaken) {
+    const Ref<NPC> first = Lay({3});
+    ServeUntil([&] { return first->OffersPayment(); });
+    Table().ProcessPayment();
+    EXPECT_EQ(Table().checkoutCount, 0);
+    first->MoveToDespawn();
+
+    OpenBoard({12.35f}, 20);
+    Refs().storeDatabase->AddCash(2.34f - Cash(), "Test");
+    Tap("Bill10 OK");
+    EXPECT_EQ(game.Toast(), LocalizedString("notEnoughMoney").Get());
+    EXPECT_EQ(Table().checkoutCount, 0);
+}
+
+TEST_F(CheckoutTest, ChargesACardOnlyTheExactTotalOfAFullBasket) {
+    const float before = Cash();
+    OpenBoard({0.1f, 0.2f, 0.7f, 4.45f, 3.45f, 3.45f}, std::nullopt);
+    Tap("OK");
+    EXPECT_EQ(game.Toast(), LocalizedString("syntaxError").Get());
+    Tap("Keys/1 Keys/2 Point Keys/3 Keys/4 OK");
+    EXPECT_EQ(game.Toast(), LocalizedString("paymentIncorrect").Get());
+    game.Do("tap Delete\ntype 50\nkey Enter");
+    EXPECT_NEAR(Cash() - before, 12.35f, 0.001f);
+}
+
+TEST_F(CheckoutTest, AFireLetsThePlayerOutOfASaleThatGoesOnAfterwards) {
+    const Ref<NPC> npc = OpenBoard({4}, 5);
+    Store().burning.push_back(Store().containersList.at(0));
+    game.Do("wait 5\ntap leaveString\nwait 0.6");
+    EXPECT_FALSE(game.Offers("Bill1"));
+    Store().burning.clear();
+    ServeUntil([] { return Table().checkoutCount == 1; });
+    EXPECT_TRUE(game.WaitUntil([&] { return !npc; }, 40));
+}
+
+TEST_F(CheckoutTest, ACashierFinishesASaleFromAnyPoint) {
+    const std::function<bool()> points[] = {
+        [] { return true; },
+        [] { return Table().checkOutItemCount == 1; },
+        [] { return Table().checkOutItemCount == 0; },
+        [] { return Table().HoldsTender(); },
+    };
+    for (const auto& reached : points) {
+        const float before = Cash();
+        Table().checkoutCount = 0;
+        Lay({1.5f, 2});
+        ServeUntil(reached);
+        if (Table().HoldsTender()) Table().tray->UpdateMoney(50);
+        Table().LeaveCheckout();
+        // The shift is over at once, but not before the sale is.
+        Store().RegisterCashier(1, 0);
+        ASSERT_TRUE(Sells(1, 8));
+        EXPECT_NEAR(Cash() - before, 3.5f, 0.001f);
+        ASSERT_TRUE(game.WaitUntil([] { return Table().Queue().empty() && !Table().HaveCashierNPC(); }, 5));
+    }
+}
+
+TEST_F(CheckoutTest, ACashierWaitsForACustomerWhoFled) {
+    Lay({2});
+    Store().RegisterCashier(300, 0);
+    Store().burning.push_back(Store().containersList.at(0));
+    EXPECT_FALSE(Sells(1, 10));
+    Store().burning.clear();
+    EXPECT_TRUE(Sells(1, 20));
+}
+
+TEST_F(CheckoutTest, AShiftBoughtOutsideRunsOnlyWhileOpenAndSurvivesRelaunches) {
+    EXPECT_NE(game.ErrorOf("aim CashierForCash"), "");
+    Refs().storeDatabase->SetLevel(Tuning().cashierMinLevel);
+    const float before = Cash();
+    game.Do("wait 0.1\ndecor UniformWaistcoat\nwalk 6.2 0.4\naim CashierForCash\nkey F 0.1\nwait 10");
+    EXPECT_EQ(before - Cash(), 150);
+    const float left = Table().cashierTimeLeft;
+    EXPECT_NEAR(left, 1490, 2);
+    EXPECT_NE(game.ErrorOf("aim CashierForAd"), "");
+
+    game.Do("relaunch\nwait 0.3");
+    game.Restart();
+    game.Wait(5);
+    ASSERT_EQ(Store().cashierTables.size(), 1u);
+    EXPECT_TRUE(Table().HaveCashierNPC());
+    EXPECT_EQ(Table().cashierTimeLeft, left);
+    EXPECT_EQ(Table().cashierNPC->wardrobe->Worn(), 2);
+}
+
+struct Furnishing {
+    const char* name;
+    layout::Spot table;
+    const char* furniture = "";
+    bool hasRoomToQueue = true;
+};
+
+class QueueTest : public CheckoutTest, public testing::WithParamInterface<Furnishing> {};
+
+TEST_P(QueueTest, FoldsIntoTheRoomAndIsServed) {
+    // No level-up pauses the game.
+    Refs().storeDatabase->SetLevel(40);
+    Table().transform->SetPose(GetParam().table.position, GetParam().table.Rotation());
+    game.Do(std::string(GetParam().furniture) + "\nfill\nwait 1.5");
+    while (Refs().gameManager->SpawnNpc()) game.Wait(0.5f);
+    ASSERT_TRUE(game.WaitUntil([] { return Table().Queue().size() == 14; }, 60));
+    for (int i = 1; i < 14 && GetParam().hasRoomToQueue; ++i) {
+        const Vec3 slot = Table().QueueSlot(i).Position();
+        EXPECT_TRUE(Store().IsInBoundary(slot)) << i;
+        EXPECT_GT(glm::distance(slot, Table().QueueSlot(i - 1).Position()), 0.7f) << i;
+    }
+    EXPECT_TRUE(game.WaitUntil([] { return Table().customerReady; }, 30));
+    game.Wait(1.5f);
+    EXPECT_LT(glm::distance(Table().Queue().front()->transform->Position(), Table().QueueSlot(0).Position()), 0.6f);
+    Store().RegisterCashier(300, 0);
+    EXPECT_TRUE(Sells(14, 150));
+    game.Do("wait 65\ncheck");
+}
+
+const Furnishing kFurnishings[] = {
+    {"AsItComes", layout::kCashierTable},
+    {"IntoACorner", {{1.85f, 0, 4.25f}, 90}},
+    {"FacingAWallAndAShelfToo", {{-5.85f, 0, 6}, 0}, "give Shelf 2.7 7 90"},
+    {"NarrowAisle", layout::kCashierTable, "give Shelf -0.5 8 0\ngive Shelf -0.5 9.3 180"},
+    {"WalledIn", {{-5.85f, 0, 4.15f}, 270}, "give Shelf -4.4 3.9 90", false},
+};
+INSTANTIATE_TEST_SUITE_P(Checkout, QueueTest, testing::ValuesIn(kFurnishings), [](const auto& run) { return run.param.name; });
+
+}  // namespace
+}  // namespace sl
