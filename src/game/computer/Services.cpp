@@ -6,10 +6,10 @@
 #include "game/core/LocalizationStringManager.h"
 #include "game/core/SceneReferences.h"
 #include "game/core/StoreDatabase.h"
+#include "game/customers/CashierHiring.h"
 #include "game/hud/Notification.h"
 #include "game/hud/UIManager.h"
 #include "game/world/ItemBox.h"
-#include "game/customers/CashierHiring.h"
 #include "game/world/StoreDecorationManager.h"
 #include "game/world/StoreProperties.h"
 

@@ -220,7 +220,8 @@ const Furnishing kFurnishings[] = {
     {"NarrowAisle", layout::kCashierTable, "give Shelf -0.5 8 0\ngive Shelf -0.5 9.3 180"},
     {"WalledIn", {{-5.85f, 0, 4.15f}, 270}, "give Shelf -4.4 3.9 90", false},
 };
-INSTANTIATE_TEST_SUITE_P(Checkout, QueueTest, testing::ValuesIn(kFurnishings), [](const auto& run) { return run.param.name; });
+INSTANTIATE_TEST_SUITE_P(Checkout, QueueTest, testing::ValuesIn(kFurnishings),
+                         [](const auto& run) { return run.param.name; });
 
 }  // namespace
 }  // namespace sl
