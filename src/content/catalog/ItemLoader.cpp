@@ -2,6 +2,7 @@
 #include "content/catalog/CatalogReader.h"
 #include "content/templates/ItemModels.h"
 #include "game/core/ItemSO.h"
+#include "game/world/Kits.h"
 
 namespace sl {
 namespace {
@@ -11,6 +12,18 @@ ItemSO& MakeOfKind(CatalogReader& reader, const Json& entry) {
     if (kind == "container") return reader.Make<ContainerSO>(entry);
     if (kind == "rack") return reader.Make<RackSO>(entry);
     if (kind == "box") return reader.Make<BoxSO>(entry);
+    if (kind == "cleaningKit") {
+        auto& kit = reader.Make<CleaningKitSO>(entry);
+        kit.bucket = &reader.Find<ItemSO>(entry["bucket"]);
+        kit.mop = &reader.Find<ItemSO>(entry["mop"]);
+        return kit;
+    }
+    if (kind == "extinguisherKit") {
+        auto& kit = reader.Make<FireExtinguisherKitSO>(entry);
+        kit.rack = &reader.Find<ItemSO>(entry["rack"]);
+        kit.extinguisher = &reader.Find<ItemSO>(entry["extinguisher"]);
+        return kit;
+    }
     if (kind != "item") entry["kind"].Fail("cannot be \"" + kind + "\"");
     return reader.Make<ItemSO>(entry);
 }

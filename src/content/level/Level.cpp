@@ -161,6 +161,9 @@ void BuildLevel(GameObject& root, SceneReferences& refs) {
     MarkSpots(shop.AddChild("Spots"), store);
     store.cashierTableData = &database.GetItem("CashierTable");
 
+    store.trashBinData = &database.GetItem("TrashBin");
+    store.fireExtinguisherKitData = &database.GetItem("FireExtinguisherKit");
+
     refs.storeProperties = store;
     database.allStores.push_back(store);
     refs.itemBoxFactory = street.Add<ItemBoxFactory>();

@@ -10,6 +10,7 @@
 #include "game/core/Layers.h"
 #include "game/world/GridLayout3D.h"
 #include "game/world/ItemBox.h"
+#include "engine/navigation/NavMeshAgent.h"
 
 namespace sl {
 
@@ -96,6 +97,7 @@ void BuildCarton(GameObject& object, const ItemSO& item, BoxType type) {
     const Vec3 size = OuterSizeOf(type);
     auto& carton = object.Add<ItemBox>();
     MakePickable(carton, item, {-Flat(size) / 2.f, Flat(size) / 2.f + kUp * size.y});
+    object.Add<Bystander>();
     carton.type = type;
     carton.itemAreaWallLayer = {layer::kItemArea, layer::kWall};
     carton.rackSlotLayer = {layer::kRackSlot, layer::kWall};

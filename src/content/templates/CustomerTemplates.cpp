@@ -21,6 +21,7 @@
 #include "game/customers/states/ShoppingStates.h"
 #include "game/hud/effects/UIFadeZoomIn.h"
 #include "game/world/Interactable.h"
+#include "content/templates/FireTemplate.h"
 
 namespace sl {
 namespace {
@@ -141,7 +142,9 @@ void BuildShoppingStates(NPC& npc) {
     search.lookingForProduct = &clips::Search();
     search.moveToCollect = AddState<NPCMoveToCollect>(npc, &clips::Walk(), collect);
     npc.startingState = npc.searchItemState = search;
-    npc.smokeState = AddState<NPCSmoke>(npc, &clips::Smoke());
+    auto& smoke = AddState<NPCSmoke>(npc, &clips::Smoke());
+    smoke.fireObject = BuildFire;
+    npc.smokeState = smoke;
 }
 
 void BuildCheckoutStates(NPC& npc) {

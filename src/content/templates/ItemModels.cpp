@@ -7,6 +7,7 @@
 #include "content/templates/SlotMachineTemplate.h"
 #include "content/templates/StockTemplates.h"
 #include "game/core/ItemSO.h"
+#include "content/templates/UpkeepTemplates.h"
 
 namespace sl {
 
@@ -21,6 +22,17 @@ bool DressItem(ItemSO& item, std::string_view model) {
         {"Computer", FurnishComputer},
         {"SlotMachine", FurnishSlotMachine},
         {"CashierTable", FurnishCashierTable},
+        {"TrashBin", FurnishBin},
+        {"CleaningKit", FurnishCleaningKit},
+        {"CleaningBucket", FurnishBucket},
+        {"CleaningMop", FurnishMop},
+        {"FireExtinguisherKit", FurnishExtinguisherKit},
+        {"FireExtinguisherRack", FurnishExtinguisherRack},
+        {"FireExtinguisher", FurnishExtinguisher},
+        {"LitterCan", [](ItemSO& litter) { FurnishLitter(litter, Litter::Can); }},
+        {"LitterBananaPeel", [](ItemSO& litter) { FurnishLitter(litter, Litter::BananaPeel); }},
+        {"LitterPaperCup", [](ItemSO& litter) { FurnishLitter(litter, Litter::PaperCup); }},
+        {"LitterSnackBag", [](ItemSO& litter) { FurnishLitter(litter, Litter::SnackBag); }},
         {"Carton", FurnishCarton},
     };
     const auto entry = kModels.find(model);

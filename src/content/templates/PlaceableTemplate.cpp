@@ -84,6 +84,12 @@ void MakePlaceable(Placeable& piece, const ItemSO& item, const Bounds& extent, s
     piece.dummyObject = [extent, parts = std::move(ghost)](GameObject& object) { BuildGhost(object, extent, parts); };
 }
 
+IconPart PartAt(MeshPtr mesh, Vec3 position, Vec3 euler) {
+    Mat4 pose = glm::mat4_cast(Euler(euler));
+    pose[3] = Vec4(position, 1);
+    return {std::move(mesh), nullptr, pose};
+}
+
 MeshRenderer& AddModel(GameObject& object, const DetailedMesh& model) {
     auto& renderer = object.Add<MeshRenderer>(model.near);
     renderer.farMesh = model.far;

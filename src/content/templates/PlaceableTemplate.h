@@ -34,6 +34,9 @@ void MakePickable(Pickable& pickable, const ItemSO& item, const Bounds& extent, 
 void MakePlaceable(Placeable& piece, const ItemSO& item, const Bounds& extent, std::vector<IconPart> ghost,
                    Solid solid = Solid::Box);
 
+/// One more mesh for a ghost or an icon.
+IconPart PartAt(MeshPtr mesh, Vec3 position, Vec3 euler = {});
+
 MeshRenderer& AddModel(GameObject& object, const DetailedMesh& model);
 
 /// A hidden, glowing box that stands on `parent`'s origin and says "it goes here".

@@ -53,7 +53,7 @@ NavMesh& Navigation::CurrentMesh() {
 void Navigation::Step(Phase phase) {
     if (phase != Phase::Navigation) return;
     CurrentMesh().BakeSome();
-    if (Time::Delta() <= 0) return;
+    if (Time::Delta() <= 0 || agents.empty()) return;
     neighbours.clear();
     for (const Bystander* bystander : bystanders) {
         neighbours.push_back({bystander, Flat(bystander->transform->Position()), bystander->Velocity()});

@@ -33,8 +33,9 @@ void Rigidbody::AddImpulse(Vec3 impulse) {
     if (Rouse()) state->body.setLinearVelocity(ToBullet(Velocity() + impulse / mass));
 }
 
-void Rigidbody::AddForce(Vec3 force) {
-    if (Rouse()) state->body.applyCentralForce(ToBullet(force));
+void Rigidbody::AddImpulseAt(Vec3 impulse, Vec3 point) {
+    if (!Rouse() || !state->simulated) return;
+    state->body.applyImpulse(ToBullet(impulse), ToBullet(point - transform->TransformPoint(state->centerOfMass)));
 }
 
 void Rigidbody::MovePosition(Vec3 position) {

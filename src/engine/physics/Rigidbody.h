@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/scene/Component.h"
 
@@ -16,6 +17,8 @@ public:
 
     /// Kilograms. Set it before the body first moves.
     float mass = 1;
+    /// In the object's space. Unless set, it is the middle of the colliders.
+    std::optional<Vec3> centerOfMass;
 
     /// A kinematic body is an obstacle that only its transform moves.
     bool IsKinematic() const { return kinematic; }
@@ -26,8 +29,8 @@ public:
     /// Radians a second.
     void SetAngularVelocity(Vec3 velocity);
     void AddImpulse(Vec3 impulse);
-    /// Acts throughout the next physics step.
-    void AddForce(Vec3 force);
+    /// At a point in the world, which also turns it.
+    void AddImpulseAt(Vec3 impulse, Vec3 point);
     /// Puts the body somewhere else, moving as it was.
     void MovePosition(Vec3 position);
     bool IsSleeping() const;

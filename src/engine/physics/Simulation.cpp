@@ -178,7 +178,7 @@ void Simulation::Rebuild(Rigidbody& body) {
     if (state.parts.empty()) return;
 
     const Vec3 size = extent.Size();
-    state.centerOfMass = extent.Center();
+    state.centerOfMass = body.centerOfMass.value_or(extent.Center());
     state.innerRadius = std::min({size.x, size.y, size.z}) / 2;
     state.compound = std::make_unique<btCompoundShape>(false);
     for (const auto& part : state.parts) {

@@ -17,6 +17,7 @@
 #include "game/hud/effects/UIFadeZoomIn.h"
 #include "game/services/RemoteConfigControl.h"
 #include "game/world/StoreProperties.h"
+#include "game/world/Trash.h"
 
 namespace sl {
 namespace {
@@ -176,8 +177,9 @@ Routine NPC::IE_ThrowTrash() {
     if (kinds.empty() || !store->IsInBoundary(transform->Position())) co_return;
     const ItemSO& kind = *Random().Pick(kinds);
     const Vec3 tumble{Random().Range(0, 360), Random().Range(0, 360), Random().Range(0, 360)};
-    const Ref<GameObject> trash = kind.Spawn(transform->Position() + kUp * kTrashDropHeight, Euler(tumble));
-    trash->Get<Pickable>()->GiveBody();
+    Trash& trash = *kind.Spawn(transform->Position() + kUp * kTrashDropHeight, Euler(tumble))->Get<Trash>();
+    trash.GiveBody();
+    trash.store = store;
 }
 
 Ref<CashierTable> NPC::SearchCashierTable() const {

@@ -11,6 +11,10 @@
 #include "game/world/Player.h"
 #include "game/world/StoreProperties.h"
 #include "game/world/WorldRecords.h"
+#include "game/core/AudioManager.h"
+#include "game/world/FireObject.h"
+#include "game/world/Pointer.h"
+#include "game/world/TrashBin.h"
 
 namespace sl {
 
@@ -19,6 +23,7 @@ namespace {
 constexpr float kSetDownSeconds = 0.5f;
 constexpr float kThrowImpulse = 5;
 constexpr float kThrowLift = 2;
+constexpr float kBinThrowSeconds = 0.5f;
 /// Where furniture regains its size when it leaves the hands, from the player's feet.
 constexpr float kUnshrinkAhead = 1.1f;
 constexpr float kUnshrinkHeight = 0.25f;
@@ -29,6 +34,7 @@ constexpr float kWallClearance = 0.3f;
 Rigidbody& Pickable::GiveBody(bool isKinematic) {
     rb = gameObject->GetOrAdd<Rigidbody>();
     rb->mass = mass;
+    rb->centerOfMass = centerOfMass;
     rb->SetKinematic(isKinematic);
     return *rb;
 }
@@ -36,6 +42,12 @@ Rigidbody& Pickable::GiveBody(bool isKinematic) {
 void Pickable::RemoveBody() {
     RemoveRigidbody(*gameObject);
     rb = nullptr;
+}
+
+void Pickable::SetMaterial(const PhysicsMaterial& material) {
+    for (Component* component : gameObject->Components()) {
+        if (auto* collider = dynamic_cast<Collider*>(component)) collider->SetMaterial(material);
+    }
 }
 
 void Pickable::SetLoose(bool isLoose) {
@@ -59,6 +71,18 @@ void Pickable::SetDown(Vec3 position, Quat rotation, Ref<GameObject> parent) {
     settingDown.OnComplete({*this, &Pickable::OnSetDown});
 }
 
+void Pickable::Vanish(Callback<> last) {
+    canSave = false;
+    RemoveBody();
+    gameObject->ForEach<Collider>([](Collider& collider) { collider.SetEnabled(false); });
+    TweenScale(*transform, {}, kVanishSeconds);
+    // Not at the end of that tween, which a throw would replace.
+    CallAfter(*this, kVanishSeconds, [this, last] {
+        last();
+        Destroy(gameObject);
+    });
+}
+
 void Pickable::OnSetDown() {
     // Its holder may have been lifted meanwhile.
     const Ref<GameObject> parent = gameObject->Parent();
@@ -79,13 +103,16 @@ void Pickable::Picked(Player& player) {
     picked.Raise();
 }
 
+void Pickable::PickableUpdate() {
+    ShiftHighlight(trashBin, UnderPointer<TrashBin>(kReach, {layer::kPickable, layer::kInteractable}));
+}
+
 void Pickable::OnThrow() {
-    LeaveHands();
-    Toss(Scene::Get<MainCamera>().Forward());
-    Dropped();
+    ThrowAlong(Scene::Get<MainCamera>().Forward());
 }
 
 void Pickable::Dropped() {
+    ShiftHighlight(trashBin, {});
     SetSolidLayer(layer::kPickable);
     picker = nullptr;
     isPicking = false;
@@ -106,6 +133,10 @@ void Pickable::OnHeld() {
 void Pickable::Burn() {
     if (canBurn) health -= Time::Delta();
     if (health <= 0 && destroyable && !isPicking) Destroy(gameObject);
+}
+
+bool Pickable::IsBurning() const {
+    return bool(gameObject->GetInChildren<FireObject>());
 }
 
 void Pickable::OnFireAlert(bool alert) {
@@ -150,6 +181,7 @@ void Pickable::OnStart() {
 void Pickable::OnOnDestroy() {
     if (!SceneStands()) return;
     Log::Info("{} is destroyed", gameObject->name);
+    ShiftHighlight(trashBin, {});
     SetLoose(false);
     OnFireAlert(false);
 }
@@ -168,8 +200,26 @@ void Pickable::LeaveHands() {
     transform->SetPose(pose.position, pose.rotation);
 }
 
-void Pickable::Toss(Vec3 forward) {
-    GiveBody().AddImpulse(forward * kThrowImpulse + kUp * kThrowLift);
+void Pickable::ThrowAlong(Vec3 forward) {
+    LeaveHands();
+    GiveBody();
+    if (trashBin) {
+        TweenMove(*transform, trashBin->cap->Position(), kBinThrowSeconds);
+    } else {
+        rb->AddImpulse(forward * kThrowImpulse + kUp * kThrowLift);
+    }
+    Dropped();
+}
+
+void Pickable::PutInto(Transform& slot) {
+    picker->PlaceObject(slot.Position(), EulerAngles(slot.Rotation()), true, false, slot.gameObject);
+    Refs().audioManager->PlayOneShot(Refs().audioManager->putDownSound, transform->Position());
+}
+
+int Pickable::StoreID(Ref<StoreProperties> store) {
+    const auto& stores = Refs().storeDatabase->allStores;
+    const auto entry = std::find(stores.begin(), stores.end(), store);
+    return store && entry != stores.end() ? int(entry - stores.begin()) : PlaceableData::kNoStore;
 }
 
 void Pickable::PickUpIfAllowed() {

@@ -82,9 +82,7 @@ std::shared_ptr<InteractableData> Placeable::Serialize() const {
 void Placeable::Serialize(InteractableData& data) const {
     Pickable::Serialize(data);
     auto& record = dynamic_cast<PlaceableData&>(data);
-    const auto& stores = Refs().storeDatabase->allStores;
-    const auto home = std::find(stores.begin(), stores.end(), store);
-    record.storeID = store && home != stores.end() ? int(home - stores.begin()) : PlaceableData::kNoStore;
+    record.storeID = StoreID(store);
     record.isStationary = isStationary;
 }
 

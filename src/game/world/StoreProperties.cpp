@@ -16,6 +16,8 @@
 #include "game/world/Item.h"
 #include "game/world/Shipper.h"
 #include "game/world/StoreBoard.h"
+#include "game/world/FireExtinguisherRack.h"
+#include "game/world/TrashBin.h"
 
 namespace sl {
 
@@ -170,9 +172,10 @@ Routine StoreProperties::IE_Start() {
         if (const auto container = object.As<Container>()) AddContainer(container);
     }
     pc = FindOrInstall(pcData, pcSpawnPos);
-    trashBin = FindOrInstall(trashBinData, trashBinSpawnPos);
+    trashBin = FindOrInstall(trashBinData, trashBinSpawnPos).As<TrashBin>();
     // Within one version, a kit that the player has thrown away stays gone.
-    if (Refs().saveManager->isFirstSessionThisVersion) {
+    const auto isRack = [](const Ref<Pickable>& object) { return bool(object.As<FireExtinguisherRack>()); };
+    if (Refs().saveManager->isFirstSessionThisVersion && std::ranges::none_of(Refs().storeDatabase->spawnedPickables, isRack)) {
         FindOrInstall(fireExtinguisherKitData, fireExtinguisherKitSpawnPos);
     }
     FindOrInstall(cashierTableData, cashierTableSpawnPos);

@@ -20,6 +20,7 @@ class ProductSO;
 class StoreBoard;
 class StoreDecorationManager;
 class Trash;
+class TrashBin;
 
 /// How many units of a product are on display.
 struct DisplayedProduct {
@@ -57,7 +58,8 @@ public:
     std::vector<Ref<Trash>> trashes;
     /// What is on fire inside the store and has raised the alarm; each is in it once.
     std::vector<Ref<Pickable>> burning;
-    Ref<Placeable> pc, trashBin;
+    Ref<Placeable> pc;
+    Ref<TrashBin> trashBin;
     /// Falls with every piece of trash, and may go below 0.
     FloatVariable storeCleanPoint{kSpotless};
 

@@ -178,12 +178,12 @@ void NPCSmoke::ExitState() {
 void NPCSmoke::ThrowSmoke() {
     const Vec3 here = transform->Position();
     const auto near = Physics::OverlapSphere(here, kFlickReach, {layer::kPickable, layer::kInteractable});
-    if (near.empty() || !fireObject) return;
+    if (near.empty()) return;
     const Collider* nearest =
         std::ranges::min(near.first(std::min(near.size(), kMostFlickTargets)), {},
                          [&](Collider* hit) { return glm::distance(hit->transform->Position(), here); });
     const Ref<Pickable> target = nearest->gameObject->Get<Pickable>();
-    if (target && target->canBurn) Spawn(fireObject, target->gameObject);
+    if (target && target->canBurn && !target->IsBurning()) Spawn(fireObject, target->gameObject);
 }
 
 }  // namespace sl

@@ -1,0 +1,60 @@
+#include "content/level/Layout.h"
+#include "engine/render/Camera.h"
+#include "game/core/InputManager.h"
+#include "game/core/SceneReferences.h"
+#include "game/world/CameraController.h"
+#include "game/world/Player.h"
+#include "playtest/Fingers.h"
+#include "playtest/Steering.h"
+#include "support/WholeGame.h"
+
+namespace sl {
+namespace {
+
+struct PlayerMotion : testing::Test, WholeGame {
+    PlayerMotion() { Do("bot start"); }
+
+    static Vec3 Feet() { return Refs().player->transform->Position(); }
+    static CameraController& View() { return *Refs().player->gameObject->Get<CameraController>(); }
+};
+
+TEST_F(PlayerMotion, GetsFromAcrossTheRoadToTheBackOfTheShopByTouch) {
+    for (const Vec3& place : {Vec3(-2, 0, -12.5f), Vec3(1, 0, 8.5f)}) {
+        WalkTo(*this, place);
+        EXPECT_LT(glm::distance(Feet(), place), 0.2f);
+    }
+    AimAt(*this, layout::kDeliverySpot.position);
+    const Vec3 onScreen = Scene::Get<MainCamera>().WorldToViewportPoint(layout::kDeliverySpot.position);
+    EXPECT_LT(glm::distance(Vec2(onScreen), Vec2(0.5f)), 0.01f);
+    EXPECT_GT(onScreen.z, 0);
+    EXPECT_NE(ErrorOf("walk 12 18"), "") << "that section is not open";
+}
+
+TEST_F(PlayerMotion, KeysWalkWhereTheViewFacesUnlessInputIsDisabled) {
+    Face(*this, 90, 60);
+    const Vec3 start = Feet();
+    Do("key w 0.5\nwait 0.2");
+    const Vec3 walked = Feet() - start;
+    EXPECT_GT(walked.x, 1.4f);
+    EXPECT_NEAR(walked.z, 0, 0.05f);
+
+    InputManager::instance->DisableInput(View(), true);
+    Do("key w 0.5");
+    EXPECT_EQ(Feet() - start, walked);
+}
+
+TEST_F(PlayerMotion, DraggingStopsAtThePitchLimits) {
+    for (const auto& [direction, limit] : {std::pair(1.f, -30.f), std::pair(-1.f, 70.f)}) {
+        View().targetPitch = 20;
+        FeedFinger(1, TouchPhase::Began, {1000, 600});
+        for (int frame = 1; frame <= 30; ++frame) {
+            Frames();
+            FeedFinger(1, frame < 30 ? TouchPhase::Moved : TouchPhase::Ended, {1000, 600 + direction * frame * 15});
+        }
+        Wait(0.5f);
+        EXPECT_EQ(View().targetPitch, limit);
+    }
+}
+
+}  // namespace
+}  // namespace sl
