@@ -11,6 +11,7 @@
 #include "game/core/InputManager.h"
 #include "game/core/SceneReferences.h"
 #include "game/world/CameraController.h"
+#include "game/world/Pickable.h"
 #include "game/world/Player.h"
 #include "playtest/Fingers.h"
 
@@ -156,9 +157,12 @@ Ref<GameObject> FindInWorld(std::string_view name) {
 }
 
 Vec3 MiddleOf(const GameObject& object) {
+    const bool isPickable = bool(object.Get<Pickable>());
     Bounds solids, triggers;
     object.ForEach<Collider>([&](const Collider& collider) {
-        if (!collider.Live()) return;
+        // What it holds, such as a bucket's mop, is something else to aim at.
+        if (!collider.Live() || (isPickable && collider.gameObject->GetInParent<Pickable>()->gameObject != &object))
+            return;
         Bounds& bounds = collider.IsTrigger() ? triggers : solids;
         bounds.Add(collider.WorldBounds().min);
         bounds.Add(collider.WorldBounds().max);

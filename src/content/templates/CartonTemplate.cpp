@@ -6,11 +6,11 @@
 #include "content/templates/ProductLabels.h"
 #include "content/templates/StockTemplates.h"
 #include "engine/animation/Animator.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/Layers.h"
 #include "game/world/GridLayout3D.h"
 #include "game/world/ItemBox.h"
-#include "engine/navigation/NavMeshAgent.h"
 
 namespace sl {
 

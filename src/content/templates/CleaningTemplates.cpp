@@ -1,6 +1,7 @@
 #include "content/templates/PlaceableTemplate.h"
 #include "content/templates/UpkeepTemplates.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/ContactShadow.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEmitter.h"
 #include "game/world/CleaningBucket.h"
@@ -16,9 +17,17 @@ namespace {
 constexpr Vec3 kMopSlot{-0.13f, 1.2f, -0.05f}, kMopLean{-3, 0, 4};
 
 void BuildPuff(GameObject& object) {
-    constexpr ParticleStyle kSuds{.shape = ParticleShape::Puff, .lifetime = 0.7f, .area = Vec3(0.08f), .velocity = {}, .scatter = 0.9f,
-                                  .acceleration = {0, 1.2f, 0}, .drag = 2.5f, .startSize = 0.16f, .endSize = 0.42f,
-                                  .startColor = Color::Hex(0xFFFFFF, 0.9f), .endColor = Color::Hex(0xBFE6FF, 0)};
+    constexpr ParticleStyle kSuds{.shape = ParticleShape::Puff,
+                                  .lifetime = 0.7f,
+                                  .area = Vec3(0.08f),
+                                  .velocity = {},
+                                  .scatter = 0.9f,
+                                  .acceleration = {0, 1.2f, 0},
+                                  .drag = 2.5f,
+                                  .startSize = 0.16f,
+                                  .endSize = 0.42f,
+                                  .startColor = Color::Hex(0xFFFFFF, 0.9f),
+                                  .endColor = Color::Hex(0xBFE6FF, 0)};
     ParticleStyle glints = ParticleStyle::Sparkle();
     glints.area = Vec3(0.18f);
     glints.velocity = {};
@@ -38,13 +47,18 @@ void FurnishLitter(ItemSO& item, Litter kind) {
         auto& trash = object.Add<Trash>();
         object.Add<MeshRenderer>(LitterMesh(kind));
         MakePickable(trash, item, LitterMesh(kind)->bounds);
+        ContactShadow& shadow = *trash.footing->Get<ContactShadow>();
+        shadow.shape = ContactShadow::Shape::Round;
+        shadow.strength /= 2;
         trash.offsetPos = {0.22f, -0.2f, 0.6f};
         trash.offsetRot = {-35, 20, 15};
     };
 }
 
 void FurnishBin(ItemSO& item) {
-    const auto parts = [] { return std::vector<IconPart>{{BinMesh().near}, PartAt(BinLidMesh().near, kUp * kBinLidHeight)}; };
+    const auto parts = [] {
+        return std::vector<IconPart>{{BinMesh().near}, PartAt(BinLidMesh().near, kUp * kBinLidHeight)};
+    };
     item.itemIcon = MeshIcon(parts);
     item.itemTemplate = [&item, parts](GameObject& object) {
         auto& bin = object.Add<TrashBin>();
@@ -62,7 +76,8 @@ void FurnishBucket(ItemSO& item) {
         auto& bucket = object.Add<CleaningBucket>();
         AddModel(object, BucketMesh());
         // With room for the mop, so that the two are carried at one size and never placed under a shelf's edge.
-        const Bounds withMop{kBucketExtent.min, {kBucketExtent.max.x, kMopSlot.y + kMopExtent.max.y, kBucketExtent.max.z}};
+        const Bounds withMop{kBucketExtent.min,
+                             {kBucketExtent.max.x, kMopSlot.y + kMopExtent.max.y, kBucketExtent.max.z}};
         MakePlaceable(bucket, item, withMop, {{BucketMesh().near}}, Solid::OwnColliders);
         object.Add<BoxCollider>(kBucketExtent.Size(), kBucketExtent.Center());
         bucket.tapRequired = false;
@@ -82,13 +97,15 @@ void FurnishMop(ItemSO& item) {
         mop.footing->transform->SetLocalPosition(head);
         mop.centerOfMass = head + kUp * 0.4f;
         mop.smokeVFX = BuildPuff;
-        mop.offsetPos = {0.3f, -0.36f, 0.42f};
-        mop.offsetRot = {-84, -12, 0};
+        mop.offsetPos = {0.3f, -0.3f, 0.3f};
+        mop.offsetRot = {-86, -12, 0};
     };
 }
 
 void FurnishCleaningKit(ItemSO& item) {
-    item.itemIcon = MeshIcon([] { return std::vector<IconPart>{{BucketMesh().near}, PartAt(MopMesh().near, kMopSlot, kMopLean)}; });
+    item.itemIcon = MeshIcon([] {
+        return std::vector<IconPart>{{BucketMesh().near}, PartAt(MopMesh().near, kMopSlot, kMopLean)};
+    });
 }
 
 }  // namespace sl

@@ -5,6 +5,7 @@
 #include "content/models/people/Person.h"
 #include "content/models/people/PersonProps.h"
 #include "content/screens/kit/Boxes.h"
+#include "content/templates/FireTemplate.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
@@ -21,7 +22,6 @@
 #include "game/customers/states/ShoppingStates.h"
 #include "game/hud/effects/UIFadeZoomIn.h"
 #include "game/world/Interactable.h"
-#include "content/templates/FireTemplate.h"
 
 namespace sl {
 namespace {

@@ -37,7 +37,7 @@ void FurnishExtinguisher(ItemSO& item) {
         MakePickable(tank, item, kTankExtent);
         tank.canBurn = false;
         tank.mass = kTankMass;
-        tank.offsetPos = {0.26f, -0.68f, 0.62f};
+        tank.offsetPos = {0.3f, -0.66f, 0.82f};
         tank.offsetRot = {0, -5, 0};
         tank.fuelText = AddDial(object);
 
@@ -67,7 +67,8 @@ void FurnishExtinguisherRack(ItemSO& item) {
 
 void FurnishExtinguisherKit(ItemSO& item) {
     item.itemIcon = MeshIcon([] {
-        return std::vector<IconPart>{{TankRackMesh().near}, PartAt(TankMesh().near, kTankRackSlot, kTankRackTurn),
+        return std::vector<IconPart>{{TankRackMesh().near},
+                                     PartAt(TankMesh().near, kTankRackSlot, kTankRackTurn),
                                      PartAt(TankMesh().near, kOtherSlot, kTankRackTurn)};
     });
 }

@@ -32,8 +32,15 @@ private:
     }
 
     static ParticleStyle Embers() {
-        return {.rate = 12, .lifetime = 1.4f, .velocity = {0, 1, 0}, .scatter = 0.45f, .startSize = 0.06f, .endSize = 0.02f,
-                .startColor = Color::Hex(0xFFD866), .endColor = Color::Hex(0xFF5A1F, 0.5f), .additive = 0.3f};
+        return {.rate = 12,
+                .lifetime = 1.4f,
+                .velocity = {0, 1, 0},
+                .scatter = 0.45f,
+                .startSize = 0.06f,
+                .endSize = 0.02f,
+                .startColor = Color::Hex(0xFFD866),
+                .endColor = Color::Hex(0xFF5A1F, 0.5f),
+                .additive = 0.3f};
     }
 
     static void Fit(ParticleEmitter& emitter, ParticleStyle style, float size, Vec3 area, float density) {
@@ -70,7 +77,8 @@ void BuildLoneFire(GameObject& object) {
     auto& blaze = object.AddChild("Blaze").Add<Blaze>();
     blaze.reach = shape.Size() / 2.f;
     blaze.smoke = object.AddChild("Smoke", kUp * blaze.reach.y).Add<ParticleEmitter>(ParticleStyle{.rate = 0});
-    blaze.flames = object.AddChild("Flames", kUp * (blaze.reach.y * 0.2f)).Add<ParticleEmitter>(ParticleStyle{.rate = 0});
+    blaze.flames =
+        object.AddChild("Flames", kUp * (blaze.reach.y * 0.2f)).Add<ParticleEmitter>(ParticleStyle{.rate = 0});
     blaze.embers = object.AddChild("Embers").Add<ParticleEmitter>(ParticleStyle{.rate = 0});
 
     auto& fire = object.Add<FireObject>();

@@ -6,8 +6,8 @@
 #include "content/templates/ComputerTemplate.h"
 #include "content/templates/SlotMachineTemplate.h"
 #include "content/templates/StockTemplates.h"
-#include "game/core/ItemSO.h"
 #include "content/templates/UpkeepTemplates.h"
+#include "game/core/ItemSO.h"
 
 namespace sl {
 

@@ -67,7 +67,8 @@ void CleaningMop::PickableUpdate() {
 
 Ref<Pickable> CleaningMop::FindTarget() const {
     const MainCamera& view = Scene::Get<MainCamera>();
-    for (const RaycastHit& hit : Physics::SphereCastAll(view.Position(), kAimRadius, view.Forward(), kReach, layer::kPickable)) {
+    for (const RaycastHit& hit :
+         Physics::SphereCastAll(view.Position(), kAimRadius, view.Forward(), kReach, layer::kPickable)) {
         // Something that the player's head is brushing is not being aimed at.
         if (hit.distance == 0) continue;
         const Ref<Pickable> object = hit.gameObject->Get<Pickable>();

@@ -63,7 +63,8 @@ void FireExtinguisher::PickableUpdate() {
     // A tank that hangs in the rack counts as the rack.
     ShiftHighlight(pointingObject, hit ? hit->gameObject->GetInParent<FireExtinguisherRack>() : nullptr);
     if (hit) hitpoint = hit->point;
-    putBtn.ShowIf(pointingObject && pointingObject->HaveRoom(), Strings().put, *this, &FireExtinguisher::PutTank, {.slot = kPutSlot});
+    putBtn.ShowIf(pointingObject && pointingObject->HaveRoom(), Strings().put, *this, &FireExtinguisher::PutTank,
+                  {.slot = kPutSlot});
 }
 
 void FireExtinguisher::Dropped() {
@@ -114,7 +115,8 @@ void FireExtinguisher::Recoil() {
 
 void FireExtinguisher::Spray() {
     const Vec3 direction = forcePos->Forward();
-    for (const RaycastHit& hit : Physics::SphereCastAll(forcePos->Position(), kSprayRadius, direction, kSprayLength, kSprayed)) {
+    for (const RaycastHit& hit :
+         Physics::SphereCastAll(forcePos->Position(), kSprayRadius, direction, kSprayLength, kSprayed)) {
         const Ref<Rigidbody> body = hit.collider->AttachedBody();
         if (const Ref<FireObject> fire = hit.gameObject->Get<FireObject>()) {
             fire->Extinguish();

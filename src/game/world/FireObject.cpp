@@ -67,7 +67,8 @@ void FireSetter::Start() {
 }
 
 void FireSetter::Spread() {
-    for (const Collider* near : Physics::OverlapSphere(transform->Position(), kSpreadRadius, {layer::kPickable, layer::kInteractable})) {
+    for (const Collider* near :
+         Physics::OverlapSphere(transform->Position(), kSpreadRadius, {layer::kPickable, layer::kInteractable})) {
         // What the setter stands on is always in reach, and is burning already.
         const Ref<Pickable> fuel = near->gameObject->Get<Pickable>();
         if (!fuel || !fuel->canBurn || fuel->IsBurning()) continue;

@@ -3,18 +3,18 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "game/core/AudioManager.h"
 #include "game/core/ItemSO.h"
 #include "game/core/Layers.h"
 #include "game/core/LocalizationStringManager.h"
 #include "game/core/SceneReferences.h"
 #include "game/core/StoreDatabase.h"
-#include "game/world/Player.h"
-#include "game/world/StoreProperties.h"
-#include "game/world/WorldRecords.h"
-#include "game/core/AudioManager.h"
 #include "game/world/FireObject.h"
+#include "game/world/Player.h"
 #include "game/world/Pointer.h"
+#include "game/world/StoreProperties.h"
 #include "game/world/TrashBin.h"
+#include "game/world/WorldRecords.h"
 
 namespace sl {
 

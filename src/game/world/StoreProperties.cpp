@@ -13,10 +13,10 @@
 #include "game/customers/CashierTable.h"
 #include "game/services/RemoteConfigControl.h"
 #include "game/world/Container.h"
+#include "game/world/FireExtinguisherRack.h"
 #include "game/world/Item.h"
 #include "game/world/Shipper.h"
 #include "game/world/StoreBoard.h"
-#include "game/world/FireExtinguisherRack.h"
 #include "game/world/TrashBin.h"
 
 namespace sl {
@@ -175,7 +175,8 @@ Routine StoreProperties::IE_Start() {
     trashBin = FindOrInstall(trashBinData, trashBinSpawnPos).As<TrashBin>();
     // Within one version, a kit that the player has thrown away stays gone.
     const auto isRack = [](const Ref<Pickable>& object) { return bool(object.As<FireExtinguisherRack>()); };
-    if (Refs().saveManager->isFirstSessionThisVersion && std::ranges::none_of(Refs().storeDatabase->spawnedPickables, isRack)) {
+    if (Refs().saveManager->isFirstSessionThisVersion &&
+        std::ranges::none_of(Refs().storeDatabase->spawnedPickables, isRack)) {
         FindOrInstall(fireExtinguisherKitData, fireExtinguisherKitSpawnPos);
     }
     FindOrInstall(cashierTableData, cashierTableSpawnPos);

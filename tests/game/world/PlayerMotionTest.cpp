@@ -31,6 +31,7 @@ TEST_F(PlayerMotion, GetsFromAcrossTheRoadToTheBackOfTheShopByTouch) {
 }
 
 TEST_F(PlayerMotion, KeysWalkWhereTheViewFacesUnlessInputIsDisabled) {
+    WalkTo(*this, {});
     Face(*this, 90, 60);
     const Vec3 start = Feet();
     Do("key w 0.5\nwait 0.2");

@@ -213,6 +213,7 @@ TEST(Burning, EatsUnitsAndThenWhatHoldsThem) {
     EXPECT_TRUE(carton && !shelf);
     EXPECT_EQ(game.UnitsOnDisplay(), 0);
     EXPECT_EQ(Refs().storeProperties->burning.size(), 1u);
+    carton->OnFireAlert(false);
     game.Do("check");
 }
 

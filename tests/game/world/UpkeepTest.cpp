@@ -1,3 +1,4 @@
+#include "engine/render/Outline.h"
 #include "game/core/DayNightCycleVipPro.h"
 #include "game/core/DaynightManager.h"
 #include "game/core/ItemSO.h"
@@ -10,7 +11,6 @@
 #include "game/world/Player.h"
 #include "game/world/StoreProperties.h"
 #include "game/world/TrashBin.h"
-#include "engine/render/Outline.h"
 #include "playtest/Mishaps.h"
 #include "playtest/Steering.h"
 #include "playtest/Stocking.h"
@@ -44,7 +44,9 @@ struct Upkeep : testing::Test, WholeGame {
 TEST_F(Upkeep, LitterLeavesTheScoreHoweverItGoes) {
     const std::function<void(Trash&)> ways[] = {
         [](Trash& trash) { trash.timeToAutoClean = 1; },
-        [](Trash& trash) { trash.transform->SetPosition({3, 0.2f, 0}); },
+        [](Trash& trash) {
+            trash.transform->SetPosition({3, 0.2f, 0});
+        },
         [](Trash& trash) { trash.health = 1, Ignite(trash).power = 10; },
         [](Trash& trash) { Destroy(trash.gameObject); },
         [](Trash& trash) { trash.transform->SetPosition(Store().trashBin->cap->Position() + kUp * 0.3f); },
@@ -87,7 +89,11 @@ TEST_F(Upkeep, TheBinTakesWhatIsAimedAtItButOnlyOneThingASecond) {
     EXPECT_TRUE(Store().trashes.empty());
 
     for (const float height : {0.1f, 0.9f}) {
-        Refs().storeDatabase->GetItem("Box20x20x20").Spawn(bin.cap->Position() + kUp * height, {})->Get<Pickable>()->GiveBody();
+        Refs()
+            .storeDatabase->GetItem("Box20x20x20")
+            .Spawn(bin.cap->Position() + kUp * height, {})
+            ->Get<Pickable>()
+            ->GiveBody();
     }
     Wait(0.9f);
     EXPECT_EQ(recycled, 2);

@@ -25,7 +25,8 @@ void StageDirty(Playtest& test, Arguments&, Json&) {
     StandFurniture("CleaningKit", layout::kCleaningKit);
     const layout::Room room = layout::kStarterRoom;
     for (int i = 0; i < kStagedLitter; ++i) {
-        const Vec3 place{Random().Range(room.west + 1, room.east - 1), 0, Random().Range(room.south + 1, room.north - 1)};
+        const Vec3 place{Random().Range(room.west + 1, room.east - 1), 0,
+                         Random().Range(room.south + 1, room.north - 1)};
         DropLitter(Navigation::NearestWalkable(place));
     }
     test.Run("bot start");

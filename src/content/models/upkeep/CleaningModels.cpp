@@ -40,15 +40,21 @@ void Tub(Joinery& m, Color color, Vec2 size, float bottom, float top, float tape
 void Rim(Joinery& m, Color color, Vec2 size, float y, float thickness) {
     for (const float side : {-1.f, 1.f}) {
         const Vec2 half = size / 2.f * side, inner = half - thickness * side;
-        m.Block(color, {-size.x / 2, y - thickness, std::min(half.y, inner.y)}, {size.x / 2, y, std::max(half.y, inner.y)});
-        m.Block(color, {std::min(half.x, inner.x), y - thickness, -size.y / 2}, {std::max(half.x, inner.x), y, size.y / 2});
+        m.Block(color, {-size.x / 2, y - thickness, std::min(half.y, inner.y)},
+                {size.x / 2, y, std::max(half.y, inner.y)});
+        m.Block(color, {std::min(half.x, inner.x), y - thickness, -size.y / 2},
+                {std::max(half.x, inner.x), y, size.y / 2});
     }
 }
 
 void Can(MeshBuilder& m) {
     m.Push({-0.09f, 0, 0}, {0, 0, -90}).Gloss(0.7f).Smooth(false);
-    m.Paint(kSteel).Lathe({}, {{0, 0}, {0.04f, 0}, {0.05f, 0.014f}}, 8).Lathe({}, {{0.05f, 0.166f}, {0.04f, 0.18f}, {0, 0.176f}}, 8);
-    m.Paint(kRed).Lathe({}, {{0.05f, 0.014f}, {0.05f, 0.05f}, {0.04f, 0.075f}}, 8).Lathe({}, {{0.045f, 0.115f}, {0.05f, 0.13f}, {0.05f, 0.166f}}, 8);
+    m.Paint(kSteel)
+        .Lathe({}, {{0, 0}, {0.04f, 0}, {0.05f, 0.014f}}, 8)
+        .Lathe({}, {{0.05f, 0.166f}, {0.04f, 0.18f}, {0, 0.176f}}, 8);
+    m.Paint(kRed)
+        .Lathe({}, {{0.05f, 0.014f}, {0.05f, 0.05f}, {0.04f, 0.075f}}, 8)
+        .Lathe({}, {{0.045f, 0.115f}, {0.05f, 0.13f}, {0.05f, 0.166f}}, 8);
     m.Paint(kPaper).Lathe({}, {{0.04f, 0.075f}, {0.034f, 0.092f}, {0.045f, 0.115f}}, 8).Pop();
     // Trodden on.
     m.Edit([](Vertex& v) { v.position.z += 0.02f - std::abs(v.position.x) * 0.3f; });
@@ -58,21 +64,28 @@ void BananaPeel(MeshBuilder& m) {
     m.Paint(0xFFD43B).Taper({0, -0.03f, 0}, {0.01f, 0.025f, 0}, 0.036f, 0.02f, 6);
     m.Paint(0x6B4A22).Taper({0.01f, 0.025f, 0}, {0.025f, 0.055f, 0}, 0.012f, 0.009f, 5);
     for (const float yaw : {10.f, 95.f, 190.f, 285.f}) {
-        m.Push({}, {0, yaw, 0}).Push({0, -0.028f, 0.07f}, {16, 0, 0}).Paint(0xFFD43B).Ellipsoid({}, {0.03f, 0.011f, 0.08f}, 6);
+        m.Push({}, {0, yaw, 0})
+            .Push({0, -0.028f, 0.07f}, {16, 0, 0})
+            .Paint(0xFFD43B)
+            .Ellipsoid({}, {0.03f, 0.011f, 0.08f}, 6);
         m.Paint(0x8A6A2A).Box({0, 0.002f, 0.072f}, {0.016f, 0.008f, 0.018f}).Pop().Pop();
     }
 }
 
 void PaperCup(MeshBuilder& m) {
     m.Push({-0.1f, 0, 0}, {0, 0, -90}).Paint(kPaper).Cone({}, 0.04f, 0.056f, 0.16f, 9);
-    m.Paint(0x12877A).Cone({0, 0.05f, 0}, 0.047f, 0.053f, 0.06f, 9).Paint(kRubber).Cylinder({0, 0.16f, 0}, 0.06f, 0.014f, 9);
+    m.Paint(0x12877A)
+        .Cone({0, 0.05f, 0}, 0.047f, 0.053f, 0.06f, 9)
+        .Paint(kRubber)
+        .Cylinder({0, 0.16f, 0}, 0.06f, 0.014f, 9);
     m.Paint(kRed).Tube({0, 0.17f, 0}, {0.015f, 0.23f, 0.01f}, 0.006f, 4).Pop();
 }
 
 void SnackBag(MeshBuilder& m) {
     m.Smooth(false).Gloss(0.7f).Paint(0x7B4FD8).Ellipsoid({}, {0.095f, 0.036f, 0.12f}, 7);
     m.Paint(kYellow).Ellipsoid({0, 0.002f, 0}, {0.052f, 0.042f, 0.052f}, 6);
-    for (const float side : {-1.f, 1.f}) m.Push({0, 0, side * 0.105f}, {side * 14, side * 8, 0}).Paint(kSteel).Box({}, {0.16f, 0.008f, 0.04f}).Pop();
+    for (const float side : {-1.f, 1.f})
+        m.Push({0, 0, side * 0.105f}, {side * 14, side * 8, 0}).Paint(kSteel).Box({}, {0.16f, 0.008f, 0.04f}).Pop();
     m.Edit([](Vertex& v) { v.position.y += 0.009f * std::sin(v.position.x * 70 + v.position.z * 45); });
 }
 
@@ -99,7 +112,8 @@ const DetailedMesh& BinLidMesh() {
         m.Gloss(0.35f);
         m.Block(kBinLid, {-0.36f, 0, -0.36f}, {0.36f, 0.045f, 0.36f}, 0.02f);
         m.Block(kBinLid.Shaded(1.12f), {-0.28f, 0.03f, -0.28f}, {0.28f, 0.075f, 0.28f}, 0.02f);
-        m.Paint(kYellow).Pipe({{-0.11f, 0.06f, 0.2f}, {-0.09f, 0.115f, 0.2f}, {0.09f, 0.115f, 0.2f}, {0.11f, 0.06f, 0.2f}}, 0.015f);
+        m.Paint(kYellow).Pipe(
+            {{-0.11f, 0.06f, 0.2f}, {-0.09f, 0.115f, 0.2f}, {0.09f, 0.115f, 0.2f}, {0.11f, 0.06f, 0.2f}}, 0.015f);
     });
     return mesh;
 }
@@ -114,12 +128,16 @@ const DetailedMesh& BucketMesh() {
         });
         // The wringer, and its lever.
         m.Block(Color::Hex(0x59626E), {0.11f, 0.3f, -0.17f}, {0.25f, 0.46f, 0.17f}, 0.02f);
-        m.Paint(kSteel).Tube({0.2f, 0.45f, -0.13f}, {0.25f, 0.68f, -0.13f}, 0.011f).Paint(kRubber).Tube({0.242f, 0.64f, -0.13f}, {0.264f, 0.74f, -0.13f}, 0.018f);
+        m.Paint(kSteel)
+            .Tube({0.2f, 0.45f, -0.13f}, {0.25f, 0.68f, -0.13f}, 0.011f)
+            .Paint(kRubber)
+            .Tube({0.242f, 0.64f, -0.13f}, {0.264f, 0.74f, -0.13f}, 0.018f);
         m.Push({0, 0.215f, 0.178f}, {5.6f, 0, 0});
         m.Dot(kBlue, {0, -0.015f, 0}, 0.045f);
         m.Triangle({0, 0.075f, 0}, {-0.04f, 0.006f, 0}, {0.04f, 0.006f, 0}).Pop();
         if (m.detailed) {
-            for (const Vec3& at : {Vec3(-0.17f, 0.3f, 0.1f), Vec3(-0.1f, 0.3f, 0.12f), Vec3(0.05f, 0.3f, 0.1f)}) m.Paint(kWhite).Sphere(at, 0.035f, 6);
+            for (const Vec3& at : {Vec3(-0.17f, 0.3f, 0.1f), Vec3(-0.1f, 0.3f, 0.12f), Vec3(0.05f, 0.3f, 0.1f)})
+                m.Paint(kWhite).Sphere(at, 0.035f, 6);
         }
         m.ShadeByHeight(0, 0.25f);
     });
@@ -136,7 +154,9 @@ const DetailedMesh& MopMesh() {
         for (int strand = 0; m.detailed && strand < 16; ++strand) {
             const float splay = 0.115f + strand % 3 * 0.012f, end = bottom + strand * 5 % 4 * 0.012f;
             m.Push({}, {0, strand * 22.5f, 0}).Paint(strand % 4 ? kPaper : Color::Hex(0x9CC7FF));
-            m.Pipe({{0, neck - 0.02f, 0.04f}, {0, neck - 0.09f, 0.08f}}, 0.016f, 5).Taper({0, neck - 0.085f, 0.079f}, {0.015f, end, splay}, 0.017f, 0.013f, 5).Pop();
+            m.Pipe({{0, neck - 0.02f, 0.04f}, {0, neck - 0.09f, 0.08f}}, 0.016f, 5)
+                .Taper({0, neck - 0.085f, 0.079f}, {0.015f, end, splay}, 0.017f, 0.013f, 5)
+                .Pop();
         }
     });
     return mesh;
