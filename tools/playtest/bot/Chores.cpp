@@ -1,0 +1,133 @@
+#include "playtest/bot/Chores.h"
+
+#include "content/level/Layout.h"
+#include "game/world/CleaningBucket.h"
+#include "game/world/CleaningMop.h"
+#include "game/world/Container.h"
+#include "game/world/FireExtinguisher.h"
+#include "game/world/FireExtinguisherRack.h"
+#include "game/world/FireObject.h"
+#include "game/world/Player.h"
+#include "game/world/StoreProperties.h"
+#include "game/world/Trash.h"
+#include "playtest/Steering.h"
+#include "playtest/bot/Handling.h"
+#include "playtest/bot/Shelving.h"
+
+namespace sl::bot {
+namespace {
+
+void ApproachMiddle(Playtest& test, const Component& thing) {
+    Approach(test, *thing.gameObject, MiddleOf(*thing.gameObject));
+}
+
+Ref<Trash> Litter() {
+    for (Ref<Trash> trash : Refs().storeProperties->trashes) {
+        if (!trash->IsCleaned() && StandingSpotFor(*trash->gameObject, MiddleOf(*trash->gameObject))) return trash;
+    }
+    return nullptr;
+}
+
+void WorkCarton(Playtest& test, const ItemBox& carton) {
+    if (carton.itemList.empty()) return Bin(test);
+    const Ref<ItemArea> face = FaceFor(*carton.productData);
+    face ? Unpack(test, face) : SetAside(test);
+}
+
+void WorkMop(Playtest& test) {
+    if (const Ref<Trash> trash = Litter()) {
+        ApproachMiddle(test, *trash);
+        Press(test, "clean");
+        return test.Wait(1.5f);
+    }
+    const auto buckets = Loose<CleaningBucket>([](const CleaningBucket& bucket) { return bucket.HaveRoom(); });
+    if (buckets.empty()) return SetAside(test);
+    ApproachMiddle(test, *buckets.front());
+    Press(test, "put");
+}
+
+void WorkExtinguisher(Playtest& test, Ref<FireExtinguisher> tank) {
+    if (tank->maxFuel <= 0) return Bin(test);
+    if (const auto& burning = Refs().storeProperties->burning; !burning.empty()) {
+        const Ref<FireObject> fire = burning.front()->gameObject->GetInChildren<FireObject>();
+        ApproachMiddle(test, *burning.front());
+        if (!tank->IsOpened()) Press(test, "openString");
+        test.WaitUntil([&] { return !fire; }, 10);
+        if (tank->IsOpened()) Press(test, "closeString");
+        return;
+    }
+    const auto racks = Loose<FireExtinguisherRack>([](const FireExtinguisherRack& rack) { return rack.HaveRoom(); });
+    if (racks.empty()) return SetAside(test);
+    ApproachMiddle(test, *racks.front());
+    Press(test, "put");
+}
+
+void WorkFurniture(Playtest& test, Ref<Pickable> piece) {
+    const auto place = piece.As<CleaningBucket>() ? layout::kCleaningKit.position + Vec3(0, 0, 1.6f) : FreeFloor();
+    place ? StandAt(test, *place) : SetAside(test);
+}
+
+bool LiftAny(Playtest& test, const auto& things) {
+    if (things.empty()) return false;
+    // From the top of the pile.
+    Lift(test, *std::ranges::max_element(things, {}, [](const auto& thing) { return thing->transform->Position().y; }));
+    return true;
+}
+
+}  // namespace
+
+bool PutAwayCarried(Playtest& test) {
+    const Ref<Pickable> carried = Refs().player->pickupObject;
+    if (!carried) return false;
+    if (const auto carton = carried.As<ItemBox>()) {
+        WorkCarton(test, *carton);
+    } else if (const auto tank = carried.As<FireExtinguisher>()) {
+        WorkExtinguisher(test, tank);
+    } else if (carried.As<CleaningMop>()) {
+        WorkMop(test);
+    } else if (carried.As<Placeable>()) {
+        WorkFurniture(test, carried);
+    } else {
+        Bin(test);
+    }
+    return true;
+}
+
+bool FetchDelivery(Playtest& test) {
+    const auto awaitsPlace = [](const Placeable& piece) {
+        return !piece.isStationary && piece.canSave && (dynamic_cast<const CleaningBucket*>(&piece) || FreeFloor());
+    };
+    // A gift on offer cannot be saved, and would cost an ad.
+    const auto needsWork = [](const ItemBox& carton) {
+        return carton.canSave && (carton.itemList.empty() || FaceFor(*carton.productData));
+    };
+    return LiftAny(test, Loose<Placeable>(awaitsPlace)) || LiftAny(test, Loose<ItemBox>(needsWork));
+}
+
+bool PriceSomething(Playtest& test) {
+    for (Ref<ItemArea> face : Faces()) {
+        if (!face->productData || face->productData->userSetPriced) continue;
+        SetPrice(test, face);
+        return true;
+    }
+    return false;
+}
+
+bool StartCleaning(Playtest& test) {
+    const Ref<Trash> trash = Litter();
+    if (!trash) return false;
+    const auto buckets = Loose<CleaningBucket>([](const CleaningBucket& bucket) { return !bucket.HaveRoom(); });
+    buckets.empty() ? Lift(test, trash) : Use(test, buckets.front());
+    return true;
+}
+
+bool StartFirefighting(Playtest& test) {
+    if (Refs().storeProperties->burning.empty()) return false;
+    std::vector<Ref<FireExtinguisher>> tanks;
+    Scene::Current().Root().ForEach<FireExtinguisher>([&](FireExtinguisher& tank) {
+        if (tank.maxFuel > 0) tanks.push_back(tank);
+    });
+    return LiftAny(test, tanks);
+}
+
+}  // namespace sl::bot

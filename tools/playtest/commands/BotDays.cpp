@@ -1,0 +1,145 @@
+#include "engine/core/Log.h"
+#include "game/computer/DaySumaryPanel.h"
+#include "game/core/DaynightManager.h"
+#include "game/core/GameManager.h"
+#include "game/customers/CashierTable.h"
+#include "game/hud/UIManager.h"
+#include "game/services/RemoteConfigControl.h"
+#include "game/world/Deliverer.h"
+#include "game/world/Player.h"
+#include "game/world/StoreProperties.h"
+#include "playtest/Checkout.h"
+#include "playtest/Fingers.h"
+#include "playtest/bot/Chores.h"
+#include "playtest/bot/Handling.h"
+#include "playtest/bot/Ordering.h"
+#include "playtest/bot/Plans.h"
+
+namespace sl::bot {
+namespace {
+
+constexpr int kMostSetbacks = 12;
+constexpr double kLongestDay = 2 * 3600;
+/// Longer than this with nothing to do, and a dialog may be covering the till.
+constexpr double kTillPatience = 20;
+constexpr size_t kBareShelves = 8;
+constexpr int kLastRestockHour = 18;
+constexpr int kSpareEnergy = 60;
+
+/// Restocks with the store closed, which stops the clock, then opens and serves until the night.
+class Shopkeeper {
+public:
+    explicit Shopkeeper(Playtest& playtest) : test(playtest) {}
+
+    /// Answers the state as the day ends.
+    Json KeepDay() {
+        const int day = Clock().days;
+        restocking = true;
+        const double giveUpAt = Time::UnscaledNow() + kLongestDay;
+        while (Clock().days == day || Clock().IsNight()) {
+            if (Time::UnscaledNow() > giveUpAt) FailCommand("the day never ended; last setback: " + lastSetback);
+            Attempt();
+            test.Run("check");
+        }
+        return test.Run("state");
+    }
+
+private:
+    static DaynightManager& Clock() { return *Refs().daynightManager; }
+    static StoreProperties& Store() { return *Refs().storeProperties; }
+
+    void Attempt() {
+        try {
+            if (!Serve()) {
+                GetFree(test);
+                Work();
+            }
+            setbacks = 0;
+        } catch (const std::exception& error) {
+            lastSetback = error.what();
+            Log::Info("The bot had a setback: {}", lastSetback);
+            if (++setbacks == kMostSetbacks) FailCommand("the bot is stuck: " + lastSetback);
+            test.Wait(1);
+        }
+    }
+
+    /// Stays at the till for as long as the day has no other work.
+    bool Serve() {
+        if (Store().cashierTables.empty() || Refs().player->pickupObject || Time::Scale() == 0) return false;
+        CashierTable& table = *Store().cashierTables.front();
+        const bool expecting = !table.Queue().empty() || !(restocking || NeedsRestock() || Clock().IsNight());
+        if (table.HaveCashierNPC() || !expecting || !Store().burning.empty()) return false;
+        if (!table.InCheckoutView()) {
+            GetFree(test);
+            EnterCheckout(test, table);
+            lastServed = Time::UnscaledNow();
+        } else if (ServeStep(test, table)) {
+            lastServed = Time::UnscaledNow();
+        } else if (Time::UnscaledNow() - lastServed < kTillPatience) {
+            test.Wait(0.25f);
+        } else {
+            GetFree(test);
+        }
+        return true;
+    }
+
+    static bool NeedsRestock() {
+        return Store().GetDisplayedItems().size() < kBareShelves && Clock().hours < kLastRestockHour &&
+               Refs().gameManager->customers.empty() && !ShoppingList().empty();
+    }
+
+    void Work() {
+        if (PutAwayCarried(test) || StartFirefighting(test)) return;
+        restocking |= NeedsRestock();
+        if (!restocking || Clock().IsNight()) return test.Wait(0.5f);
+        if (Store().isOpened) return SetStoreOpen(test, false);
+        if (FetchDelivery(test) || PriceSomething(test) || StartCleaning(test) || AwaitDelivery() || Shop()) return;
+        if (!Refs().gameManager->customers.empty()) return test.Wait(0.5f);
+        HireCashier();
+        GetFree(test);
+        SetStoreOpen(test, true);
+        restocking = !Store().isOpened;
+    }
+
+    bool AwaitDelivery() {
+        if (Refs().deliverer->Undelivered().empty()) return false;
+        if (Refs().storeDatabase->energy > 2 * kSpareEnergy) TryTap(test, "Delivery/ForEnergy");
+        test.Wait(1);
+        return true;
+    }
+
+    bool Shop() {
+        if (const auto upgrade = NextUpgrade()) {
+            BuyCard(test, upgrade->tab, upgrade->card);
+            return true;
+        }
+        const std::vector<Order> orders = ShoppingList();
+        if (!orders.empty()) BuyCart(test, orders);
+        return !orders.empty();
+    }
+
+    void HireCashier() {
+        const StoreDatabase& database = *Refs().storeDatabase;
+        if (database.storeLevel < Tuning().cashierMinLevel || database.energy < kSpareEnergy) return;
+        if (!Store().cashierTables.front()->HaveCashierNPC()) BuyCard(test, "ServicesTab", "Cashier");
+    }
+
+    Playtest& test;
+    bool restocking = true;
+    double lastServed = 0;
+    int setbacks = 0;
+    std::string lastSetback;
+};
+
+void KeepShop(Playtest& test, Arguments& args, Json& answer) {
+    test.Run("bot start");
+    Shopkeeper shopkeeper(test);
+    Json days = Json::Array();
+    for (int left = args.Whole(); left > 0; --left) days.Push(shopkeeper.KeepDay());
+    answer.Set("days", days);
+}
+
+const Command kBotDays{"bot days", "N", KeepShop};
+
+}  // namespace
+}  // namespace sl::bot
