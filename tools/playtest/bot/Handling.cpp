@@ -3,10 +3,10 @@
 #include <fmt/core.h>
 
 #include "game/core/InputManager.h"
-#include "game/world/TrashBin.h"
 #include "game/world/Player.h"
 #include "game/world/StoreBoard.h"
 #include "game/world/StoreProperties.h"
+#include "game/world/TrashBin.h"
 #include "playtest/Fingers.h"
 #include "playtest/Steering.h"
 

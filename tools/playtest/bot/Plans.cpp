@@ -51,7 +51,8 @@ float Spare() {
 /// The kind of furniture that the licensed products are shortest of; null when they have enough.
 const ItemSO* WantedFurniture() {
     std::map<std::string, int> shortage;
-    for (const ProductSO* product : LicensedProducts(true)) shortage[product->containerTypes[0]->name] += kFacesPerProduct;
+    for (const ProductSO* product : LicensedProducts(true))
+        shortage[product->containerTypes[0]->name] += kFacesPerProduct;
     for (Ref<Container> piece : Loose<Container>()) shortage[piece->itemData->name] -= int(piece->itemAreas.size());
     const auto worst = std::ranges::max_element(shortage, {}, [](const auto& entry) { return entry.second; });
     return worst->second > 0 ? &Refs().storeDatabase->GetItem(worst->first) : nullptr;

@@ -1,10 +1,11 @@
 #include "playtest/bot/Shelving.h"
 
 #include "content/level/Layout.h"
+#include "content/models/Packing.h"
 #include "game/computer/SetPricePanel.h"
 #include "game/core/Money.h"
 #include "game/hud/UIManager.h"
-#include "game/world/Container.h"
+#include "game/world/Fridge.h"
 #include "game/world/Player.h"
 #include "playtest/Fingers.h"
 #include "playtest/Steering.h"
@@ -17,12 +18,14 @@ constexpr float kMarkUp = 1.03f;
 /// Leaves a way through between neighbours, for when the wall behind them goes.
 constexpr float kPitch = 2.2f;
 constexpr float kAisle = 3, kWallGap = 0.6f, kEndGap = 2.4f;
+constexpr float kArmsLength = 1.4f;
 constexpr float kOwnSpace = 1.5f;
 
 void Front(Playtest& test, const ItemArea& face) {
-    const Vec3 middle = MiddleOf(*face.gameObject);
-    WalkTo(test, Flat(middle) + face.container->transform->Forward() * 1.3f);
-    AimAt(test, middle);
+    const Vec3 middle = MiddleOf(*face.gameObject), out = face.container->transform->Forward();
+    WalkTo(test, Flat(middle) + out * kArmsLength);
+    // The line to a low face's middle runs through the face above. A freezer's lie side by side, under the eye.
+    AimAt(test, face.container.As<Freezer>() ? middle + kUp * kFaceSize.y * 0.4f : middle + out * kFaceSize.z * 0.45f);
 }
 
 bool EditorIsOpen() {
@@ -77,6 +80,7 @@ void SetPrice(Playtest& test, Ref<ItemArea> face) {
     EnterNumber(test, TwoDecimals(face->productData->marketPrice * kMarkUp));
     Press(test, "Confirm");
     test.Wait(0.6f);
+    if (!face->productData->userSetPriced) FailCommand("another product was priced");
 }
 
 std::optional<Vec3> FreeFloor() {

@@ -139,6 +139,15 @@ void KeepShop(Playtest& test, Arguments& args, Json& answer) {
     answer.Set("days", days);
 }
 
+/// A sale that has been begun has to be seen through before the till lets go.
+bool LeaveTheTill(Playtest& test) {
+    for (Ref<CashierTable> table : Refs().storeProperties->cashierTables) {
+        if (table->InCheckoutView()) return TryTap(test, "leaveString") || ServeStep(test, *table);
+    }
+    return false;
+}
+
+const Hurdle kTill{LeaveTheTill};
 const Command kBotDays{"bot days", "N", KeepShop};
 
 }  // namespace

@@ -1,0 +1,29 @@
+#include <gmock/gmock.h>
+
+#include "support/Journals.h"
+#include "support/WholeGame.h"
+
+namespace sl {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+TEST(Bot, KeepsShopAtAProfitForFiveDays) {
+    WholeGame game;
+    game.Do("bot start\ngive Shelf -1.6 10.55");
+    const std::vector<Json> days = game.Do("bot days 5")["days"].Items();
+    EXPECT_GE(days.at(1)["licenses"].Int(), 2);
+    EXPECT_GE(days.at(4)["level"].Int(), 5);
+    EXPECT_GT(days.at(4)["cash"].Float(), 40);
+    EXPECT_GT(days.at(4)["checkouts"].Int(), 100);
+
+    const auto journal = game.DataDir() / "analytics.jsonl";
+    EXPECT_EQ(JournalParams(journal, "soft_currency_end_day").size(), 5u);
+    const auto bookings = JournalParams(journal, "soft_currency");
+    EXPECT_THAT(bookings, Contains(testing::AllOf(HasSubstr("\"Tax\""), HasSubstr("_out"))));
+    EXPECT_THAT(bookings, testing::Not(Contains(HasSubstr("Rewarded"))));
+}
+
+}  // namespace
+}  // namespace sl
