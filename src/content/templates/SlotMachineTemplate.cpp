@@ -120,7 +120,7 @@ void BuildSlotMachine(GameObject& object, const ItemSO& item) {
 
     machine.interactionPos = object.AddChild("PlayerSpot", kPlayerSpot, {0, 180, 0}).transform;
     // Turned aside, so that the screen shows to the left of the keypad.
-    machine.interactionCamera = object.AddChild("CloseUp", {0.1f, 1.5f, 1.5f}, {3, 214, 0});
+    machine.interactionCamera = object.AddChild("CloseUp", {0, 1.7f, 1.9f}, {6, 215, 0});
     machine.interactionCamera->SetActive(false);
     machine.interactionCamera->Add<Camera>().priority = kCloseUpPriority;
     AddMovingParts(object, machine);

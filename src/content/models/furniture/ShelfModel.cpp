@@ -96,8 +96,8 @@ void DressFarmhouse(Joinery& m, const Skin& skin, float half) {
 void DressMidnight(Joinery& m, const Skin& skin, float half) {
     m.Gloss(0.5f);
     AddSides(m, skin.frame, half, {{kRearZ, 0}, {kRailZ + 0.01f, 0}, {kRailZ + 0.01f, kHeight}, {kRearZ, kHeight}});
-    m.Block(skin.frame, {-half, kHeaderY + 0.04f, kRearZ}, {half, kHeight, kRailZ + 0.005f}, 0.006f);
-    const float z = kRailZ + 0.012f, middle = kHeight - 0.1f;
+    m.Block(skin.frame, {-half, kHeaderY, kRearZ}, {half, kHeight, kRailZ + 0.005f}, 0.006f);
+    const float z = kRailZ + 0.012f, middle = (kHeaderY + kHeight) / 2;
     m.Paint(0xFFD58A).Glow(1).Mirror([&] {
         m.Panel({half + kSide / 2, kHeight / 2, z}, {0.012f, kHeight - 0.1f});
         m.Panel({half / 2 + 0.02f, middle, z}, {half - 0.16f, 0.012f});
