@@ -36,8 +36,8 @@ void BuildGhost(GameObject& object, const Bounds& extent, const std::vector<Icon
 
 const MeshPtr& MarkerMesh() {
     static const MeshPtr mesh = [] {
-        constexpr Color kGlow = Color::Hex(0x5BE7C4);
-        constexpr float kEdge = 0.018f;
+        constexpr Color kGlow = Color::Hex(0x2BD98F);
+        constexpr float kEdge = 0.03f;
         MeshBuilder m;
         m.Glow(1).Paint(kGlow.WithAlpha(0.45f)).Plane({0, 0.01f, 0}, {1, 1});
         m.Paint(kGlow.WithAlpha(0.14f)).Box({0, 0.5f, 0}, Vec3(1), face::kBottom).Paint(kGlow);
