@@ -18,6 +18,18 @@ constexpr Vec3 kOtherSlot = kTankRackSlot * Vec3(-1, 1, 1);
 constexpr WorldSpace kDialCanvas{.size = {76, 50}};
 constexpr TextStyle kDialText{.size = 32, .weight = Weight::Black, .color = Color::Hex(0x1D2B3A)};
 
+/// Seen from behind and against flames, it has to open out early and stay white.
+ParticleStyle Foam() {
+    ParticleStyle foam = ParticleStyle::Spray();
+    foam.velocity.z = 5.5f;
+    foam.scatter = 1;
+    foam.startSize = 0.12f;
+    foam.endSize = 1.1f;
+    foam.startColor.a = 1;
+    foam.endColor.a = 0.15f;
+    return foam;
+}
+
 Text& AddDial(GameObject& tank) {
     GameObject& dial = tank.AddChild("Dial", kTankDial, {0, 180, 0});
     dial.Add<Canvas>(kDialCanvas);
@@ -43,7 +55,7 @@ void FurnishExtinguisher(ItemSO& item) {
 
         GameObject& nozzle = object.AddChild("Nozzle", kTankNozzle);
         tank.forcePos = nozzle.transform;
-        tank.particle = nozzle.Add<ParticleEmitter>(ParticleStyle::Spray(), false);
+        tank.particle = nozzle.Add<ParticleEmitter>(Foam(), false);
         tank.spraySound = nozzle.Add<AudioSource>();
         tank.spraySound->loop = tank.spraySound->positional = true;
     };

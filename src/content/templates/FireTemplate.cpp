@@ -23,10 +23,10 @@ private:
     void LateUpdate() override {
         // The root makes a young fire big enough to be noticed.
         const float growth = std::sqrt(transform->LocalScale().x);
-        const float size = growth * std::clamp(glm::length(reach) * 0.5f + 0.3f, 0.4f, 0.85f);
+        const float size = growth * std::clamp(glm::length(reach) * 0.6f + 0.5f, 0.6f, 1.2f);
         // A young fire licks at the surface; a grown one covers it.
         const Vec3 area = reach * Vec3(Lerp(0.45f, 1.05f, growth), 0.8f * growth, 1.1f);
-        Fit(*flames, ParticleStyle::Flames(), size, area, 0.4f + growth * (0.6f + 1.6f * glm::length(reach)));
+        Fit(*flames, ParticleStyle::Flames(), size, area, 0.4f + growth * (0.6f + 2 * glm::length(reach)));
         Fit(*smoke, ParticleStyle::Smoke(), std::max(size, 0.35f), area * 0.7f, 0.5f + 1.2f * growth);
         Fit(*embers, Embers(), 1, area, growth);
     }
@@ -50,7 +50,7 @@ private:
         style.endSize *= size;
         // Upward, however what burns has fallen.
         style.velocity = glm::conjugate(emitter.transform->Rotation()) * style.velocity * size;
-        style.acceleration *= size;
+        style.acceleration *= size / 2;
         emitter.style = style;
     }
 };

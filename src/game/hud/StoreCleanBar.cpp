@@ -54,6 +54,8 @@ void StoreCleanBar::Update() {
         std::ranges::any_of(Refs().storeDatabase->allStores, [](const auto& any) { return !any->burning.empty(); });
     if (burning == fireAlert->ActiveSelf()) return;
     fireAlert->SetActive(burning);
+    // The alert is a part of the bar, which a store that has had no litter is not showing.
+    if (burning) bar->SetActive(true);
     ShowState();
 }
 

@@ -5,6 +5,7 @@
 #include "game/core/SaveManager.h"
 #include "game/core/SceneReferences.h"
 #include "game/core/StoreDatabase.h"
+#include "game/customers/NPC.h"
 #include "game/world/CleaningBucket.h"
 #include "game/world/FireExtinguisher.h"
 #include "game/world/FireExtinguisherRack.h"
@@ -177,6 +178,29 @@ TEST_F(Upkeep, ASmokerStartsTheFireThatIsDue) {
     Refs().daynightManager->SetDays(8);
     Store().hardPointForFire = 0;
     EXPECT_TRUE(WaitUntil([] { return Store().fireToday; }, 90));
+}
+
+TEST_F(Upkeep, TheQueueFleesAFireAndComesBackOnceItIsOut) {
+    Do("stage stocked");
+    Ref<NPC> first;
+    const auto findFirst = [&] {
+        Scene::Current().Root().ForEach<NPC>([&](NPC& npc) {
+            if (npc.queueIndex == 0) first = npc;
+        });
+        return bool(first);
+    };
+    // Nobody scans, so whoever is first waits at the counter.
+    ASSERT_TRUE(WaitUntil(findFirst, 90));
+    Wait(12);
+    const Vec3 place = first->transform->Position();
+    FireObject& fire = Ignite(*Store().containersList[0]);
+    fire.power = 10;
+    Wait(8);
+    EXPECT_FALSE(Store().IsInBoundary(first->transform->Position()));
+    fire.power = 0;
+    fire.Extinguish();
+    Wait(15);
+    EXPECT_LT(glm::distance(first->transform->Position(), place), 0.4f);
 }
 
 }  // namespace
