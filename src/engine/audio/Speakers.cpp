@@ -2,6 +2,8 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 
@@ -31,6 +33,17 @@ unsigned MakeBuffer(const Sound& sound) {
     return buffer;
 }
 
+/// On a machine with no sound card the drivers print a page of complaints, which would bury the game's own messages.
+ALCdevice* OpenDeviceQuietly() {
+    const int usual = dup(STDERR_FILENO), nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(usual, STDERR_FILENO);
+    close(usual);
+    close(nowhere);
+    return device;
+}
+
 bool Sounding(ALuint source) {
     ALint state = 0;
     alGetSourcei(source, AL_SOURCE_STATE, &state);
@@ -49,7 +62,7 @@ void Adjust(ALuint source, const Voice& voice, const Speakers::Listener& listene
 }  // namespace
 
 std::unique_ptr<Speakers> Speakers::Open() {
-    ALCdevice* device = alcOpenDevice(nullptr);
+    ALCdevice* device = OpenDeviceQuietly();
     ALCcontext* context = device ? alcCreateContext(device, nullptr) : nullptr;
     if (!context) {
         if (device) alcCloseDevice(device);
