@@ -50,7 +50,7 @@ LanguagePanel& BuildLanguagePicker(GameObject& root) {
         choice.deselected = LanguageFace(button->face, kLanguages[i], false);
         panel.btnList.push_back(choice);
     }
-    PillButton(dialog.body, "Continue", "language.continue", theme::kAction, Fit().AtLeast(420))
+    PillButton(dialog.body, "Continue", "language.continue", theme::kAction, Fit().AtLeast(420, theme::kControlSize))
         ->clicked.Subscribe(panel, &LanguagePanel::Close);
     return panel;
 }
@@ -66,10 +66,10 @@ ChangeStoreName& BuildStoreNameDialog(GameObject& root) {
     naming.storeNameInput->maxLength = kLongestStoreName;
 
     auto confirm =
-        PillButton(dialog.body, "Confirm", "storeName.confirm", theme::kAction, Fit().AtLeast(420), Icon::Check);
+        PillButton(dialog.body, "Confirm", "storeName.confirm", theme::kAction, Fit().AtLeast(420, theme::kControlSize), Icon::Check);
     confirm->clicked.Subscribe(naming, [&naming] { naming.Confirm(false); });
     naming.confirmNormal = confirm->gameObject;
-    auto rename = PillButton(dialog.body, "Rename", "storeName.rename", theme::kAction, Fit().AtLeast(420), Icon::Ad);
+    auto rename = PillButton(dialog.body, "Rename", "storeName.rename", theme::kAction, Fit().AtLeast(420, theme::kControlSize), Icon::Ad);
     rename->clicked.Subscribe(naming, [&naming] { naming.Confirm(true); });
     naming.confirmRW = rename->gameObject;
     return naming;

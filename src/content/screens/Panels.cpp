@@ -28,7 +28,7 @@ DialogParts PopUp(GameObject& root, const std::string& name, int order, const Lo
 }
 
 Ref<Button> DismissButton(const DialogParts& dialog, const LocalizedString& text) {
-    auto button = PillButton(dialog.body, "OK", text, theme::kAction, Fit().AtLeast(360));
+    auto button = PillButton(dialog.body, "OK", text, theme::kAction, Fit().AtLeast(360, theme::kControlSize));
     button->clicked.Subscribe(*button, [panel = dialog.root] { ClosePanel(*panel); });
     return button;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "game/core/GameManager.h"
+#include "game/core/SaveManager.h"
 #include "game/core/SceneReferences.h"
 #include "game/services/AdsManagerAdmob.h"
 #include "game/services/DaysAndSessionsCounter.h"
@@ -180,6 +181,7 @@ TEST(AdsOnScreen, TheBannerObeysNoAdsEvenWhenItLoadsLaterAndOutlivesAReload) {
     game.Do("wait 0.1\ntap Banner\ntap Corner/Close\nwait 0.1");
     EXPECT_TRUE(ReachControl("Banner"));
 
+    Refs().saveManager->SaveWorldThisFrame();
     Scene::Current().Reload();
     game.Do("bot start\ntap Banner");
 }

@@ -1,4 +1,5 @@
 #include "game/services/AdsManagerAdmob.h"
+#include "engine/ui/Inspection.h"
 #include "playtest/Fingers.h"
 
 namespace sl {
@@ -14,8 +15,16 @@ void RequestAd(Playtest& test, Arguments& args, Json&) {
     test.Frames();
 }
 
+/// An ad with a countdown goes by itself, and may have a reward to pay.
+bool CloseBannerPage(Playtest& test) {
+    const auto countsDown = [](const VisibleText& text) { return text.object->Path().ends_with("Countdown/Status"); };
+    return std::ranges::none_of(VisibleTexts(), countsDown) && TryTap(test, "Ad/Corner/Close");
+}
+
 const Command kAd{"ad", "interstitial|rewarded", RequestAd};
 const Hurdle kRating{[](Playtest& test) { return TryTap(test, "RateBox/Window/Header/Close"); }};
+const Hurdle kBannerPage{CloseBannerPage};
+const Hurdle kGiftClaim{[](Playtest& test) { return TryTap(test, "GiftClaim/Window/Body/Buttons/Claim"); }};
 const Hurdle kConsent{[](Playtest& test) { return TryTap(test, "Answers/Accept"); }};
 const Hurdle kFullScreenAd{[](Playtest& test) { return TryTap(test, "Corner/Close"); }};
 
