@@ -65,11 +65,12 @@ ChangeStoreName& BuildStoreNameDialog(GameObject& root) {
     naming.storeNameInput = InputField(dialog.body, "Name", "storeName.placeholder", Wide());
     naming.storeNameInput->maxLength = kLongestStoreName;
 
-    auto confirm =
-        PillButton(dialog.body, "Confirm", "storeName.confirm", theme::kAction, Fit().AtLeast(420, theme::kControlSize), Icon::Check);
+    auto confirm = PillButton(dialog.body, "Confirm", "storeName.confirm", theme::kAction,
+                              Fit().AtLeast(420, theme::kControlSize), Icon::Check);
     confirm->clicked.Subscribe(naming, [&naming] { naming.Confirm(false); });
     naming.confirmNormal = confirm->gameObject;
-    auto rename = PillButton(dialog.body, "Rename", "storeName.rename", theme::kAction, Fit().AtLeast(420, theme::kControlSize), Icon::Ad);
+    auto rename = PillButton(dialog.body, "Rename", "storeName.rename", theme::kAction,
+                             Fit().AtLeast(420, theme::kControlSize), Icon::Ad);
     rename->clicked.Subscribe(naming, [&naming] { naming.Confirm(true); });
     naming.confirmRW = rename->gameObject;
     return naming;

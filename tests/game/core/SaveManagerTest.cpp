@@ -84,6 +84,8 @@ TEST(Loading, ReloadingTheSceneLeaksNothing) {
     WholeGame game({}, Returning({{"fullads_enable", 0}}));
     game.Do("ads none");
     const auto objectsAfterReload = [&] {
+        // What is on the street is left to chance.
+        Random() = Rng();
         Scene::Current().Reload();
         game.Frames(3);
         return Object::LiveCount();

@@ -1,5 +1,5 @@
-#include "game/services/AdsManagerAdmob.h"
 #include "engine/ui/Inspection.h"
+#include "game/services/AdsManagerAdmob.h"
 #include "playtest/Fingers.h"
 
 namespace sl {
