@@ -22,7 +22,7 @@ void Turn(Playtest& test, std::string_view control) {
 
 void OpenList(Playtest& test, std::string_view page, std::string_view list) {
     if (!Refs().uiManager->pcPanel->IsOpening()) Turn(test, "Shortcuts/Shop");
-    if (TryTap(test, "CartPanel/Outside")) test.Wait(kPageSeconds);
+    if (TryTap(test, "Head/Back")) test.Wait(kPageSeconds);
     Turn(test, page);
     Turn(test, list);
 }
