@@ -39,7 +39,7 @@ Ref<GameObject> LanguageFace(Node button, const Language& language, bool selecte
 
 LanguagePanel& BuildLanguagePicker(GameObject& root) {
     const DialogParts dialog = PopUp(root, "LanguagePanel", order::kLanguage, "language.title",
-                                     {.width = 1040, .icon = Icon::Language, .closable = false});
+                                     {.width = 1040, .icon = Icon::Language, .closable = false}, kFullScreen);
     auto& panel = dialog.root->Add<LanguagePanel>();
     auto grid = Grid(Group(dialog.body, "Languages", Wide()), 2, {.gap = 20, .padding = {0, 8}});
     for (int i = 0; i < int(kLanguages.size()); ++i) {

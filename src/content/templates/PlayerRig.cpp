@@ -4,6 +4,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/render/Camera.h"
 #include "game/core/Layers.h"
+#include "game/core/PCBuildManager.h"
 #include "game/core/SceneReferences.h"
 #include "game/world/CameraController.h"
 #include "game/world/Player.h"
@@ -63,7 +64,9 @@ void BuildPlayer(GameObject& root, SceneReferences& refs) {
     look.cameraTarget = view;
     look.targetYaw = layout::kPlayerStart.yaw;
 
-    head.Add<Camera>().fieldOfView = kFieldOfView;
+    auto& camera = head.Add<Camera>();
+    camera.fieldOfView = kFieldOfView;
+    body.Add<PCBuildManager>().virtualCamera = camera;
     Scene::Get<MainCamera>().firstPersonLayers = layer::kFirstPerson;
     AddHeadBob(head, movement);
     AddHandSway(hands, movement);

@@ -6,7 +6,9 @@
 #include "game/computer/StorePanel.h"
 #include "game/core/SceneReferences.h"
 #include "game/core/StoreDatabase.h"
+#include "game/hud/InfoBar.h"
 #include "game/hud/UIManager.h"
+#include "game/hud/effects/UIFadeZoomIn.h"
 #include "game/world/StoreProperties.h"
 
 namespace sl {
@@ -58,6 +60,10 @@ Panel& AddPage(PCScreenManager& screen, Node bar, Node desk, const std::string& 
 void BindShortcuts(UIManager& hud) {
     auto& shop = hud.shopBtn->gameObject->Add<ShopBtn>();
     hud.shopBtn->clicked.Subscribe(shop, &ShopBtn::OpenPC);
+    // The energy is out of the way while the computer is open, so its plate can be the shortcut to the bank.
+    Tappable(hud.infoBar->energyBox)->clicked.Subscribe(shop, [&hud, &shop] {
+        if (hud.shopBtn->Interactable() && hud.overlay->IsOpen()) shop.OpenPCBank();
+    });
     hud.decorBtn->clicked.Subscribe(shop, &ShopBtn::OpenPCDecor);
 }
 

@@ -10,7 +10,7 @@ using namespace ui;
 
 namespace {
 
-constexpr float kToastWidth = 720;
+constexpr float kToastWidth = 680;
 
 struct Step {
     Icon icon;
@@ -32,11 +32,11 @@ Ref<GameObject> Lesson(GameObject& root, const std::string& name, const Localize
 
 void BuildToast(GameObject& root, UIManager& ui) {
     auto plate = Patch(ScreenCanvas(root, "ToastCanvas", order::kToast), "Toast", kDeepPlate,
-                       At(Anchor::Top, {0, kBelowTopRow - 48}).AtMost(kToastWidth), 32);
+                       At(Anchor::Top, {0, kBelowTopRow + 8}).AtMost(kToastWidth), 32);
     auto row = Row(plate, {.padding = {24, 18, 32, 18}});
     auto icon = Symbol(row, "Icon", Icon::Info);
     auto& toast = row->Add<Notification>();
-    toast.notiText = Label(row, "Text", {}, theme::kPlateLabel.Wrapped().Left());
+    toast.notiText = Label(row, "Text", {}, theme::kPlateHeading.Sized(34).Wrapped().Left());
     toast.shown.Subscribe(toast, [icon](Color color) {
         icon->SetIcon(color == kGreen ? Icon::CheckCircle : color == kRed ? Icon::Warning : Icon::Info);
         icon->SetColor(color);

@@ -18,7 +18,7 @@ constexpr float kContextSize = 156;
 constexpr Vec2 kContextCorner{-48, 264};
 constexpr int kContextSlots = 4;
 constexpr float kInspectorIcon = 115;
-constexpr float kHintWidth = 780;
+constexpr float kHintWidth = 880;
 
 constexpr ButtonImageSO kContextIcons{
     .throwIcon = Icon{0xEA33},
@@ -114,7 +114,7 @@ void ContextButtonTemplate(GameObject& object) {
     object.name = "Action";
     object.Add<Rect>(Sized(kContextSize, kContextSize));
     auto& button = object.Add<InteractionButton>();
-    auto tile = TileButton(object, "Button", Icon::Touch, {}, theme::kBrand, Fill());
+    auto tile = TileButton(object, "Button", Icon::Touch, {}, theme::kAction, Fill());
     tile->pressed.Subscribe(button, &InteractionButton::PointerDown);
     tile->released.Subscribe(button, &InteractionButton::PointerUp);
     button.control = tile->gameObject;
@@ -131,7 +131,7 @@ InteractionTutorial& BuildTutorialMask(GameObject& hud) {
     box->Add<SortOverride>(order::kTutorialMask);
     auto& mask = box->Add<InteractionTutorial>();
     Scrim(box);
-    auto words = Column(box, "Words", At(Anchor::Center, {-160, 40}).Width(760), {.gap = 32});
+    auto words = Column(box, "Words", At(Anchor::Center, {0, 160}).Width(1200), {.gap = 32});
     Label(words, "Text", "hud.tryButton", theme::kOutlined.Sized(48).Wrapped(), Wide());
     PillButton(words, "Skip", "hud.skip", theme::kSlate, Fit(), Icon::Skip)
         ->clicked.Subscribe(mask, &InteractionTutorial::Skip);

@@ -89,10 +89,10 @@ InfoBar& BuildInfoBar(GameObject& hud) {
 StoreCleanBar& BuildCleanBar(Node layer) {
     auto box = Group(layer, "Cleanliness", FromLeft(kCleanLeft, kCleanWidth));
     auto& clean = box->Add<StoreCleanBar>();
-    clean.bar = Row(Patch(box, "Plate", kDeepPlate.WithAlpha(0.88f), Fill()), {.gap = 14, .padding = {20, 8}});
+    clean.bar = Row(Plate(box, "Plate", Fill()), {.gap = 14, .padding = {20, 8}});
     clean.icon = Symbol(clean.bar, "Icon", Icon::Broom);
     auto progress = Column(clean.bar, "Progress", Grow(), {.gap = 4, .align = Anchor::Left});
-    clean.status = Label(progress, "Status", {}, theme::kPlateLabel.Sized(32), Fit());
+    clean.status = Label(progress, "Status", {}, theme::kPlateLabel.Sized(32).Outlined(3, kBlack), Fit());
     clean.statusJiggle = clean.status->gameObject->Add<Jiggle>();
     clean.statusJiggle->deltaSize = 0.06f;
     clean.fg = Gauge(progress, kWhite);

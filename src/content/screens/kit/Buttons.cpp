@@ -44,7 +44,8 @@ Ref<Button> BlankButton(Node parent, std::string name, Color color, const RectPl
 
 Ref<Button> PillButton(Node parent, std::string name, const LocalizedString& text, Color color, const RectPlace& place,
                        Icon icon) {
-    const RectPlace fitted = place.OrSize(RectPlace::kFit, theme::kControlSize).AtLeast(theme::kControlSize);
+    RectPlace fitted = place.OrSize(RectPlace::kFit, theme::kControlSize).AtLeast(theme::kControlSize);
+    if (fitted.size.y == RectPlace::kFit) fitted.size.y = theme::kControlSize;
     const auto button = BlankButton(parent, std::move(name), color, fitted, 32);
     // A button that was given its width keeps all of that for its words.
     const bool hugs = fitted.size.x == RectPlace::kFit && fitted.grow == 0;
