@@ -24,7 +24,7 @@ constexpr float kNearEnough = 0.08f, kCornerRadius = 0.2f;
 constexpr float kSlowingDistance = 0.6f;
 constexpr int kFramesPerPlan = 20;
 constexpr float kPatienceSeconds = 4;
-constexpr float kReach = 2.4f;
+constexpr float kElbowRoom = 0.8f, kStandingRange = 2.4f;
 constexpr float kAimTolerance = 0.25f;
 
 /// A finger that is down for as long as this lives, so that a failed command leaves none on the screen.
@@ -59,7 +59,7 @@ bool CanReach(const GameObject& object, Vec3 point, Vec3 from) {
     const auto hit = Physics::Raycast(eye, point - eye, glm::distance(eye, point), Refs().player->interactableLayers,
                                       Triggers::Ignore);
     const bool inSight = !hit || hit->gameObject->IsUnder(object) || object.IsUnder(*hit->gameObject);
-    return inSight && glm::length(Flat(point - from)) <= kReach;
+    return inSight && glm::length(Flat(point - from)) <= kStandingRange;
 }
 
 /// Holds the stick towards one corner of the way after another.
@@ -180,7 +180,8 @@ std::optional<Vec3> StandingSpotFor(const GameObject& object, Vec3 point) {
             const Vec3 side = Euler(0, object.transform->Yaw() + turn, 0) * kForward;
             const Vec3 spot = Navigation::NearestWalkable(point + side * distance);
             const auto length = CanReach(object, point, spot) ? Navigation::PathLength(Feet(), spot) : std::nullopt;
-            if (!length) continue;
+            // From nearer than this, the player would be shoving what lies loose.
+            if (!length || glm::length(Flat(spot - point)) < kElbowRoom) continue;
             const float frontness = glm::dot(Normalized(Flat(spot - point)), object.transform->Forward());
             const float cost =
                 *length - kFrontWorth * frontness + kNearWorth * std::abs(glm::length(Flat(spot - point)) - 1.5f);

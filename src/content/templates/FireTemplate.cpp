@@ -25,7 +25,7 @@ private:
         const float growth = std::sqrt(transform->LocalScale().x);
         const float size = growth * std::clamp(glm::length(reach) * 0.6f + 0.5f, 0.6f, 1.2f);
         // A young fire licks at the surface; a grown one covers it.
-        const Vec3 area = reach * Vec3(Lerp(0.45f, 1.05f, growth), 0.8f * growth, 1.1f);
+        const Vec3 area = reach * Vec3(Lerp(0.45f, 1.05f, growth), 0.8f * growth, 1.3f);
         Fit(*flames, ParticleStyle::Flames(), size, area, 0.4f + growth * (0.6f + 2 * glm::length(reach)));
         Fit(*smoke, ParticleStyle::Smoke(), std::max(size, 0.35f), area * 0.7f, 0.5f + 1.2f * growth);
         Fit(*embers, Embers(), 1, area, growth);

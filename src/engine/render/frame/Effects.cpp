@@ -48,20 +48,29 @@ void AddLampHalos(const View& view, Mesh& mesh) {
     }
 }
 
-void AddParticles(const View& view, Mesh& mesh) {
+static void AddEmitter(const View& view, const ParticleEmitter& emitter, Mesh& mesh) {
     constexpr float kFadeIn = 0.08f, kFadeOut = 0.2f, kFlameLean = 0.08f;
-    for (const ParticleEmitter* emitter : ParticleEmitter::All()) {
-        const ParticleStyle& style = emitter->style;
-        for (const ParticleEmitter::Particle& particle : emitter->Particles()) {
-            const float radius = Lerp(style.startSize, style.endSize, particle.age) * particle.scale / 2;
-            if (!view.Sees(particle.position, radius)) continue;
-            Color color = Lerp(style.startColor, style.endColor, particle.age);
-            color.a *= Clamp01(std::min(particle.age / kFadeIn, (1 - particle.age) / kFadeOut));
-            const float roll =
-                style.shape == ParticleShape::Flame ? particle.roll * kFlameLean : particle.roll + particle.age;
-            const Quat facing = view.rotation * glm::angleAxis(roll, kForward);
-            AddStamp(mesh, Stamp(style.shape), particle.position, facing * kRight * radius, facing * kUp * radius,
-                     color, style.additive);
+    const ParticleStyle& style = emitter.style;
+    for (const ParticleEmitter::Particle& particle : emitter.Particles()) {
+        const float radius = Lerp(style.startSize, style.endSize, particle.age) * particle.scale / 2;
+        if (!view.Sees(particle.position, radius)) continue;
+        Color color = Lerp(style.startColor, style.endColor, particle.age);
+        color.a *= Clamp01(std::min(particle.age / kFadeIn, (1 - particle.age) / kFadeOut));
+        const float roll =
+            style.shape == ParticleShape::Flame ? particle.roll * kFlameLean : particle.roll + particle.age;
+        const Quat facing = view.rotation * glm::angleAxis(roll, kForward);
+        AddStamp(mesh, Stamp(style.shape), particle.position, facing * kRight * radius, facing * kUp * radius, color,
+                 style.additive);
+    }
+}
+
+void AddParticles(const View& view, Mesh& mesh) {
+    // Particles are not sorted, but the spray from a tank in the hands has to cover the flames that it is aimed at.
+    constexpr float kArmsLength = 1.3f;
+    for (const bool inHand : {false, true}) {
+        for (const ParticleEmitter* emitter : ParticleEmitter::All()) {
+            const bool near = glm::distance(emitter->transform->Position(), view.eye) < kArmsLength;
+            if (near == inHand) AddEmitter(view, *emitter, mesh);
         }
     }
 }
