@@ -36,16 +36,26 @@ std::vector<ProductSO*> LicensedProducts(bool ownedOnly) {
     return products;
 }
 
+ProductSO* NextSuitable(const ItemArea& face, const std::vector<ProductSO*>& products, size_t& next) {
+    for (size_t tried = 0; tried < products.size(); ++tried) {
+        ProductSO* product = products[next++ % products.size()];
+        if (face.Accepts(*product)) return product;
+    }
+    return nullptr;
+}
+
+void StockFace(ItemArea& face, ProductSO& product, int units) {
+    if (!product.userSetPriced) product.SetPrice(product.marketPrice);
+    std::vector<int> slots(units);
+    std::iota(slots.begin(), slots.end(), 0);
+    face.Stock(product, slots);
+}
+
 void FillFaces(Container& container, const std::vector<ProductSO*>& products, size_t& next) {
     for (const Ref<ItemArea>& face : container.itemAreas) {
-        for (size_t tried = 0; tried < products.size() && !face->productData; ++tried) {
-            ProductSO& product = *products[next++ % products.size()];
-            if (!face->Accepts(product)) continue;
-            if (!product.userSetPriced) product.SetPrice(product.marketPrice);
-            std::vector<int> slots(face->Capacity(product));
-            std::iota(slots.begin(), slots.end(), 0);
-            face->Stock(product, slots);
-        }
+        if (face->productData) continue;
+        if (ProductSO* product = NextSuitable(*face, products, next))
+            StockFace(*face, *product, face->Capacity(*product));
     }
 }
 

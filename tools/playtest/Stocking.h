@@ -23,8 +23,11 @@ Placeable& StandFurniture(std::string_view key, layout::Spot spot);
 /// The products of the owned licenses, or of all of them.
 std::vector<ProductSO*> LicensedProducts(bool ownedOnly);
 
-/// Fills each empty face with the next of `products` that suits it, starting from `next`, which it moves on.
-/// A product that has no price yet gets the market's.
+/// The first of `products` that suits an empty face, starting from `next`, which it moves on. Null if none does.
+ProductSO* NextSuitable(const ItemArea& face, const std::vector<ProductSO*>& products, size_t& next);
+/// Of an empty face. A product that has no price yet gets the market's.
+void StockFace(ItemArea& face, ProductSO& product, int units);
+/// Fills each empty face with the next suitable product.
 void FillFaces(Container& container, const std::vector<ProductSO*>& products, size_t& next);
 
 }  // namespace sl

@@ -58,7 +58,7 @@ public:
 /// After dark, lights a pool of the outdoors below its object. Lamps are not meant to move.
 class Lamp final : public Listed<Lamp> {
 public:
-    Color color{1.0f, 0.76f, 0.42f};
+    Color color{0.85f, 0.62f, 0.3f};
     /// Of the pool.
     float radius = 6;
     /// The width of the glow around the lamp itself; 0 for none.
