@@ -31,15 +31,12 @@ Ref<Text> Total(Node panel, Icon icon, const LocalizedString& text, Color color)
     return Label(panel, "Amount", {}, theme::kPlateTitle.Sized(112, 50).Colored(color), Wide().Height(140));
 }
 
-Ref<GameObject> Board(GameObject& slot, std::string name, Icon icon, const LocalizedString& title) {
+Ref<GameObject> Board(GameObject& slot, std::string name) {
     auto board =
         Column(Card(slot, std::move(name),
                     At(Anchor::BottomRight, {-theme::kMargin, theme::kMargin}).Width(kBoardWidth), theme::kPaper),
                {.gap = 12, .padding = 20});
     board->SetActive(false);
-    auto heading = Row(board, "Heading", Wide().Height(52), {.gap = 12});
-    Symbol(heading, "Icon", icon, theme::kBrandText);
-    Label(heading, "Title", title, theme::kHeading.Colored(theme::kBrandText));
     return board;
 }
 
@@ -53,7 +50,10 @@ void MoneyButton(Node row, CashBoard& board, int index) {
 }
 
 CashBoard& BuildCashBoard(GameObject& slot) {
-    auto body = Board(slot, "CashBoard", Icon::Cash, "checkout.giveChange");
+    auto body = Board(slot, "CashBoard");
+    auto heading = Row(body, "Heading", Wide().Height(52), {.gap = 12});
+    Symbol(heading, "Icon", Icon::Cash, theme::kBrandText);
+    Label(heading, "Title", "checkout.giveChange", theme::kHeading.Colored(theme::kBrandText));
     auto& board = body->Add<CashBoard>();
     int index = 0;
     for (const int count : {2, 3, 5}) {
@@ -71,10 +71,12 @@ CashBoard& BuildCashBoard(GameObject& slot) {
 }
 
 CreditCardBoard& BuildCardBoard(GameObject& slot) {
-    auto body = Board(slot, "CardBoard", Icon::Card, "checkout.enterTotal");
+    auto body = Board(slot, "CardBoard");
     auto& board = body->Add<CreditCardBoard>();
     board.price = NumberPad(body, {board, &CreditCardBoard::AddValue}, {board, &CreditCardBoard::DeleteDigit},
                             {board, &CreditCardBoard::OK});
+    // Above a banner, there is no room for a heading.
+    Label(board.price->gameObject->Parent(), "Prompt", "checkout.enterTotal", theme::kPlateCaption, At(Anchor::Left, {24, 0}));
     return board;
 }
 
