@@ -5,6 +5,7 @@
 #include "game/customers/CashierTable.h"
 #include "game/customers/ChangeTray.h"
 #include "game/customers/MoneyReceiveMethod.h"
+#include "game/services/AdsManagerAdmob.h"
 #include "game/services/RemoteConfigControl.h"
 #include "game/world/Item.h"
 #include "playtest/Checkout.h"
@@ -182,6 +183,31 @@ TEST_F(CheckoutTest, AShiftBoughtOutsideRunsOnlyWhileOpenAndSurvivesRelaunches) 
     EXPECT_TRUE(Table().HaveCashierNPC());
     EXPECT_EQ(Table().cashierTimeLeft, left);
     EXPECT_EQ(Table().cashierNPC->wardrobe->Worn(), 2);
+}
+
+TEST_F(CheckoutTest, AnAdAndTheComputerEachHireACashierForTheNextTable) {
+    Refs().storeDatabase->SetLevel(Tuning().cashierMinLevel);
+    game.Do("give CashierTable 1 7 90\nads ready\nwalk 7.6 0.4\nwait 3");
+    ASSERT_TRUE(game.WaitUntil([] { return AdsManagerAdmob::instance->IsRewardedAdsReady(); }, 70));
+    game.Do("aim CashierForAd\nkey F 0.1\nwait 7");
+    EXPECT_NEAR(Table().cashierTimeLeft, 300, 5);
+    EXPECT_FALSE(Store().cashierTables.at(1)->HaveCashierNPC());
+    game.Do("cheat level 20\ncheat energy 500\ntap Shop\nwait 1\ntap ManageTab\nwait 0.8\ntap ServicesTab\nwait 0.8\ntap Cashier/Foot/Buy");
+    EXPECT_FALSE(Store().CheckForCashier());
+}
+
+TEST_F(CheckoutTest, ATableMovesOnlyWhileTheShopIsShutAndTakesItsCashierAlong) {
+    Store().RegisterCashier(300, 0);
+    const Ref<CashierTable> table = Table();
+    game.Do("walk -3.3 6.6\naim -3.8 0.8 5.4\nkey F 1.1");
+    EXPECT_EQ(game.Toast(), LocalizedString("cantPickTable").Get());
+    Store().SetStoreOpen(false);
+    game.Do("wait 1\nkey F 1.1\nwait 0.3");
+    EXPECT_TRUE(Store().cashierTables.empty());
+    EXPECT_FALSE(table->cashierNPC->wardrobe->Live());
+    game.Do("aim -0.5 0 7\nwait 1\ntap placeString\nwait 1\ncheck");
+    ASSERT_EQ(Store().cashierTables.size(), 1u);
+    EXPECT_TRUE(table->cashierNPC->wardrobe->Live());
 }
 
 struct Furnishing {

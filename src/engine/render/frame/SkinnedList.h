@@ -21,6 +21,9 @@ public:
     void Gather(const View& view);
     std::span<const Batch> Batches() const { return {batches.data(), used}; }
 
+    /// Appends `source` to `target`, as the renderer was last posed.
+    void Pose(const SkinnedRenderer& renderer, const Mesh& source, Mesh& target);
+
 private:
     struct Entry {
         float distance, indoorness;
@@ -28,7 +31,7 @@ private:
     };
 
     Batch& BatchFor(const Entry& entry);
-    void Pose(const SkinnedRenderer& renderer, const Mesh& source, Mesh& target);
+    
 
     std::vector<Entry> entries;
     std::vector<glm::mat4x3> poses;

@@ -39,6 +39,7 @@ OutlinePass::OutlinePass() : hulls(MakeHull) {}
 
 void OutlinePass::Draw(Pen& pen, const View& view, Vec2 size) {
     entries.clear();
+    posedCount = 0;
     for (const Outline* outline : Outline::All()) Collect(*outline->gameObject, outline->color, view);
     if (entries.empty()) return;
     std::ranges::sort(entries, {}, &Entry::Key);
@@ -64,9 +65,22 @@ void OutlinePass::Collect(const GameObject& object, int color, const View& view)
                            InFirstPerson(object, 0),
                            {object.transform->Matrix(), kWhite, 1}});
     }
+    if (const auto skinned = object.Get<SkinnedRenderer>(); skinned && skinned->Live() && skinned->mesh) {
+        entries.push_back({&PosedHull(*skinned), color, false, {Mat4(1), kWhite, 1}});
+    }
     for (const GameObject* child : object.Children()) {
         if (child->ActiveSelf() && !child->Get<Outline>()) Collect(*child, color, view);
     }
+}
+
+const GpuMesh& OutlinePass::PosedHull(const SkinnedRenderer& renderer) {
+    posed.vertices.clear();
+    posed.indices.clear();
+    poser.Pose(renderer, *renderer.mesh, posed);
+    if (posedCount == posedHulls.size()) posedHulls.emplace_back();
+    GpuMesh& hull = posedHulls[posedCount++];
+    hull.Set(posed);
+    return hull;
 }
 
 void OutlinePass::DrawHulls(Pen& pen, float alpha, Vec2 swell) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <deque>
+
+#include "engine/render/frame/SkinnedList.h"
 #include "engine/render/gl/Pen.h"
 
 namespace sl {
@@ -26,10 +29,16 @@ private:
     };
 
     void Collect(const GameObject& object, int color, const View& view);
+    const GpuMesh& PosedHull(const SkinnedRenderer& renderer);
     void DrawHulls(Pen& pen, float alpha, Vec2 swell);
 
     std::vector<Entry> entries;
     std::vector<Instance> instances;
+    /// A skinned mesh is its own hull, posed afresh in every frame.
+    SkinnedList poser;
+    Mesh posed;
+    std::deque<GpuMesh> posedHulls;
+    size_t posedCount = 0;
 };
 
 }  // namespace sl
