@@ -103,7 +103,7 @@ const MeshPtr& BanknoteFanMesh() {
         constexpr float kWidth = 0.085f, kHalfLength = kWidth * kBillAspect / 2;
         MeshBuilder m;
         for (int note = 0; note < 3; ++note) {
-            m.Push({0, note * 0.003f, -kHalfLength}, {0, (note - 1) * 22.f, 0}).Push({0, 0, kHalfLength}, {0, 90, 0});
+            m.Push({0, note * 0.003f, -kHalfLength}, {0, (note - 1) * 22.f, 0}).Push({0, 0, kHalfLength}, {0, -90, 0});
             AddBill(m, 3 - note, kWidth);
             m.Pop().Pop();
         }

@@ -115,7 +115,8 @@ void Interactable::TimeTouches() {
         if (touch.id != fingerID) continue;
 
         holdDeltaTimeTouch += Time::Delta();
-        stationaryThreshold = touch.phase == TouchPhase::Stationary ? 0 : stationaryThreshold + Time::Delta();
+        // Landing and lifting are not movement: on slow frames they alone would add up to a swipe.
+        stationaryThreshold = touch.phase == TouchPhase::Moved ? stationaryThreshold + Time::Delta() : 0;
         const bool walking = glm::length(InputManager::instance->move) >= kWalkingInput;
         const bool strayed = walking || stationaryThreshold > kWiggleSeconds || !IsUnder(touch);
         if (strayed || TimePress(holdDeltaTimeTouch)) ReleaseFinger();

@@ -125,6 +125,14 @@ TEST_F(CheckoutTest, ChargesACardOnlyTheExactTotalOfAFullBasket) {
     EXPECT_NEAR(Cash() - before, 12.35f, 0.001f);
 }
 
+TEST_F(CheckoutTest, AQuickTapOpensTheViewAtTenFramesASecond) {
+    game.Do("walk -3.8 4.4\naim -3.5 0.9 5.2");
+    Input& input = Scene::Get<Input>();
+    for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) input.FeedTouch(0, phase, input.screen.size / 2.f);
+    for (int frame = 0; frame < 3; ++frame) Scene::Current().Step(0.1f);
+    EXPECT_TRUE(Table().InCheckoutView());
+}
+
 TEST_F(CheckoutTest, AFireLetsThePlayerOutOfASaleThatGoesOnAfterwards) {
     const Ref<NPC> npc = OpenBoard({4}, 5);
     Store().burning.push_back(Store().containersList.at(0));
