@@ -22,6 +22,17 @@ constexpr float kBetweenTaps = 0.2f;
 constexpr float kViewSettles = 0.7f;
 constexpr float kLongestSale = 120;
 
+Vec2 OnCanvas(Vec3 point) {
+    return Vec2(Scene::Get<MainCamera>().WorldToScreenPoint(point)) / Scene::Get<Interface>().PixelsPerUnit();
+}
+
+Ref<Transform> NextToTap(const CashierTable& table) {
+    if (!table.readiedItem.empty()) return table.readiedItem.front()->transform;
+    const Ref<NPC> customer = table.customerReady ? table.Queue().front() : nullptr;
+    if (!customer || !customer->OffersPayment()) return nullptr;
+    return (customer->cash->ActiveSelf() ? customer->cash : customer->card)->transform;
+}
+
 std::string NextCashKey(const CashierTable& table) {
     const float owed = RoundToCents(table.ChangeDue() - table.tray->Given());
     const auto piece = std::ranges::find_if(kDenominations, [&](float value) { return value <= owed; });
@@ -65,7 +76,7 @@ const StateFields kCheckouts{[](Json& state) {
 }  // namespace
 
 void TapInWorld(Playtest& test, Vec3 point) {
-    TapAt(test, Vec2(Scene::Get<MainCamera>().WorldToScreenPoint(point)) / Scene::Get<Interface>().PixelsPerUnit());
+    TapAt(test, OnCanvas(point));
 }
 
 void EnterCheckout(Playtest& test, const CashierTable& table) {
@@ -81,14 +92,9 @@ bool ServeStep(Playtest& test, const CashierTable& table) {
     if (table.paymentPhase) {
         return TryTap(test, table.paymentType == PaymentType::Cash ? NextCashKey(table) : NextCardKey(table));
     }
-    if (!table.readiedItem.empty()) {
-        TapInWorld(test, table.readiedItem.front()->transform->Position());
-    } else if (const Ref<NPC> customer = table.customerReady ? table.Queue().front() : nullptr;
-               customer && customer->OffersPayment()) {
-        TapInWorld(test, (customer->cash->ActiveSelf() ? customer->cash : customer->card)->transform->Position());
-    } else {
-        return false;
-    }
+    const Ref<Transform> target = NextToTap(table);
+    if (!target || Scene::Get<Interface>().TopAt(OnCanvas(target->Position()))) return false;
+    TapInWorld(test, target->Position());
     test.Wait(kBetweenTaps);
     return true;
 }

@@ -13,7 +13,7 @@ void TapInWorld(Playtest& test, Vec3 point);
 /// Walks up to the table and taps it.
 void EnterCheckout(Playtest& test, const CashierTable& table);
 /// From the checkout view, does the next thing that the sale needs: scans a unit, takes the cash or card, or fills in
-/// the board. False, and no time passes, when there is nothing to do or something covers the board.
+/// the board. False, and no time passes, when there is nothing to do or a panel is in the way.
 bool ServeStep(Playtest& test, const CashierTable& table);
 
 }  // namespace sl

@@ -76,7 +76,8 @@ CreditCardBoard& BuildCardBoard(GameObject& slot) {
     board.price = NumberPad(body, {board, &CreditCardBoard::AddValue}, {board, &CreditCardBoard::DeleteDigit},
                             {board, &CreditCardBoard::OK});
     // Above a banner, there is no room for a heading.
-    Label(board.price->gameObject->Parent(), "Prompt", "checkout.enterTotal", theme::kPlateCaption, At(Anchor::Left, {24, 0}));
+    Label(board.price->gameObject->Parent(), "Prompt", "checkout.enterTotal", theme::kPlateCaption,
+          At(Anchor::Left, {24, 0}));
     return board;
 }
 

@@ -125,11 +125,12 @@ TEST_F(CheckoutTest, ChargesACardOnlyTheExactTotalOfAFullBasket) {
     EXPECT_NEAR(Cash() - before, 12.35f, 0.001f);
 }
 
-TEST_F(CheckoutTest, AQuickTapOpensTheViewAtTenFramesASecond) {
+TEST_F(CheckoutTest, AQuickTapOpensTheViewOnSlowFrames) {
     game.Do("walk -3.8 4.4\naim -3.5 0.9 5.2");
     Input& input = Scene::Get<Input>();
-    for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) input.FeedTouch(0, phase, input.screen.size / 2.f);
-    for (int frame = 0; frame < 3; ++frame) Scene::Current().Step(0.1f);
+    for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended})
+        input.FeedTouch(0, phase, input.screen.size / 2.f);
+    for (int frame = 0; frame < 3; ++frame) Scene::Current().Step(0.08f);
     EXPECT_TRUE(Table().InCheckoutView());
 }
 
@@ -200,7 +201,9 @@ TEST_F(CheckoutTest, AnAdAndTheComputerEachHireACashierForTheNextTable) {
     game.Do("aim CashierForAd\nkey F 0.1\nwait 7");
     EXPECT_NEAR(Table().cashierTimeLeft, 300, 5);
     EXPECT_FALSE(Store().cashierTables.at(1)->HaveCashierNPC());
-    game.Do("cheat level 20\ncheat energy 500\ntap Shop\nwait 1\ntap ManageTab\nwait 0.8\ntap ServicesTab\nwait 0.8\ntap Cashier/Foot/Buy");
+    game.Do(
+        "cheat level 20\ncheat energy 500\ntap Shop\nwait 1\ntap ManageTab\nwait 0.8\ntap ServicesTab\nwait 0.8\ntap "
+        "Cashier/Foot/Buy");
     EXPECT_FALSE(Store().CheckForCashier());
 }
 

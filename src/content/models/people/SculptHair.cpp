@@ -19,7 +19,8 @@ bool CoversCrown(Hat hat) {
 
 void Sculptor::Scalp(const Edge& edge, float thickness, float parting) {
     const Rings& skull = Skull();
-    const int columns = Sides(16), firstRow = CoversCrown(look.hat) && look.hat != Hat::Headscarf && look.hat != Hat::Beret ? 2 : 0;
+    const int columns = Sides(16),
+              firstRow = CoversCrown(look.hat) && look.hat != Hat::Headscarf && look.hat != Hat::Beret ? 2 : 0;
     // Its rows are the skull's own, so that the two never cross. One more tucks the edge in.
     constexpr int kTuck = 6;
     m.Loft(kTuck + near - firstRow, columns, true, [&](int row, int column) {

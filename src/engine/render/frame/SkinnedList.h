@@ -31,7 +31,6 @@ private:
     };
 
     Batch& BatchFor(const Entry& entry);
-    
 
     std::vector<Entry> entries;
     std::vector<glm::mat4x3> poses;
