@@ -98,6 +98,11 @@ void Image::Draw(QuadList& quads, Vec2 size) {
     }
 }
 
+bool Image::Opaque() const {
+    const bool square = style.radius == 0 && style.border == 0 && style.blur == 0;
+    return shows == Shows::Box && square && fill == 1 && GetColor().a >= 1;
+}
+
 void Image::DrawBox(QuadList& quads, const Area& box) const {
     const Color tint = GetColor();
     if (style.shadowColor.a > 0 && tint.a > 0) {

@@ -61,6 +61,7 @@ private:
     enum class Shows { Box, Sprite, Icon };
 
     void Draw(QuadList& quads, Vec2 size) override;
+    bool Opaque() const override;
     bool StopsTouches() const override { return blocksTouches; }
 
     void DrawBox(QuadList& quads, const Area& box) const;

@@ -69,8 +69,24 @@ const std::vector<ShownWidget>& Interface::Shown() {
 
 const QuadList& Interface::Quads() {
     Shown();
-    if (std::exchange(quadsStale, false)) Canvas::Draw(shown, quads);
+    if (!std::exchange(quadsStale, false)) return quads;
+    size_t first = 0;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        if (FillsScreen(shown[i])) first = i;
+    }
+    Canvas::Draw(std::span(shown).subspan(first), quads);
     return quads;
+}
+
+bool Interface::HidesWorld() {
+    return std::ranges::any_of(Shown(), [this](const ShownWidget& widget) { return FillsScreen(widget); });
+}
+
+bool Interface::FillsScreen(const ShownWidget& widget) const {
+    const Area screen = Area{{}, laidOutSize}.Inset(0.01f);
+    const bool upright = widget.toCanvas.x.y == 0;
+    return widget.area.Within(widget.state.clip).Within(screen) == screen && upright && widget.state.alpha >= 1 &&
+           widget.widget->Opaque();
 }
 
 Ref<Widget> Interface::TopAt(Vec2 point) {

@@ -25,6 +25,8 @@ public:
     /// The widgets on the screen, from back to front. Good until something changes.
     const std::vector<ShownWidget>& Shown();
     const QuadList& Quads();
+    /// Something opaque fills the screen, so there is no need to draw the world.
+    bool HidesWorld();
     const std::vector<Canvas*>& WorldCanvases() const { return worldCanvases; }
 
     /// The widget that a touch at a point of the canvas meets first, or null.
@@ -47,6 +49,7 @@ private:
 
     void Step(Phase phase) override;
     void FollowScreen();
+    bool FillsScreen(const ShownWidget& widget) const;
     void Press(const Touch& touch);
     void Move(Finger& finger, const Touch& touch);
     void Lift(Finger finger, const Touch& touch);

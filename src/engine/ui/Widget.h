@@ -45,6 +45,8 @@ private:
     virtual void PassDown(Inherited&, const Area& /*shown*/) const {}
     /// From (0, 0) to `size`.
     virtual void Draw(QuadList&, Vec2 /*size*/) {}
+    /// Nothing shows through any part of its box.
+    virtual bool Opaque() const { return false; }
     virtual bool StopsTouches() const { return false; }
 
     mutable Ref<Rect> rect;

@@ -11,7 +11,6 @@ class BankPanel;
 class ProductsPanel;
 class StoreDatabase;
 class StorePanel;
-struct Ownership;
 
 /// The width of the rail of second-level tabs on the left of a page.
 inline constexpr float kRailWidth = 232;
@@ -35,6 +34,7 @@ Panel& AddSmallPage(TabPanel& page, const std::string& name, Icon icon, const Lo
 template <class Cell, class T, class Dress>
 void AddGridList(PCGridPanel<T>& page, int columns, float cellHeight, Dress dress, float top = 0) {
     page.scroller = ui::RecycledList(page, "List", ui::Fill({0, 0, 0, top}));
+    page.scroller->thumb->gameObject->template Get<Image>()->SetColor(kWhite.WithAlpha(0.7f));
     page.numberOfCellsPerRow = columns;
     page.cellHeight = cellHeight;
     page.rowTemplate = [columns, dress](GameObject& row) {

@@ -1,5 +1,4 @@
 #include "content/screens/computer/ComputerParts.h"
-#include "engine/text/Fonts.h"
 #include "game/computer/BankPanel.h"
 #include "game/computer/Services.h"
 
@@ -76,7 +75,7 @@ void BuildBankPage(BankPanel& page) {
     page.scrollRect = window->Add<ScrollView>();
     page.scrollRect->horizontal = true;
     // Wider than the window, yet with both buttons in reach.
-    const auto row = Row(window, "Content", RectPlace().Between({0, 0}, {1.2f, 1}),
+    const auto row = Row(window, "Content", RectPlace().Between({0, 0}, {1.12f, 1}),
                          {.padding = {0, 24, 24, 16}, .align = Anchor::Top});
     page.scrollRect->content = row->Get<Rect>();
 

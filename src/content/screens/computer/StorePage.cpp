@@ -11,7 +11,7 @@ using namespace ui;
 namespace {
 
 constexpr int kColumns = 3;
-constexpr float kCardHeight = 336;
+constexpr float kCardHeight = 316;
 constexpr float kFilterRoom = 112;
 
 /// What the cards of both lists have. Returns the line of small facts.
@@ -20,14 +20,14 @@ Ref<GameObject> DressOffer(Cell& cell, StorePanel& page) {
     cell.storePanel = page;
     Column(cell.container, {.gap = 12, .padding = theme::kGap});
     const auto top = Row(cell.container, "Top", Grow());
-    const auto showcase = Showcase(top, Width(172));
+    const auto showcase = Showcase(top, Width(176));
     cell.icon = Picture(showcase, "Icon", {}, Fill(4));
     cell.newIcon = Chip(showcase, "New", "pc.new", theme::kDanger, At(Anchor::TopLeft, {-8, 8}))->gameObject->Parent();
 
     const auto words = Column(top, "Words", Grow(), {.gap = 2});
     cell.itemName = Label(words, "Name", {}, theme::kPlateLabel.Aligned(Anchor::TopLeft).Wrapped(), Grow());
-    const auto facts = Row(words, "Facts", Height(44), {.gap = 6, .align = Anchor::Left});
-    cell.containerImage = Picture(facts, "ContainerIcon", {}, Sized(44, 44));
+    const auto facts = Row(words, "Facts", Height(40), {.gap = 6, .align = Anchor::Left});
+    cell.containerImage = Picture(facts, "ContainerIcon", {}, Sized(40, 40));
     cell.containerName = Label(facts, "Container", {}, theme::kPlateCaption.Left());
     const auto pack = Row(words, "Package", Height(44), {.gap = 6, .align = Anchor::Left});
     cell.unitPrice = Label(pack, "Price", {}, theme::kPlateHeading.Sized(36).Colored(theme::kGreen).Left(), Grow());
@@ -104,8 +104,9 @@ ProductsPanel& BuildStorePage(StorePanel& page, const StoreDatabase& database) {
 
     auto& furniture = AddSmallPage<FurniturePanel>(page, "Furniture", Icon::Chair, "pc.furniture");
     AddGridList<FurnitureRowCellView>(furniture, kColumns, kCardHeight, [&page](FurnitureRowCellView& cell) {
-        // A piece of furniture is its own kind, so its card need not name that twice.
         DressOffer(cell, page);
+        cell.itemName->SetStyle(cell.itemName->Style().Sized(40));
+        // A piece of furniture is its own kind, so its card need not name that twice.
         cell.containerName->gameObject->Parent()->SetActive(false);
     });
     BuildCart(page);

@@ -10,6 +10,7 @@
 #include "engine/render/frame/Stamps.h"
 #include "engine/render/gl/OutlinePass.h"
 #include "engine/render/gl/Targets.h"
+#include "engine/ui/Interface.h"
 
 namespace sl {
 
@@ -74,6 +75,12 @@ void Renderer::Passes::Draw(glm::ivec2 size) {
     if (!world || !world->Suits(size, quality)) {
         world.emplace(size, quality);
         shadows.reset();
+    }
+
+    if (Scene::Get<Interface>().HidesWorld()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, size.x, size.y);
+        return Count(quads.DrawScreen());
     }
 
     SetSolidState();
