@@ -6,6 +6,7 @@
 #include "game/computer/PCScreenManager.h"
 #include "game/computer/StorePanel.h"
 #include "engine/storage/Preferences.h"
+#include "game/core/LicenseSO.h"
 #include "game/core/SaveKeys.h"
 #include "game/core/SceneReferences.h"
 #include "game/core/StoreDatabase.h"

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "game/progression/Objective.h"
+
+namespace sl {
+
+enum class ItemType;
+
+// The objectives that follow the tutorial.
+
+/// Counts something up to `target`. The count is saved, and is the description's {0} to the target's {1}.
+class CountingObjective : public Objective {
+public:
+    int target = 1;
+
+    void OnStartObjective() override;
+
+protected:
+    void Count();
+    /// Packages, not orders.
+    void CountDeliveries(ItemType type);
+
+private:
+    int count = 0;
+};
+
+class CheckoutProcess final : public CountingObjective {
+    void OnStartObjective() override;
+};
+
+class OrderAProduct final : public CountingObjective {
+    void OnStartObjective() override;
+};
+
+class OrderFurniture final : public CountingObjective {
+public:
+    /// Activated at the start. May be null.
+    Ref<GameObject> lesson;
+
+private:
+    void OnStartObjective() override;
+    void Stop() override;
+};
+
+class ReachStoreLevelObjective final : public Objective {
+public:
+    int requiredStoreLevel = 1;
+
+private:
+    void OnStartObjective() override;
+};
+
+class BuyLicense final : public Objective {
+    void OnStartObjective() override;
+};
+
+/// A section of the shop; the stock room's do not count.
+class BuySection final : public Objective {
+    void OnStartObjective() override;
+};
+
+class UseGarbageCollection final : public Objective {
+    void OnStartObjective() override;
+};
+
+class UseHireCashier final : public Objective {
+    void OnStartObjective() override;
+};
+
+}  // namespace sl

@@ -1,0 +1,114 @@
+#include "game/progression/ShopSteps.h"
+
+#include "engine/ui/Button.h"
+#include "game/computer/ItemLists.h"
+#include "game/computer/PCScreenManager.h"
+#include "game/computer/StorePanel.h"
+#include "game/core/SceneReferences.h"
+#include "game/customers/CashierTable.h"
+#include "game/hud/UIManager.h"
+#include "game/hud/effects/Entrances.h"
+#include "game/world/Deliverer.h"
+#include "game/world/StoreBoard.h"
+#include "game/world/StoreProperties.h"
+
+namespace sl {
+
+namespace {
+
+constexpr float kOverBoard = 0.7f;
+/// At this many times the market's price, few customers buy.
+constexpr float kOverpriced = 1.3f;
+
+Ref<CashierTable> FirstCheckout(const StoreProperties& store) {
+    return store.cashierTables.empty() ? nullptr : store.cashierTables.front();
+}
+
+}  // namespace
+
+void OpenPCTutorial::OnUpdateObjective() {
+    InteractableObjectTapTutorial::OnUpdateObjective();
+    if (Refs().uiManager->pcPanel->IsOpening()) OnCompleteObjective();
+}
+
+Ref<GameObject> OpenPCTutorial::Target() const {
+    return Store().pc ? Store().pc->gameObject : nullptr;
+}
+
+void OrderAProductTutorial::OnStartObjective() {
+    ObjectTurorial::OnStartObjective();
+    storePanel->onProcessBuy.Subscribe(Listener(),
+                                       [this](const std::vector<ProductSO*>& bought) { onItsWay |= !bought.empty(); });
+    Refs().deliverer->delivered.Subscribe(Listener(), [this](ItemType type) {
+        if (type == ItemType::Product) OnCompleteObjective();
+    });
+}
+
+void OrderAProductTutorial::OnUpdateObjective() {
+    ObjectTurorial::OnUpdateObjective();
+    const Ref<GameObject> control = onItsWay ? nullptr : NextControl();
+    if ((hand ? hand->Parent() : nullptr) == control) return;
+    Destroy(hand);
+    hand = control ? Spawn(handTemplate, control) : nullptr;
+}
+
+void OrderAProductTutorial::Stop() {
+    ObjectTurorial::Stop();
+    Destroy(hand);
+}
+
+Ref<GameObject> OrderAProductTutorial::Target() const {
+    return onItsWay ? Refs().deliverer->spawnPoint->gameObject : nullptr;
+}
+
+Ref<GameObject> OrderAProductTutorial::NextControl() const {
+    const UIManager& hud = *Refs().uiManager;
+    if (!hud.pcPanel->IsOpening()) return hud.shopBtn->gameObject;
+    const bool cartOpen = storePanel->cart->gameObject->ActiveSelf();
+    if (!storePanel->Orders().empty()) return cartOpen ? storePanel->buyBtn : storePanel->cartBtn;
+    const auto first = storePanel->gameObject->GetInChildren<ProductRowCellView>();
+    return first && !cartOpen && !first->lockPanel->ActiveSelf() ? first->addBtn->gameObject : nullptr;
+}
+
+void OpenStoreTutorial::OnUpdateObjective() {
+    InteractableObjectTapTutorial::OnUpdateObjective();
+    if (Store().isOpened) OnCompleteObjective();
+}
+
+Vec3 OpenStoreTutorial::Offset(const GameObject&) const {
+    return kUp * kOverBoard;
+}
+
+Ref<GameObject> CheckoutTutorial::Target() const {
+    return FirstCheckout(Store()) ? FirstCheckout(Store())->gameObject : nullptr;
+}
+
+void CheckoutProcessTutorial::OnStartObjective() {
+    ObjectTurorial::OnStartObjective();
+    Describe(checkoutCount, kCheckouts);
+    OnEveryPayment([this] {
+        Describe(++checkoutCount, kCheckouts);
+        if (checkoutCount >= kCheckouts) OnCompleteObjective();
+    });
+}
+
+Ref<GameObject> CheckoutProcessTutorial::Target() const {
+    return &Hint() == &awayHint && FirstCheckout(Store()) ? FirstCheckout(Store())->gameObject : nullptr;
+}
+
+const LocalizedString& CheckoutProcessTutorial::Hint() const {
+    const StoreProperties& store = Store();
+    const auto& onDisplay = store.GetDisplayedItemDictionary();
+    const bool queueing = std::ranges::any_of(store.cashierTables, [](const auto& table) { return table->QUEUED; });
+    if (!queueing) {
+        if (!store.isOpened) return closedHint;
+        if (onDisplay.empty()) return soldOutHint;
+        const auto dear = [](const DisplayedProduct& shown) {
+            return shown.product->price > shown.product->marketPrice * kOverpriced;
+        };
+        if (std::ranges::all_of(onDisplay, dear)) return overpricedHint;
+    }
+    return std::ranges::any_of(store.cashierTables, &CashierTable::InCheckoutView) ? hint : awayHint;
+}
+
+}  // namespace sl

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "game/progression/Tutorial.h"
+
+namespace sl {
+
+class StorePanel;
+
+// The tutorial's steps about ordering, opening and serving.
+
+/// The HUD's shortcut to the computer does as well as a tap on it.
+class OpenPCTutorial final : public InteractableObjectTapTutorial {
+    void OnUpdateObjective() override;
+    Ref<GameObject> Target() const override;
+};
+
+/// The computer's screen hides the objective, so a hand points at each control in turn.
+class OrderAProductTutorial final : public ObjectTurorial {
+public:
+    Ref<StorePanel> storePanel;
+    Template handTemplate;
+    LocalizedString waitingHint;
+
+private:
+    void OnStartObjective() override;
+    void OnUpdateObjective() override;
+    void Stop() override;
+    Ref<GameObject> Target() const override;
+    Vec3 Offset(const GameObject&) const override { return {}; }
+    const LocalizedString& Hint() const override { return onItsWay ? waitingHint : hint; }
+    Ref<GameObject> NextControl() const;
+
+    Ref<GameObject> hand;
+    bool onItsWay = false;
+};
+
+class OpenStoreTutorial final : public InteractableObjectTapTutorial {
+    void OnUpdateObjective() override;
+    Vec3 Offset(const GameObject&) const override;
+};
+
+class CheckoutTutorial final : public InteractableObjectTapTutorial {
+    Ref<GameObject> Target() const override;
+};
+
+/// Its hint and its arrow turn to whatever keeps customers from coming to the checkout.
+class CheckoutProcessTutorial final : public ObjectTurorial {
+public:
+    LocalizedString closedHint, soldOutHint, overpricedHint, awayHint;
+
+private:
+    static constexpr int kCheckouts = 2;
+
+    void OnStartObjective() override;
+    Ref<GameObject> Target() const override;
+    const LocalizedString& Hint() const override;
+
+    int checkoutCount = 0;
+};
+
+}  // namespace sl

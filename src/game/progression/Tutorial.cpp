@@ -1,0 +1,92 @@
+#include "game/progression/Tutorial.h"
+
+#include "engine/render/Camera.h"
+#include "game/core/SceneReferences.h"
+#include "game/core/StoreDatabase.h"
+#include "game/progression/ObjectiveManager.h"
+#include "game/services/TrackerManager.h"
+#include "game/world/Placeable.h"
+#include "game/world/StoreProperties.h"
+
+namespace sl {
+
+namespace {
+
+constexpr float kOverFurniture = 1.7f, kOverCarton = 0.55f;
+constexpr float kBobDepth = 0.3f, kBobSeconds = 2;
+/// An arrow this close to the edge of the view counts as out of it.
+constexpr float kViewMargin = 0.04f;
+
+}  // namespace
+
+void Tutorial::OnStartObjective() {
+    Objective::OnStartObjective();
+    TrackerManager::instance->TrackTutorial(std::to_string(gameObject->SiblingIndex()),
+                                            Refs().objectiveManager->CurrentIndex() + 1);
+}
+
+StoreProperties& Tutorial::Store() {
+    const Ref<StoreProperties> current = Refs().storeDatabase->GetCurrentStore();
+    return current ? *current : *Refs().storeProperties;
+}
+
+void ObjectTurorial::OnStartObjective() {
+    Tutorial::OnStartObjective();
+    arrow = Spawn(arrowTemplate);
+    arrow->SetActive(false);
+}
+
+void ObjectTurorial::OnUpdateObjective() {
+    const Ref<GameObject> target = Target();
+    const Ref<Pickable> movable = target ? target->GetInParent<Pickable>() : nullptr;
+    const bool shown = target && !(movable && movable->isPicking);
+    if (shown) arrow->transform->SetPosition(target->transform->Position() + Offset(*target));
+    if (shown != arrow->ActiveSelf()) arrow->SetActive(shown);
+}
+
+void ObjectTurorial::Stop() {
+    Tutorial::Stop();
+    Destroy(std::exchange(arrow, nullptr));
+}
+
+Vec3 ObjectTurorial::Offset(const GameObject& target) const {
+    const bool carton = target.Get<Pickable>() && !target.Get<Placeable>();
+    return kUp * (carton ? kOverCarton : kOverFurniture);
+}
+
+void InteractableObjectTapTutorial::OnUpdateObjective() {
+    ObjectTurorial::OnUpdateObjective();
+    const Ref<GameObject> target = Target();
+    if (!target || (followed && followed->gameObject == target)) return;
+    followed = target->Get<Interactable>();
+    CompleteOn(followed->tapped);
+}
+
+void TutorialArrow::Start() {
+    originalY = transform->LocalPosition().y;
+    startedAt = Time::Now();
+}
+
+void TutorialArrow::LateUpdate() {
+    const float phase = float(std::fmod(Time::Now() - startedAt, kBobSeconds)) / kBobSeconds;
+    transform->SetLocalPosition(kUp * (originalY - kBobDepth * (1 - std::abs(2 * phase - 1))));
+    transform->SetRotation(LookRotation(Flat(Scene::Get<MainCamera>().Position() - transform->Position())));
+}
+
+void ArrowCompass::LateUpdate() {
+    const auto step = Refs().objectiveManager->GetCurrentObjective().As<ObjectTurorial>();
+    const Ref<GameObject> arrow = step ? step->Arrow() : nullptr;
+    bool outOfView = false;
+    if (arrow && arrow->ActiveSelf()) {
+        const MainCamera& camera = Scene::Get<MainCamera>();
+        const Vec3 place = arrow->transform->Position(), seen = camera.WorldToViewportPoint(place);
+        outOfView = seen.z <= 0 || glm::clamp(Vec2(seen), kViewMargin, 1 - kViewMargin) != Vec2(seen);
+        const Vec3 way = glm::conjugate(camera.Rotation()) * (place - camera.Position());
+        // What is behind the player is reached by turning, whatever its height.
+        const float angle = std::atan2(way.z > 0 ? way.y : 0, way.x);
+        if (outOfView) needle->transform->SetLocalRotation(glm::angleAxis(angle, kForward));
+    }
+    if (outOfView != needle->ActiveSelf()) needle->SetActive(outOfView);
+}
+
+}  // namespace sl

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "game/progression/Objective.h"
+
+namespace sl {
+
+class Interactable;
+class StoreProperties;
+
+/// An objective that teaches one action, on the first launch only.
+class Tutorial : public Objective {
+public:
+    void OnStartObjective() override;
+
+protected:
+    /// The one that the player is in, or else the main one.
+    static StoreProperties& Store();
+};
+
+/// A step about something in the world, which an arrow hangs over. The arrow follows it wherever it is put, and
+/// hides while it is carried.
+class ObjectTurorial : public Tutorial {
+public:
+    Ref<GameObject> targetObject;
+    Template arrowTemplate;
+
+    /// Null or inactive while there is nothing to point at.
+    Ref<GameObject> Arrow() const { return arrow; }
+
+    void OnStartObjective() override;
+    void OnUpdateObjective() override;
+    void Stop() override;
+
+protected:
+    /// Asked on every frame.
+    virtual Ref<GameObject> Target() const { return targetObject; }
+    /// From the target to the arrow's tip.
+    virtual Vec3 Offset(const GameObject& target) const;
+
+private:
+    Ref<GameObject> arrow;
+};
+
+/// Done by tapping the target, or whatever has replaced it.
+class InteractableObjectTapTutorial : public ObjectTurorial {
+public:
+    void OnUpdateObjective() override;
+
+private:
+    Ref<Interactable> followed;
+};
+
+/// Faces the camera and bobs.
+class TutorialArrow final : public Component {
+    void Start() override;
+    void LateUpdate() override;
+
+    float originalY = 0;
+    double startedAt = 0;
+};
+
+/// On the HUD: shows which way to turn while the current step's arrow is out of view.
+class ArrowCompass final : public Component {
+public:
+    /// Turns about the middle of the screen. At rest it points to the right.
+    Ref<GameObject> needle;
+
+private:
+    void LateUpdate() override;
+};
+
+}  // namespace sl
