@@ -28,6 +28,7 @@
 #include "game/core/StoreDatabase.h"
 #include "game/customers/CashierTab.h"
 #include "game/hud/UIManager.h"
+#include "content/progression/Progression.h"
 
 namespace sl {
 namespace {
@@ -64,6 +65,7 @@ void BuildGameScene(GameObject& root) {
     BuildCashierHiring(root, refs);
     BuildPlayer(root, refs);
     BuildPriceEditor(root, *refs.uiManager);
+    BuildProgression(root, refs, *hud.objective);
     BuildGlassCase(root, refs.storeDatabase->GetItem("SlotMachine"));
 }
 

@@ -3,13 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "playtest/Playtest.h"
+#include "playtest/Tutorial.h"
 
 namespace sl {
 
 /// The real game in a temporary folder, driven by playtest commands. Refs(), Host() and the rest reach into it.
 class WholeGame : public Playtest {
 public:
-    using Playtest::Playtest;
+    /// Its first launch has no lessons and no objectives.
+    explicit WholeGame(Options chosen = {}, const PreferenceMap& preferences = {}) : Playtest(chosen, preferences) {
+        RemoveLessons();
+    }
+    struct AsNewPlayer {};
+    explicit WholeGame(AsNewPlayer, Options chosen = {}) : Playtest(chosen) {}
 
     /// Runs commands, one a line, and returns the last answer. One that fails ends the test.
     Json Do(const std::string& script) {

@@ -7,6 +7,7 @@
 #include "game/core/ProductSO.h"
 #include "game/core/SectionSO.h"
 #include "game/core/StoreDatabase.h"
+#include "game/progression/ObjectiveManager.h"
 
 namespace sl {
 namespace {
@@ -67,6 +68,12 @@ std::string ExportLicense(const StoreDatabase& database) {
     for (const LicenseSO* license : database.allLicensesData) {
         table += fmt::format("{},{},{}\n", Cell(license->licenseName), license->price, license->requiredLevel);
     }
+    return table;
+}
+
+std::string ExportObjectiveReward(const ObjectiveConfigs& journey) {
+    std::string table = "ObjectiveIndex,Reward\n";
+    for (size_t i = 0; i < journey.objectives.size(); ++i) table += fmt::format("{},{}\n", i, journey.objectives[i]->energyReward);
     return table;
 }
 

@@ -6,6 +6,7 @@
 
 namespace sl {
 
+class ObjectiveConfigs;
 class StoreDatabase;
 
 std::string ExportItemData(const StoreDatabase& database);
@@ -13,5 +14,6 @@ std::string ExportItemData(const StoreDatabase& database);
 std::string ExportLevelData();
 std::string ExportSectionData(const StoreDatabase& database);
 std::string ExportLicense(const StoreDatabase& database);
+std::string ExportObjectiveReward(const ObjectiveConfigs& journey);
 
 }  // namespace sl

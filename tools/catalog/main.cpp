@@ -13,6 +13,7 @@
 #include "game/core/SaveManager.h"
 #include "game/core/SceneReferences.h"
 #include "game/core/StoreDatabase.h"
+#include "game/progression/ObjectiveManager.h"
 
 namespace sl {
 namespace {
@@ -72,6 +73,7 @@ int Run(int argc, char** argv) {
         Write(out / "ExportedLevelData.csv", ExportLevelData());
         Write(out / "ExportedSectionData.csv", ExportSectionData(database));
         Write(out / "ExportedLicenseData.csv", ExportLicense(database));
+        Write(out / "ExportedObjectiveData.csv", ExportObjectiveReward(Refs().objectiveManager->ActiveJourney()));
     }
     for (const std::string& failure : failures) Log::Loss("{}", failure);
     return failures.empty() ? EXIT_SUCCESS : EXIT_FAILURE;

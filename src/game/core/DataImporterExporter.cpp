@@ -8,12 +8,13 @@
 #include "game/core/SectionSO.h"
 #include "game/core/StoreDatabase.h"
 #include "game/core/Table.h"
+#include "game/progression/ObjectiveManager.h"
 
 namespace sl {
 namespace {
 
-template <class T>
-T& Entry(const std::vector<T*>& list, size_t index, const char* what) {
+template <class List>
+auto& Entry(const List& list, size_t index, const char* what) {
     if (index >= list.size()) throw std::out_of_range(fmt::format("there is no {} {}", what, int(index)));
     return *list[index];
 }
@@ -37,6 +38,7 @@ std::vector<std::string> DataImporterExporter::ImportAll() {
     const std::pair<const char*, void (DataImporterExporter::*)()> imports[] = {
         {"items", &DataImporterExporter::ImportItemData},        {"levels", &DataImporterExporter::ImportLevel},
         {"sections", &DataImporterExporter::ImportSections},     {"licenses", &DataImporterExporter::ImportLicenseData},
+        {"objectives", &DataImporterExporter::ImportObjectiveData},
         {"decorations", &DataImporterExporter::ImportDecorData},
     };
     std::vector<std::string> failures;
@@ -87,6 +89,13 @@ void DataImporterExporter::ImportSections() {
 
 void DataImporterExporter::ImportLicenseData() {
     ImportPricesAndLevels(tables.licenseData, storeDatabase->allLicensesData, "license");
+}
+
+void DataImporterExporter::ImportObjectiveData() {
+    if (!objectiveManager) return;
+    const auto& objectives = objectiveManager->ActiveJourney().objectives;
+    size_t index = 0;
+    for (const TableRow& row : RowsOf(tables.objectiveData)) Entry(objectives, index++, "objective").energyReward = row.Whole(1);
 }
 
 void DataImporterExporter::ImportDecorData() {

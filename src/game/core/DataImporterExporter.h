@@ -7,6 +7,7 @@
 
 namespace sl {
 
+class ObjectiveManager;
 class StoreDatabase;
 
 /// The texts of the six economy tables.
@@ -18,6 +19,8 @@ struct ConfigDataSet {
 class DataImporterExporter final : public Component {
 public:
     Ref<StoreDatabase> storeDatabase;
+    /// Null where only the catalog is wanted.
+    Ref<ObjectiveManager> objectiveManager;
     std::vector<ConfigDataSet> configDataSets;
 
     void SetConfigDataSet(int index) { tables = configDataSets.at(index); }
@@ -30,6 +33,7 @@ private:
     void ImportLevel();
     void ImportSections();
     void ImportLicenseData();
+    void ImportObjectiveData();
     void ImportDecorData();
 
     ConfigDataSet tables;

@@ -19,11 +19,13 @@
 #include "game/world/MapGeometry.h"
 #include "game/world/StoreProperties.h"
 #include "platform/Platform.h"
+#include "game/progression/ObjectiveManager.h"
 
 namespace sl {
 namespace {
 
 constexpr int kEconomyDataSet = 2;
+constexpr float kObjectiveLoadDelay = 0.1f;
 constexpr float kDecorationLoadDelay = 1.2f;
 constexpr const char* kDefaultStoreName = "Morv";
 /// Sections that older versions sold and this one does not have.
@@ -79,6 +81,7 @@ void SaveManager::Start() {
     tutorialSaveData =
         Archive::TryRead<TutorialSaveData>(Prefs().GetString(saveKey::kTutorials)).value_or(TutorialSaveData());
 
+    if (!isFirstSession) CallAfter(*this, kObjectiveLoadDelay, &SaveManager::LoadObjective);
     CallAfter(*this, kDecorationLoadDelay, &SaveManager::LoadDecorations);
     LoadOnlineGiftProgress();
     database.UpdateStoreName(Prefs().GetString(saveKey::kStoreName, kDefaultStoreName), false);
@@ -159,6 +162,10 @@ void SaveManager::LoadSections() {
     for (const char* name : kWithdrawnSections) {
         if (!dataConverted && IsSet(saveKey::OldSection(name))) refundCash += kWithdrawnSectionRefund;
     }
+}
+
+void SaveManager::LoadObjective() {
+    Refs().objectiveManager->LoadObjectiveSave(Prefs().GetInt(saveKey::kObjectiveIndex), Prefs().GetInt(saveKey::kObjectiveProgress));
 }
 
 void SaveManager::LoadDecorations() {

@@ -65,6 +65,7 @@ private:
     void LoadCurrency();
     void LoadLicenses();
     void LoadSections();
+    void LoadObjective();
     void LoadDecorations();
     void LoadOnlineGiftProgress();
     void SaveDay();

@@ -21,6 +21,7 @@
 #include "game/hud/effects/UIFadeZoomIn.h"
 #include "game/world/Player.h"
 #include "platform/Platform.h"
+#include "game/computer/PCScreenManager.h"
 
 namespace sl {
 namespace {
@@ -191,6 +192,7 @@ void UIManager::PressButtonAt(int slot) {
 Routine UIManager::IE_OpenDaySummary() {
     constexpr float kFlightSeconds = 3;
     daySummaryBtn->gameObject->SetActive(false);
+    pcPanel->Close();
     setPricePanel->gameObject->SetActive(false);
     Refs().player->DisableFirstPersonCamera(*daySummaryPanel, true);
     TakeScreen(*daySummaryPanel, kFullScreen);

@@ -11,6 +11,7 @@
 #include "game/services/RemoteConfigControl.h"
 #include "game/world/Player.h"
 #include "game/world/StoreProperties.h"
+#include "game/progression/ObjectiveManager.h"
 
 namespace sl {
 namespace {
@@ -28,6 +29,7 @@ void AdBreakManager::Start() {
 bool AdBreakManager::Counts() const {
     const SceneReferences& refs = Refs();
     if (!refs.player || !refs.loadingPanel->loaded || Constants::NoAds()) return false;
+    if (refs.objectiveManager->InTutorial()) return false;
     const Ref<StoreProperties> store = refs.storeDatabase->GetCurrentStore();
     return !store || !store->CheckForCashier();
 }

@@ -11,6 +11,7 @@
 #include "game/world/StoreProperties.h"
 #include "playtest/Fingers.h"
 #include "playtest/Stocking.h"
+#include "playtest/Tutorial.h"
 
 namespace sl {
 namespace {
@@ -49,7 +50,7 @@ void FillEverything(Playtest& test, Arguments&, Json&) {
 }
 
 void StageStocked(Playtest& test, Arguments&, Json&) {
-    test.Run("bot start");
+    StartPastTutorial(test);
     SkipButtonLessons();
     StoreProperties& store = *Refs().storeProperties;
     test.WaitUntil([&] { return store.isStartDone; }, 2);

@@ -32,6 +32,7 @@ void BuildCartButton(StorePanel& page) {
     const auto button = BlankButton(page, "Cart", theme::kAction,
                                     At(Anchor::BottomLeft, Vec2(theme::kMargin)).Size(kRailWidth - theme::kMargin, 208), 32);
     button->clicked.Subscribe(page, &StorePanel::OpenCart);
+    page.cartBtn = button->gameObject;
     Column(button->face, {.gap = 0, .padding = {8, 12, 8, 4}});
     Symbol(button->face, "Icon", Icon::Cart, theme::kInk, Sized(88, 88));
     Label(button->face, "Label", "pc.cart", theme::kLabel.Sized(30));
@@ -53,8 +54,9 @@ void BuildCheckout(Node drawer, StorePanel& page) {
     const auto voucher = PillButton(actions, "Voucher", "pc.voucher", theme::kEnergy, Grow(1.2f).Height(112), Icon::Ad);
     voucher->clicked.Subscribe(page, &StorePanel::BuyWithVoucher);
     page.voucherText = Chip(voucher->face, "Discount", {}, theme::kAction);
-    PillButton(actions, "Buy", "pc.buy", theme::kAction, Grow().Height(112), Icon::Check)
-        ->clicked.Subscribe(page, &StorePanel::Buy);
+    const auto buy = PillButton(actions, "Buy", "pc.buy", theme::kAction, Grow().Height(112), Icon::Check);
+    buy->clicked.Subscribe(page, &StorePanel::Buy);
+    page.buyBtn = buy->gameObject;
 }
 
 }  // namespace

@@ -1,0 +1,78 @@
+#include "playtest/Tutorial.h"
+
+#include "engine/ui/Interface.h"
+#include "game/core/SceneReferences.h"
+#include "game/hud/UITutorial.h"
+#include "game/progression/ControlsTutorial.h"
+#include "game/progression/ObjectiveManager.h"
+#include "game/progression/StockingSteps.h"
+#include "game/world/Container.h"
+#include "game/world/ItemBox.h"
+#include "playtest/Fingers.h"
+#include "playtest/Registry.h"
+
+namespace sl {
+
+namespace {
+
+constexpr int kLookingFinger = 94;
+
+/// Looks left and right, and ends up facing the same way.
+void Glance(Playtest& test) {
+    constexpr int kFramesEachWay = 20;
+    Vec2 point = Scene::Get<Interface>().Size() * Vec2(0.6f, 0.45f);
+    FeedFinger(kLookingFinger, TouchPhase::Began, point);
+    for (const float step : {4.f, -4.f, -4.f, 4.f}) {
+        for (int frame = 0; frame < kFramesEachWay; ++frame) {
+            test.Frames();
+            FeedFinger(kLookingFinger, TouchPhase::Moved, point += Vec2(step, 0));
+        }
+    }
+    FeedFinger(kLookingFinger, TouchPhase::Ended, point);
+    test.Frames(2);
+}
+
+bool PassLessons(Playtest& test) {
+    if (TryTap(test, "Greeting/Window/Body/Begin") || TryTap(test, "Spotlight/Card/OK")) return true;
+    const auto lessons = Scene::Current().Root().GetInChildren<ControlsTutorial>();
+    if (!lessons || !ReachControl("Joystick")) return false;
+    if (lessons->moveTut->ActiveSelf()) {
+        test.Run("key W 0.55");
+        test.Run("key S 0.55");
+    } else if (lessons->lookTut->ActiveSelf()) {
+        Glance(test);
+    }
+    return true;
+}
+
+void AddProgress(Json& state) {
+    const ObjectiveManager& manager = *Refs().objectiveManager;
+    const bool inLessons = bool(Scene::Current().Root().GetInChildren<ControlsTutorial>());
+    state.Set("objective", manager.CurrentIndex()).Set("inTutorial", inLessons || manager.InTutorial());
+}
+
+const Hurdle kLessons{PassLessons};
+const StateFields kProgress{AddProgress};
+
+}  // namespace
+
+void RemoveLessons() {
+    const GameObject& root = Scene::Current().Root();
+    root.ForEach<ControlsTutorial>([](ControlsTutorial& lessons) { Destroy(lessons.gameObject); });
+    root.ForEach<UITutorial>([](UITutorial& lesson) { lesson.Complete(); });
+}
+
+void StartPastTutorial(Playtest& test) {
+    RemoveLessons();
+    test.Run("bot start");
+    ObjectiveManager& manager = *Refs().objectiveManager;
+    if (manager.CurrentIndex() >= manager.ActiveJourney().lastTutorialObjectiveIndex) return;
+
+    manager.LoadObjectiveSave(0, 0);
+    const GameObject& journey = *manager.ActiveJourney().gameObject;
+    if (const auto shelf = journey.GetInChildren<SetPriceItemTutorial>()->targetContainer) Destroy(shelf->gameObject);
+    if (const auto carton = journey.GetInChildren<OpenBoxTutorial>()->targetBox) Destroy(carton->gameObject);
+    test.Run("bot start");
+}
+
+}  // namespace sl
