@@ -7,6 +7,7 @@
 #include "content/level/Layout.h"
 #include "content/level/Level.h"
 #include "content/level/Traffic.h"
+#include "content/progression/Progression.h"
 #include "content/screens/CheatScreen.h"
 #include "content/screens/CheckoutScreens.h"
 #include "content/screens/ComputerScreen.h"
@@ -28,7 +29,6 @@
 #include "game/core/StoreDatabase.h"
 #include "game/customers/CashierTab.h"
 #include "game/hud/UIManager.h"
-#include "content/progression/Progression.h"
 
 namespace sl {
 namespace {

@@ -10,8 +10,8 @@ using testing::Contains;
 using testing::HasSubstr;
 
 TEST(Bot, KeepsShopAtAProfitForFiveDays) {
-    WholeGame game;
-    game.Do("bot start\ngive Shelf -1.6 10.55");
+    WholeGame game(WholeGame::AsNewPlayer{});
+    game.Do("bot tutorial");
     const std::vector<Json> days = game.Do("bot days 5")["days"].Items();
     EXPECT_GE(days.at(1)["licenses"].Int(), 2);
     EXPECT_GE(days.at(4)["level"].Int(), 5);

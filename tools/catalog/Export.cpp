@@ -73,7 +73,8 @@ std::string ExportLicense(const StoreDatabase& database) {
 
 std::string ExportObjectiveReward(const ObjectiveConfigs& journey) {
     std::string table = "ObjectiveIndex,Reward\n";
-    for (size_t i = 0; i < journey.objectives.size(); ++i) table += fmt::format("{},{}\n", i, journey.objectives[i]->energyReward);
+    for (size_t i = 0; i < journey.objectives.size(); ++i)
+        table += fmt::format("{},{}\n", i, journey.objectives[i]->energyReward);
     return table;
 }
 

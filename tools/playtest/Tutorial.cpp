@@ -1,8 +1,11 @@
 #include "playtest/Tutorial.h"
 
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Inspection.h"
 #include "engine/ui/Interface.h"
 #include "game/core/SceneReferences.h"
 #include "game/hud/UITutorial.h"
+#include "game/hud/effects/Loops.h"
 #include "game/progression/ControlsTutorial.h"
 #include "game/progression/ObjectiveManager.h"
 #include "game/progression/StockingSteps.h"
@@ -45,6 +48,18 @@ bool PassLessons(Playtest& test) {
     return true;
 }
 
+/// Uses the one control that a screen's own tutorial has lifted above its mask.
+bool PassMask(Playtest& test) {
+    for (const VisibleControl& shown : VisibleControls()) {
+        const GameObject& object = *shown.control->gameObject;
+        if (!shown.reachable || !object.Get<SortOverride>() || !object.GetInChildren<UICircleZoomEffect>()) continue;
+        // Off the middle, where a slider's handle may be already.
+        TapAt(test, shown.middle - Vec2(shown.area.Size().x / 8, 0));
+        return true;
+    }
+    return false;
+}
+
 void AddProgress(Json& state) {
     const ObjectiveManager& manager = *Refs().objectiveManager;
     const bool inLessons = bool(Scene::Current().Root().GetInChildren<ControlsTutorial>());
@@ -52,6 +67,7 @@ void AddProgress(Json& state) {
 }
 
 const Hurdle kLessons{PassLessons};
+const Hurdle kMask{PassMask};
 const StateFields kProgress{AddProgress};
 
 }  // namespace

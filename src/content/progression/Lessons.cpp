@@ -23,7 +23,8 @@ using namespace ui;
 namespace {
 
 /// A title over a sentence, on paper. Touches go through it.
-Ref<GameObject> LessonCard(Node parent, const RectPlace& place, const LocalizedString& title, const LocalizedString& text) {
+Ref<GameObject> LessonCard(Node parent, const RectPlace& place, const LocalizedString& title,
+                           const LocalizedString& text) {
     const auto card = Card(parent, "Card", place, theme::kPaper);
     card->blocksTouches = false;
     Column(card, {.gap = 12, .padding = {36, 28}});
@@ -43,7 +44,8 @@ Ref<GameObject> BuildGreeting(GameObject& root, ControlsTutorial& tutorial) {
     const DialogParts dialog = PopUp(root, "Greeting", order::kDialog, "lesson.greeting.title",
                                      {.width = 1040, .icon = Icon::Store, .closable = false});
     const auto goods = Row(dialog.body, "Goods", Height(128), {.gap = 28});
-    for (const char* emoji : {"🥖", "🥛", "🛒", "🍎", "🧀"}) Picture(goods, "Picture", EmojiSprite(emoji), Sized(112, 112));
+    for (const char* emoji : {"🥖", "🥛", "🛒", "🍎", "🧀"})
+        Picture(goods, "Picture", EmojiSprite(emoji), Sized(112, 112));
     Label(dialog.body, "Text", "lesson.greeting", theme::kBody.Sized(38));
     PillButton(dialog.body, "Begin", "lesson.greeting.go", theme::kAction, Fit().Height(104).AtLeast(400))
         ->clicked.Subscribe(tutorial, &ControlsTutorial::GreetingDone);
@@ -61,7 +63,8 @@ Ref<GameObject> BuildLookLesson(Node canvas) {
     const auto lesson = Lesson(canvas, "LookLesson");
     LessonCard(lesson, At(Anchor::Top, {0, -180}).Width(760), "lesson.look.title", ForDevice("lesson.look"));
     const Icon pointer = Host().device.isDesktop ? Icon::Mouse : Icon::Touch;
-    const auto path = Patch(lesson, "Path", theme::kInk.WithAlpha(0.55f), At(Anchor::Center, {400, -60}).Size(520, 64), BoxStyle::kRound);
+    const auto path = Patch(lesson, "Path", theme::kInk.WithAlpha(0.55f), At(Anchor::Center, {400, -60}).Size(520, 64),
+                            BoxStyle::kRound);
     Symbol(path, "Left", Icon::ChevronLeft, kWhite, At(Anchor::Left, {8, 0}));
     Symbol(path, "Right", Icon::ChevronRight, kWhite, At(Anchor::Right, {-8, 0}));
     auto& sweep = Medallion(path, "Hand", pointer, theme::kAction, Sized(128, 128))->gameObject->Add<LeftRight>();
@@ -73,7 +76,8 @@ Ref<GameObject> BuildLookLesson(Node canvas) {
 
 void AddKeyCaps(Node card) {
     const auto keys = Group(card, "Keys", Sized(252, 164));
-    const std::pair<const char*, Anchor> caps[] = {{"W", Anchor::Top}, {"A", Anchor::BottomLeft}, {"S", Anchor::Bottom}, {"D", Anchor::BottomRight}};
+    const std::pair<const char*, Anchor> caps[] = {
+        {"W", Anchor::Top}, {"A", Anchor::BottomLeft}, {"S", Anchor::Bottom}, {"D", Anchor::BottomRight}};
     for (const auto& [letter, place] : caps) {
         const auto cap = Patch(keys, letter, theme::kSlate, At(place).Size(78));
         cap->SetStyle({.radius = 16, .gradient = Gloss(theme::kSlate), .lip = 7});
@@ -83,7 +87,8 @@ void AddKeyCaps(Node card) {
 
 Ref<GameObject> BuildMoveLesson(Node canvas) {
     const auto lesson = Lesson(canvas, "MoveLesson");
-    const auto card = LessonCard(lesson, At(Anchor::Top, {0, -180}).Width(760), "lesson.move.title", ForDevice("lesson.move"));
+    const auto card =
+        LessonCard(lesson, At(Anchor::Top, {0, -180}).Width(760), "lesson.move.title", ForDevice("lesson.move"));
     if (Host().device.isDesktop) {
         AddKeyCaps(card);
     } else {
@@ -98,8 +103,10 @@ Ref<GameObject> BuildSpotlight(GameObject& root, GameObject& objectiveCard) {
     force->SetActive(false);
     force->Add<Modal>(kDialog);
     Scrim(force);
-    const auto card = LessonCard(force, At(Anchor::TopLeft, {690, -140}).Width(720), "lesson.goals.title", "lesson.goals");
-    Medallion(card, "Arrow", Icon::ArrowBack, theme::kAction, At(Anchor::TopLeft, {-116, -60}).Size(88))->gameObject->Add<Jiggle>();
+    const auto card =
+        LessonCard(force, At(Anchor::TopLeft, {690, -140}).Width(720), "lesson.goals.title", "lesson.goals");
+    Medallion(card, "Arrow", Icon::ArrowBack, theme::kAction, At(Anchor::TopLeft, {-116, -60}).Size(88))
+        ->gameObject->Add<Jiggle>();
     PillButton(card, "OK", "lesson.gotIt", theme::kAction, Fit().Height(theme::kControlSize).AtLeast(320))
         ->clicked.Subscribe(*force, [force] { Destroy(force->Parent()); });
 
@@ -147,7 +154,8 @@ GameObject& BuildFurnitureTutorial(SceneReferences& refs) {
     tutorial.targetFurniture = &refs.storeDatabase->GetItem("Shelf");
     tutorial.fullBlackScreen = Mask(object);
     tutorial.fullBlackScreen->SetActive(false);
-    LessonCard(tutorial.fullBlackScreen, At(Anchor::Center, {300, -60}).Width(760), "lesson.furniture.title", "lesson.furniture");
+    LessonCard(tutorial.fullBlackScreen, At(Anchor::Center, {300, -60}).Width(760), "lesson.furniture.title",
+               "lesson.furniture");
     page.tabBar->ForEach<TabBtnHorizontal>([&](TabBtnHorizontal& tab) {
         if (tab.smallTabPanel == furniture) tutorial.steps = {tab.gameObject, nullptr, page.cartBtn};
     });

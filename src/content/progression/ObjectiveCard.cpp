@@ -16,7 +16,7 @@ namespace {
 constexpr Flow kCardFlow{.gap = 6, .padding = {22, 16, 16, 14}};
 
 MeshPtr ArrowMesh() {
-    const std::vector<Vec2> outline = {{0, 0},         {0.2f, 0.22f},   {0.085f, 0.22f}, {0.085f, 0.44f},
+    const std::vector<Vec2> outline = {{0, 0},           {0.2f, 0.22f},    {0.085f, 0.22f}, {0.085f, 0.44f},
                                        {-0.085f, 0.44f}, {-0.085f, 0.22f}, {-0.2f, 0.22f}};
     MeshBuilder m;
     m.Glow(1).Paint(0xFFC531).Extrude({}, outline, 0.07f);
@@ -42,8 +42,8 @@ void TutorialHand(GameObject& object) {
     ripple->SetStyle({.radius = BoxStyle::kRound, .border = 7, .borderColor = kWhite});
     ripple->gameObject->Add<UICircleZoomEffect>();
     // The fingertip is on the middle of the control.
-    const auto hand = Label(object, "Finger", Plain(IconText(Icon::Touch)), theme::kOutlined.Sized(112).Outlined(7, theme::kInk),
-                            At(Anchor::Center, {14, -44}));
+    const auto hand = Label(object, "Finger", Plain(IconText(Icon::Touch)),
+                            theme::kOutlined.Sized(112).Outlined(7, theme::kInk), At(Anchor::Center, {14, -44}));
     hand->gameObject->Add<Jiggle>();
 }
 
@@ -53,7 +53,8 @@ void BuildObjectiveCard(GameObject& slot, ObjectiveManager& manager) {
     manager.objectivePanel = card;
     const auto head = Row(card, "Head", Height(48), {.gap = 8});
     Symbol(head, "Icon", Icon::Flag, theme::kGold, Sized(38, 38));
-    manager.objectiveTitle = Label(head, "Title", "objective.default.title", theme::kPlateLabel.Sized(28).Colored(theme::kGold).Left(), Grow());
+    manager.objectiveTitle = Label(head, "Title", "objective.default.title",
+                                   theme::kPlateLabel.Sized(28).Colored(theme::kGold).Left(), Grow());
     manager.energyReward = Chip(head, "Reward", {}, theme::kEnergy);
     const auto badge = Row(manager.energyReward->gameObject->Parent(), {.gap = 0, .padding = {0, 0, 8, 0}});
     manager.energyReward->GetRect().SetPlace(RectPlace().Margin({16, 0, 0, 0}));
@@ -77,7 +78,8 @@ void BuildObjectiveCard(GameObject& slot, ObjectiveManager& manager) {
 void BuildCompass(GameObject& layer) {
     const auto box = Group(layer, "Compass", FullScreen());
     const auto needle = Group(box, "Needle", At(Anchor::Center).Size(560, 0));
-    Medallion(needle, "Arrow", Icon::ArrowForward, theme::kAction, At(Anchor::Right).Size(88))->gameObject->Add<Jiggle>();
+    Medallion(needle, "Arrow", Icon::ArrowForward, theme::kAction, At(Anchor::Right).Size(88))
+        ->gameObject->Add<Jiggle>();
     needle->SetActive(false);
     box->Add<ArrowCompass>().needle = needle;
 }

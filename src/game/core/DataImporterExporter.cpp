@@ -36,8 +36,10 @@ void ImportPricesAndLevels(std::string_view table, const std::vector<T*>& target
 
 std::vector<std::string> DataImporterExporter::ImportAll() {
     const std::pair<const char*, void (DataImporterExporter::*)()> imports[] = {
-        {"items", &DataImporterExporter::ImportItemData},        {"levels", &DataImporterExporter::ImportLevel},
-        {"sections", &DataImporterExporter::ImportSections},     {"licenses", &DataImporterExporter::ImportLicenseData},
+        {"items", &DataImporterExporter::ImportItemData},
+        {"levels", &DataImporterExporter::ImportLevel},
+        {"sections", &DataImporterExporter::ImportSections},
+        {"licenses", &DataImporterExporter::ImportLicenseData},
         {"objectives", &DataImporterExporter::ImportObjectiveData},
         {"decorations", &DataImporterExporter::ImportDecorData},
     };
@@ -95,7 +97,8 @@ void DataImporterExporter::ImportObjectiveData() {
     if (!objectiveManager) return;
     const auto& objectives = objectiveManager->ActiveJourney().objectives;
     size_t index = 0;
-    for (const TableRow& row : RowsOf(tables.objectiveData)) Entry(objectives, index++, "objective").energyReward = row.Whole(1);
+    for (const TableRow& row : RowsOf(tables.objectiveData))
+        Entry(objectives, index++, "objective").energyReward = row.Whole(1);
 }
 
 void DataImporterExporter::ImportDecorData() {

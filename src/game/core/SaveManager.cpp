@@ -14,12 +14,12 @@
 #include "game/core/SectionSO.h"
 #include "game/core/SettingManager.h"
 #include "game/core/StoreDatabase.h"
+#include "game/progression/ObjectiveManager.h"
 #include "game/progression/OnlineGift.h"
 #include "game/services/RemoteConfigControl.h"
 #include "game/world/MapGeometry.h"
 #include "game/world/StoreProperties.h"
 #include "platform/Platform.h"
-#include "game/progression/ObjectiveManager.h"
 
 namespace sl {
 namespace {
@@ -165,7 +165,8 @@ void SaveManager::LoadSections() {
 }
 
 void SaveManager::LoadObjective() {
-    Refs().objectiveManager->LoadObjectiveSave(Prefs().GetInt(saveKey::kObjectiveIndex), Prefs().GetInt(saveKey::kObjectiveProgress));
+    Refs().objectiveManager->LoadObjectiveSave(Prefs().GetInt(saveKey::kObjectiveIndex),
+                                               Prefs().GetInt(saveKey::kObjectiveProgress));
 }
 
 void SaveManager::LoadDecorations() {

@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Interface.h"
 #include "game/computer/DaySumaryPanel.h"
+#include "game/computer/PCScreenManager.h"
 #include "game/computer/SetPricePanel.h"
 #include "game/core/AudioManager.h"
 #include "game/core/BackgroundMusicSelector.h"
@@ -21,7 +22,6 @@
 #include "game/hud/effects/UIFadeZoomIn.h"
 #include "game/world/Player.h"
 #include "platform/Platform.h"
-#include "game/computer/PCScreenManager.h"
 
 namespace sl {
 namespace {

@@ -93,7 +93,10 @@ void ObjectiveManager::LoadObjective() {
         return SaveObjective();
     }
 
-    if (currentObjectiveIndex == journey->lastTutorialObjectiveIndex) Refs().uiManager->rateBox->OpenRateBox();
+    // At a launch, the start-up offers the prompt once the loading screen has gone.
+    if (currentObjectiveIndex == journey->lastTutorialObjectiveIndex && Refs().loadingPanel->loaded) {
+        Refs().uiManager->rateBox->OpenRateBox();
+    }
     energyReward->SetText("+" + std::to_string(current->energyReward));
     objectiveTitle->Bind(Strings().objectiveTitle.With(currentObjectiveIndex + 1));
     const auto describe = [this, current] { objectiveText->Bind(current->objectiveDescriptionString); };

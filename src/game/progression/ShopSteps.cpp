@@ -99,7 +99,8 @@ Ref<GameObject> CheckoutProcessTutorial::Target() const {
 const LocalizedString& CheckoutProcessTutorial::Hint() const {
     const StoreProperties& store = Store();
     const auto& onDisplay = store.GetDisplayedItemDictionary();
-    const bool queueing = std::ranges::any_of(store.cashierTables, [](const auto& table) { return !table->Queue().empty(); });
+    const bool queueing =
+        std::ranges::any_of(store.cashierTables, [](const auto& table) { return !table->Queue().empty(); });
     if (!queueing) {
         if (!store.isOpened) return closedHint;
         if (onDisplay.empty()) return soldOutHint;

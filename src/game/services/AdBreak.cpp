@@ -7,11 +7,11 @@
 #include "game/hud/Modal.h"
 #include "game/hud/Notification.h"
 #include "game/hud/UIManager.h"
+#include "game/progression/ObjectiveManager.h"
 #include "game/services/AdsManagerAdmob.h"
 #include "game/services/RemoteConfigControl.h"
 #include "game/world/Player.h"
 #include "game/world/StoreProperties.h"
-#include "game/progression/ObjectiveManager.h"
 
 namespace sl {
 namespace {

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "engine/storage/Preferences.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Inspection.h"
 #include "game/computer/ItemLists.h"
 #include "game/computer/PCScreenManager.h"
 #include "game/computer/StorePanel.h"
-#include "engine/storage/Preferences.h"
 #include "game/core/LicenseSO.h"
 #include "game/core/SaveKeys.h"
 #include "game/core/SceneReferences.h"
@@ -13,9 +13,9 @@
 #include "game/hud/UIManager.h"
 #include "game/world/Deliverer.h"
 #include "game/world/ItemBox.h"
+#include "game/world/Placeable.h"
 #include "game/world/Player.h"
 #include "game/world/StoreProperties.h"
-#include "game/world/Placeable.h"
 #include "support/WholeGame.h"
 
 namespace sl {
@@ -186,8 +186,8 @@ TEST_F(Computer, ATapOnTheDeskTakesTheControlsAndClosingGivesThemBack) {
 
 TEST_F(Computer, EveryPageFitsInEveryLanguage) {
     Tap({"Cereal/Foot/Add"});
-    for (const char* step : {"ProductsTab", "FurnitureTab", "Cart", "ManageTab", "SectionsTab", "StorageTab",
-                             "ServicesTab", "BankTab"}) {
+    for (const char* step :
+         {"ProductsTab", "FurnitureTab", "Cart", "ManageTab", "SectionsTab", "StorageTab", "ServicesTab", "BankTab"}) {
         Tap({step});
         for (int page = 0; page < 8; ++page) {
             for (const Language& language : kLanguages) {

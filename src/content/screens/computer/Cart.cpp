@@ -29,8 +29,9 @@ void CartLine(GameObject& object) {
 }
 
 void BuildCartButton(StorePanel& page) {
-    const auto button = BlankButton(page, "Cart", theme::kAction,
-                                    At(Anchor::BottomLeft, Vec2(theme::kMargin)).Size(kRailWidth - theme::kMargin, 208), 32);
+    const auto button =
+        BlankButton(page, "Cart", theme::kAction,
+                    At(Anchor::BottomLeft, Vec2(theme::kMargin)).Size(kRailWidth - theme::kMargin, 208), 32);
     button->clicked.Subscribe(page, &StorePanel::OpenCart);
     page.cartBtn = button->gameObject;
     Column(button->face, {.gap = 0, .padding = {8, 12, 8, 4}});
@@ -74,8 +75,9 @@ void BuildCart(StorePanel& page) {
     const auto shade = Patch(popUp, "Outside", theme::kScrim, Fill({-600, -400, -600, 0}), 0);
     shade->gameObject->Add<PointerArea>().clicked.Subscribe(page, &StorePanel::CloseCart);
 
-    const auto drawer = Column(Card(popUp, "Drawer", At(Anchor::Right).Tall().Width(kDrawerWidth).Margin(theme::kMargin), theme::kPaper),
-                               {.gap = 8, .padding = {8, 24, 8, 16}});
+    const auto drawer = Column(
+        Card(popUp, "Drawer", At(Anchor::Right).Tall().Width(kDrawerWidth).Margin(theme::kMargin), theme::kPaper),
+        {.gap = 8, .padding = {8, 24, 8, 16}});
     const auto head = Row(drawer, "Head", Height(theme::kControlSize).Margin({theme::kGap, 0}));
     Medallion(head, "Icon", Icon::Cart, theme::kAction);
     Label(head, "Title", "pc.cart", theme::kTitle.Left(), Grow());

@@ -11,7 +11,8 @@ namespace {
 constexpr Color kCashGreen = Color::Hex(0x27A85B);
 
 /// A tall card with a big badge, a title and a sentence. Returns the place for its button.
-Ref<GameObject> OfferCard(Node card, Icon icon, Color color, const LocalizedString& title, const LocalizedString& text) {
+Ref<GameObject> OfferCard(Node card, Icon icon, Color color, const LocalizedString& title,
+                          const LocalizedString& text) {
     Column(card, {.gap = 20, .padding = theme::kMargin});
     const auto showcase = Showcase(card, Grow());
     Patch(showcase, "Halo", color.WithAlpha(0.16f), Sized(340, 340), BoxStyle::kRound);
@@ -80,8 +81,10 @@ void BuildBankPage(BankPanel& page) {
     page.scrollRect->content = row->Get<Rect>();
 
     const BankOffer offers[] = {
-        {"Cash", Icon::Cash, kCashGreen, "pc.cash", Plain("+${0}"), "pc.cash.text", &BankPanel::PurchaseCashRwAds, 0, 0, 0.5f},
-        {"Energy", Icon::Bolt, theme::kEnergy, "pc.energy", "pc.energy.title", "pc.energy.text", &BankPanel::PurchaseEnergyRwAds, 1, 0.5f, 2},
+        {"Cash", Icon::Cash, kCashGreen, "pc.cash", Plain("+${0}"), "pc.cash.text", &BankPanel::PurchaseCashRwAds, 0, 0,
+         0.5f},
+        {"Energy", Icon::Bolt, theme::kEnergy, "pc.energy", "pc.energy.title", "pc.energy.text",
+         &BankPanel::PurchaseEnergyRwAds, 1, 0.5f, 2},
     };
     for (const BankOffer& offer : offers) {
         const auto card = Plate(row, offer.name, Grow().AtMost(1e9f, 900));

@@ -71,8 +71,9 @@ std::vector<const ContainerSO*> DisplayKinds(const StoreDatabase& database) {
 }
 
 void BuildFilters(ProductsPanel& products, const StoreDatabase& database) {
-    const auto row = Row(Plate(products, "Filters", At(Anchor::Top, {0, -theme::kGap}).Wide().Height(96).Margin({theme::kGap, 0})),
-                         {.gap = 40, .padding = {theme::kMargin, 0}, .align = Anchor::Left});
+    const auto row =
+        Row(Plate(products, "Filters", At(Anchor::Top, {0, -theme::kGap}).Wide().Height(96).Margin({theme::kGap, 0})),
+            {.gap = 40, .padding = {theme::kMargin, 0}, .align = Anchor::Left});
     auto& group = row->Add<ProductFilterGroup>();
     const auto filter = [&](std::string name, const LocalizedString& text, void (ProductFilterGroup::*handler)()) {
         const auto toggle = Checkbox(row, std::move(name), text, {}, theme::kPlateLabel);
@@ -100,7 +101,8 @@ ProductsPanel& BuildStorePage(StorePanel& page, const StoreDatabase& database) {
     products.storePanel = page;
     BuildFilters(products, database);
     AddGridList<ProductRowCellView>(
-        products, kColumns, kCardHeight, [&page](ProductRowCellView& cell) { DressProduct(cell, page); }, kFilterRoom + 4);
+        products, kColumns, kCardHeight, [&page](ProductRowCellView& cell) { DressProduct(cell, page); },
+        kFilterRoom + 4);
 
     auto& furniture = AddSmallPage<FurniturePanel>(page, "Furniture", Icon::Chair, "pc.furniture");
     AddGridList<FurnitureRowCellView>(furniture, kColumns, kCardHeight, [&page](FurnitureRowCellView& cell) {
