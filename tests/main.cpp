@@ -13,6 +13,11 @@ class FailOnFaults final : public testing::EmptyTestEventListener {
 
 }  // namespace
 
+/// Keeps the GL driver loaded, so that the leak check still sees its globals and can tell its leaks from ours.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new FailOnFaults);
