@@ -90,10 +90,17 @@ void Playtest::Relaunch(const PreferenceMap& preferences) {
     game.emplace(GameSetup{options.dataDir, options.configFile, options.seed.value_or(1), prepare});
 }
 
-Renderer& Playtest::Draw() {
+void Playtest::StartOver() {
+    renderer.reset();
+    game.reset();
+    options.dataDir = temporary.emplace().Path();
+    Relaunch();
+}
+
+Renderer& Playtest::Draw(Renderer::Subject subject) {
     if (!window) window.emplace(Window::Kind::Offscreen, options.size);
     if (!renderer) renderer.emplace();
-    renderer->Draw(options.size);
+    renderer->Draw(options.size, subject);
     return *renderer;
 }
 

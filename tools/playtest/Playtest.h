@@ -33,9 +33,11 @@ public:
     bool WaitUntil(const std::function<bool()>& condition, float seconds);
     /// Quits, writes `preferences` and starts again on the same folder.
     void Relaunch(const PreferenceMap& preferences = {});
+    /// Quits, and starts a new game in a new temporary folder.
+    void StartOver();
     void SetFocused(bool focused) { game->SetFocused(focused); }
     /// Draws the frame. The first call opens the GL context.
-    Renderer& Draw();
+    Renderer& Draw(Renderer::Subject subject = Renderer::Subject::Everything);
 
     // These last across relaunches.
     void ChangeDevice(const std::function<void(Device&)>& change);

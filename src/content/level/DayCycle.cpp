@@ -12,15 +12,15 @@ namespace {
 constexpr float kDayDuration = 576;
 
 // Every game begins in this light, and stays in it until the shop first opens: it has to be a cheerful one.
-constexpr DayLook kSunrise{.sky = {0.78f, 0.76f, 0.84f},
-                           .equator = {0.83f, 0.78f, 0.82f},
+constexpr DayLook kSunrise{.sky = {0.82f, 0.82f, 0.86f},
+                           .equator = {0.85f, 0.81f, 0.83f},
                            .ground = {0.72f, 0.64f, 0.60f},
-                           .light = {1, 0.82f, 0.46f},
+                           .light = {1, 0.8f, 0.36f},
                            .lightIntensity = 0.35f,
-                           .indoor = {1.08f, 1.05f, 1.0f},
-                           .zenith = Color::Hex(0x5FA0EC),
-                           .horizon = Color::Hex(0xFFDDBE),
-                           .sunGlow = {0.36f, 0.2f, 0},
+                           .indoor = {1.08f, 1.04f, 0.97f},
+                           .zenith = Color::Hex(0x62A4FF),
+                           .horizon = Color::Hex(0xFFDCC8),
+                           .sunGlow = {0.45f, 0.26f, 0},
                            .sunDisc = Color::Hex(0xFFF0BE),
                            .clouds = Color::Hex(0xFFE6DC)};
 
@@ -29,7 +29,7 @@ constexpr DayLook kDaytime{.sky = {0.72f, 0.77f, 0.86f},
                            .ground = {0.70f, 0.67f, 0.64f},
                            .light = {1, 0.88f, 0.62f},
                            .lightIntensity = 0.33f,
-                           .indoor = {1.08f, 1.06f, 1.03f},
+                           .indoor = {1.08f, 1.05f, 0.99f},
                            .zenith = Color::Hex(0x3590F2),
                            .horizon = Color::Hex(0xCBEAFC),
                            .sunGlow = {0.2f, 0.15f, 0.04f},

@@ -62,7 +62,7 @@ void WallRun(SetPiece& s, bool storage, float from, float to) {
 void Posters(SetPiece& s, float from, float to, int firstArt) {
     const int count = int((to - from) / 2.6f);
     for (int i = 0; i < count; ++i) {
-        props::Poster(s, {Lerp(from, to, (i + 0.5f) / count), 2.2f, 0}, 1.05f, firstArt + i, kWood);
+        props::Poster(s, {Lerp(from, to, (i + 0.5f) / count), 2.42f, 0}, 0.92f, firstArt + i, kWood);
     }
 }
 
@@ -98,10 +98,24 @@ void WindowWall(SetPiece& s, const Side& side) {
     s.At(side.middle, side.yaw, [&] { Covering(s, false, -side.length / 2, side.length / 2, kWindowTop); });
 }
 
-void CeilingLight(MeshBuilder& m, Vec3 at, bool storage) {
+/// A pale wash on the ceiling that fades away from a light.
+void Halo(MeshBuilder& glass, Vec3 at, Vec3 size) {
+    constexpr int kSides = 12;
+    constexpr float kReach = 0.75f;
+    constexpr Color kWash = Color::Hex(0xFFFDF2);
+    const size_t first = glass.Mark();
+    glass.Push(at - kUp * 0.008f, {}, {size.x / 2 + kReach, -1, size.z / 2 + kReach}).Glow(1);
+    glass.Lathe({}, {{1, 0}, {0, 0}}, kSides).Pop();
+    int index = 0;
+    glass.Edit([&](Vertex& vertex) { vertex.color = kWash.WithAlpha(index++ > kSides ? 1 : 0); }, first);
+}
+
+void CeilingLight(SetPiece& s, Vec3 at, bool storage) {
+    MeshBuilder& m = s.plain;
     const Vec3 size = storage ? Vec3{1.5f, 0.08f, 0.2f} : Vec3{1.3f, 0.05f, 0.6f};
-    m.Paint(kSteel).Box(at - kUp * (size.y / 2), size, face::kTop);
-    m.Push().Paint(0xFFFCF0).Glow(1).Box(at - kUp * size.y, size - Vec3{0.08f, 0.02f, 0.08f}, face::kTop).Pop();
+    Halo(s.glass, at, size);
+    m.Push().Paint(0xDDDCD8).Glow(0.6f).Box(at - kUp * (size.y / 2), size, face::kTop).Pop();
+    m.Push().Paint(0xFFFFFA).Glow(1).Box(at - kUp * size.y, size - Vec3{0.08f, 0.02f, 0.08f}, face::kTop).Pop();
 }
 
 glm::ivec2 LightCount(const Room& room) {
@@ -126,9 +140,9 @@ void Ceiling(SetPiece& s, const Room& room) {
     const bool storage = IsStorage(room);
     const Vec2 size = room.Size();
     m.Push(room.Center() + kUp * kCeiling, {}, {1, -1, 1}).Glow(0.5f);
-    m.Paint(storage ? 0xD5D8DA : 0xF7F5F0).Plane({}, size);
+    m.Paint(storage ? 0xD5D8DA : 0xF4EEE4).Plane({}, size);
     if (!storage) {
-        m.Paint(0xE0DDD6);
+        m.Paint(0xE2DACE);
         for (float x = -size.x / 2; x < size.x / 2; x += 1) m.Plane({x, 0.002f, 0}, {0.025f, size.y});
         for (float z = -size.y / 2; z < size.y / 2; z += 1) m.Plane({0, 0.002f, z}, {size.x, 0.025f});
     }
@@ -136,7 +150,7 @@ void Ceiling(SetPiece& s, const Room& room) {
     const glm::ivec2 lights = LightCount(room);
     for (int i = 0; i < lights.x * lights.y; ++i) {
         const Vec2 at = Vec2{room.west, room.south} + size * (Vec2{i % lights.x, i / lights.x} + 0.5f) / Vec2(lights);
-        CeilingLight(m, {at.x, kCeiling, at.y}, storage);
+        CeilingLight(s, {at.x, kCeiling, at.y}, storage);
     }
 }
 

@@ -47,7 +47,7 @@ public:
     /// The distances between which things fade into the horizon.
     float hazeStart = 25, hazeEnd = 210;
 
-    std::array<Color, 3> outlineColors{Color::Hex(0xFFB020), Color::Hex(0xFF4D52), Color::Hex(0x3DF0A0)};
+    std::array<Color, 3> outlineColors{Color::Hex(0x00B4FF), Color::Hex(0xFF4D52), Color::Hex(0x6CF520)};
 
     /// Whether `quality` pays for the shadows of the sun and the moon.
     bool CastsShadows() const;
@@ -58,7 +58,7 @@ public:
 /// After dark, lights a pool of the outdoors below its object. Lamps are not meant to move.
 class Lamp final : public Listed<Lamp> {
 public:
-    Color color{0.85f, 0.62f, 0.3f};
+    Color color{0.85f, 0.66f, 0.3f};
     /// Of the pool.
     float radius = 6;
     /// The width of the glow around the lamp itself; 0 for none.

@@ -18,8 +18,10 @@ public:
     Renderer();
     ~Renderer();
 
+    enum class Subject { Everything, WorldOnly };
+
     /// The world, then the interface, into the default framebuffer of `size` pixels.
-    void Draw(glm::ivec2 size);
+    void Draw(glm::ivec2 size, Subject subject = Subject::Everything);
     /// Waits until the last frame has been drawn.
     void Finish();
     /// The last frame. Call it before the buffers are swapped.

@@ -111,6 +111,8 @@ TEST_F(Picture, OutlinesAroundAnObjectAtEveryQuality) {
         EXPECT_GT(greenPixels(), 100) << quality;
         EXPECT_TRUE(IsRed(At(spot))) << quality;
     }
+    Put(Cube(kRed, {20, 20, 1}), spot + kForward * 3.f).gameObject->Add<Outline>();
+    EXPECT_GT(greenPixels(), 100) << "in front of something that is outlined in another colour";
     outline.SetEnabled(false);
     EXPECT_EQ(greenPixels(), 0);
 }

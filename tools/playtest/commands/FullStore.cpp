@@ -25,7 +25,7 @@ constexpr const char* kIslands[][2] = {{"Shelf", "Shelf"}, {"Shelf", "Shelf"},  
                                        {"Shelf", "Shelf"}, {"Shelf", "FridgeDouble"}, {"Fridge", "Freezer"}};
 constexpr int kIslandLength = 5;
 constexpr Vec3 kFirstPiece{-4.5f, 0, 10.4f};
-constexpr float kIslandPitch = 3.4f, kPiecePitch = 2.05f, kHalfIsland = 0.42f;
+constexpr float kIslandPitch = 3.4f, kPiecePitch = 1.4f, kHalfIsland = 0.42f;
 
 void BuyEverything(Playtest& test) {
     StoreDatabase& database = *Refs().storeDatabase;

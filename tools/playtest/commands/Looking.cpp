@@ -1,3 +1,4 @@
+#include "content/models/people/Person.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
 #include "engine/ui/Inspection.h"
@@ -8,17 +9,41 @@ namespace sl {
 namespace {
 
 constexpr char kFreeCamera[] = "Free camera";
+constexpr char kLineUp[] = "Line-up";
 
+void DestroyTopLevel(std::string_view name) {
+    for (GameObject* object : Scene::Current().Root().Children()) {
+        if (object->name == name) Destroy(object);
+    }
+}
+
+template <Renderer::Subject subject>
 void Shoot(Playtest& test, Arguments& args, Json&) {
-    const std::string file = args.Rest();
-    if (!SavePng(test.Draw().ReadPixels(), file)) FailCommand(file + " cannot be written");
+    const std::filesystem::path file = args.Rest();
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    if (!SavePng(test.Draw(subject).ReadPixels(), file)) FailCommand(file.string() + " cannot be written");
+}
+
+/// Stands a pack of looks in a row along X, facing -Z, in place of the last row.
+void LineUp(Playtest& test, Arguments& args, Json&) {
+    constexpr float kPitch = 0.62f;
+    const int pack = args.OneOf({"0", "1", "2", "3"});
+    const Vec3 middle{args.Real(), 0, args.Real()};
+    DestroyTopLevel(kLineUp);
+    const auto build = [&](GameObject& row) {
+        row.name = kLineUp;
+        for (int i = 0; i < kLooksPerPack; ++i) {
+            const float x = (float(i) - (kLooksPerPack - 1) / 2.f) * kPitch;
+            AddPerson(row.AddChild("Person", {x, 0, 0}, {0, 180, 0}), CustomerLook(pack, i));
+        }
+    };
+    Spawn(build, middle);
+    test.Frames(2);
 }
 
 void PlaceCamera(Playtest& test, Arguments& args, Json&) {
     GameObject& root = Scene::Current().Root();
-    for (GameObject* object : root.Children()) {
-        if (object->name == kFreeCamera) Destroy(object);
-    }
+    DestroyTopLevel(kFreeCamera);
     if (const std::string first = args.Word(); first != "off") {
         const Vec3 position{Arguments(first).Real(), args.Real(), args.Real()};
         const Vec2 yawAndPitch{args.Real(), args.Real()};
@@ -65,7 +90,9 @@ void ListCommands(Playtest&, Arguments&, Json& answer) {
     answer.Set("commands", commands);
 }
 
-const Command kShot{"shot", "FILE", Shoot};
+const Command kShot{"shot", "FILE", Shoot<Renderer::Subject::Everything>};
+const Command kPhoto{"photo", "FILE", Shoot<Renderer::Subject::WorldOnly>};
+const Command kLooks{"looks", "PACK X Z", LineUp};
 const Command kCamera{"camera", "X Y Z YAW PITCH [FOV] | off", PlaceCamera};
 const Command kUi{"ui", "", ListInterface};
 const Command kHelp{"help", "", ListCommands};

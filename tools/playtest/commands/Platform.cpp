@@ -77,6 +77,7 @@ void SetLanguage(Playtest& test, Arguments& args, Json&) {
 }
 
 const Command kRelaunch{"relaunch", "[KEY=VALUE ...]", Relaunch};
+const Command kStartOver{"start-over", "", [](Playtest& test, Arguments&, Json&) { test.StartOver(); }};
 const Command kPref{"pref", "KEY", ReadPreference};
 const Command kDevice{"device", "date|version|online|memory|desktop VALUE", ChangeDevice};
 const Command kAds{"ads", "ready|none|fail", SetAdSupply};

@@ -46,7 +46,9 @@ Bitmap LampMap::Paint(const std::vector<Pool>& pools, Vec2 corner, Vec2 extent) 
                 const Color added = pool.color.Shaded((1 - glm::smoothstep(0.f, 1.f, away)) / kRange);
                 Color32& texel = map.pixels[y * size.x + x];
                 const Color before = texel.ToColor();
-                texel = Color{before.r + added.r, before.g + added.g, before.b + added.b};
+                // Overlapping pools level off instead of burning out.
+                const Color more = added.Shaded(1 - before.r);
+                texel = Color{before.r + more.r, before.g + more.g, before.b + more.b};
             }
         }
     }

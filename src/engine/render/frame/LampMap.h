@@ -8,7 +8,7 @@ namespace sl {
 class LampMap {
 public:
     /// The light that a full channel stands for.
-    static constexpr float kRange = 1.5f;
+    static constexpr float kRange = 0.88f;
 
     /// Follows the live lamps: there is a new texture whenever they have changed, and none without lamps.
     void Refresh();

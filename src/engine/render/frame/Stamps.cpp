@@ -36,7 +36,7 @@ Color Flame(Vec2 point) {
     const float reach =
         glm::length(Vec2(point.x - 0.1f * std::sin(rise * 5) * rise, std::min(point.y + 0.35f, 0.f))) / width;
     // Red at the rim, whatever the tint.
-    return Lerp(Color{1, 0.62f, 0.35f}, kWhite, Within(reach, 0.25f, 0.85f)).WithAlpha(Within(reach, 0.75f, 1));
+    return Lerp(Color{1, 0.45f, 0.25f}, kWhite, Within(reach, 0.25f, 0.85f)).WithAlpha(Within(reach, 0.75f, 1));
 }
 
 Color Star(Vec2 point) {

@@ -10,10 +10,9 @@ namespace sl {
 namespace {
 
 /// The line's width as a share of the picture's height.
-constexpr float kLineWidth = 0.0048f;
-constexpr float kFillAlpha = 0.04f;
+constexpr float kLineWidth = 0.0065f;
 /// How far the line stands in front of its object, so that it shows against what that touches.
-constexpr float kPull = 0.05f;
+constexpr float kPull = 0.06f;
 
 GpuMesh MakeHull(const Mesh& mesh) {
     constexpr float kStepsPerMetre = 2000;
@@ -45,12 +44,20 @@ void OutlinePass::Draw(Pen& pen, const View& view, Vec2 size) {
     std::ranges::sort(entries, {}, &Entry::Key);
 
     glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_NOTEQUAL, 1, 1);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-    DrawHulls(pen, kFillAlpha, {});
-    glDisable(GL_CULL_FACE);
-    DrawHulls(pen, 1, 2 * kLineWidth * size.y / size);
-    glEnable(GL_CULL_FACE);
+    const auto& colors = Scene::Get<Lighting>().outlineColors;
+    // Each colour has its own mark, so that a line shows inside an object that is outlined in another.
+    for (int index = int(colors.size()) - 1; index >= 0; --index) {
+        const std::span<const Entry> group = std::ranges::equal_range(entries, index, {}, &Entry::color);
+        glStencilFunc(GL_NOTEQUAL, index + 1, 0xFF);
+        // Hidden parts are marked too, or a shelf's boards would draw lines across the goods on them.
+        glDisable(GL_DEPTH_TEST);
+        DrawHulls(pen, group, kClear, {});
+        glEnable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        DrawHulls(pen, group, colors[index], 2 * kLineWidth * size.y / size);
+        glEnable(GL_CULL_FACE);
+    }
     glDisable(GL_STENCIL_TEST);
 }
 
@@ -83,13 +90,12 @@ const GpuMesh& OutlinePass::PosedHull(const SkinnedRenderer& renderer) {
     return hull;
 }
 
-void OutlinePass::DrawHulls(Pen& pen, float alpha, Vec2 swell) {
-    const auto& colors = Scene::Get<Lighting>().outlineColors;
-    for (size_t i = 0; i < entries.size(); ++i) {
-        const Entry& entry = entries[i];
+void OutlinePass::DrawHulls(Pen& pen, std::span<const Entry> group, Color color, Vec2 swell) {
+    for (size_t i = 0; i < group.size(); ++i) {
+        const Entry& entry = group[i];
         instances.push_back(entry.instance);
-        if (i + 1 < entries.size() && entries[i + 1].Key() == entry.Key()) continue;
-        pen.shader.UseSilhouette(colors[size_t(entry.color) % colors.size()].WithAlpha(alpha), swell, kPull);
+        if (i + 1 < group.size() && group[i + 1].Key() == entry.Key()) continue;
+        pen.shader.UseSilhouette(color, swell, kPull);
         Pen::SetDepthRange(entry.firstPerson);
         pen.DrawShape(*entry.hull, instances);
         instances.clear();

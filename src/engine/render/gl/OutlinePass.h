@@ -30,7 +30,7 @@ private:
 
     void Collect(const GameObject& object, int color, const View& view);
     const GpuMesh& PosedHull(const SkinnedRenderer& renderer);
-    void DrawHulls(Pen& pen, float alpha, Vec2 swell);
+    void DrawHulls(Pen& pen, std::span<const Entry> group, Color color, Vec2 swell);
 
     std::vector<Entry> entries;
     std::vector<Instance> instances;

@@ -41,7 +41,7 @@ void SetBlendedState() {
 }  // namespace
 
 struct Renderer::Passes {
-    void Draw(glm::ivec2 size);
+    void DrawWorld(glm::ivec2 size);
     /// Returns the projection onto the map.
     Mat4 DrawShadowMap(const View& view, const Quality& quality);
     void DrawSolids(const View& view);
@@ -63,7 +63,7 @@ struct Renderer::Passes {
     GpuMesh scratchOnGpu;
 };
 
-void Renderer::Passes::Draw(glm::ivec2 size) {
+void Renderer::Passes::DrawWorld(glm::ivec2 size) {
     const auto& lighting = Scene::Get<Lighting>();
     const Quality& quality = Quality::Of(lighting.quality);
     windowSize = size;
@@ -102,7 +102,6 @@ void Renderer::Passes::Draw(glm::ivec2 size) {
     DrawSeeThrough(view);
     outlines.Draw(pen, view, world->Size());
     world->Present();
-    Count(quads.DrawScreen());
 }
 
 Mat4 Renderer::Passes::DrawShadowMap(const View& view, const Quality& quality) {
@@ -181,8 +180,9 @@ Renderer::Renderer() : passes(std::make_unique<Passes>()) {}
 
 Renderer::~Renderer() = default;
 
-void Renderer::Draw(glm::ivec2 size) {
-    passes->Draw(glm::max(size, 1));
+void Renderer::Draw(glm::ivec2 size, Subject subject) {
+    passes->DrawWorld(glm::max(size, 1));
+    if (subject == Subject::Everything) passes->Count(passes->quads.DrawScreen());
 }
 
 void Renderer::Finish() {

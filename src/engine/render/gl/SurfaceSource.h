@@ -65,7 +65,7 @@ void main() {
     highlight *= highlight;
     highlight *= highlight;
     highlight *= highlight;
-    vec3 gleam = shine * (0.3 * traits.w * highlight * highlight * paint.a);
+    vec3 gleam = shine * (0.2 * traits.w * highlight * highlight * paint.a);
 
     vec3 sunlit = paint.rgb * direct * (1.0 - own);
     lit = vec4(mix(paint.rgb * ambient + gleam, paint.rgb, own), paint.a * (1.0 - settings.z * traits.y));
