@@ -10,7 +10,7 @@ using namespace ui;
 
 namespace {
 
-constexpr float kLineHeight = 52;
+constexpr float kLineHeight = 46;
 /// Over every close-up view.
 constexpr int kCameraPriority = 100;
 
@@ -42,7 +42,8 @@ DaySumaryPanel& BuildDaySummary(GameObject& root) {
                LocalizedString("summary.title").With(0), {.width = 1000, .icon = Icon::Moon, .closable = false});
     dialog.root->SetActive(false);
     dialog.root->GetInChildren<Image>()->SetColor(kClear);
-    dialog.window->Get<Rect>()->SetPlace(At(Anchor::Right, {-40, 0}).Width(1000));
+    // Beside the shop front, and under the cash and energy, which stay up.
+    dialog.window->Get<Rect>()->SetPlace(At(Anchor::Right, {-theme::kMargin, -56}).Width(1000));
     PopsIn(dialog.window);
     auto& panel = dialog.root->Add<DaySumaryPanel>();
     panel.daySummayCam = BuildCamera(root);
@@ -58,7 +59,7 @@ DaySumaryPanel& BuildDaySummary(GameObject& root) {
     panel.taxHint = tax.name;
     panel.taxText = tax.amount;
     Divider(sheet);
-    const auto total = Row(sheet, "Balance", Wide().Height(76));
+    const auto total = Row(sheet, "Balance", Wide().Height(68));
     Label(total, "Name", "summary.balance", theme::kHeading.Left(), Grow());
     panel.balanceText = Label(total, "Amount", {}, theme::kTitle);
 

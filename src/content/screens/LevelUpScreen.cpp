@@ -1,7 +1,7 @@
 #include "content/screens/LevelUpScreen.h"
 
+#include "content/screens/Festivity.h"
 #include "content/screens/Panels.h"
-#include "engine/core/Rng.h"
 #include "engine/render/Painter.h"
 #include "game/hud/effects/Entrances.h"
 #include "game/hud/effects/UIFadeZoomIn.h"
@@ -21,23 +21,8 @@ Sprite Rosette() {
         const Vec2 center(192);
         p.Star(center + Vec2(0, 8), 180, 152, 16).Fill(Color::Hex(0xB86E00));
         p.Star(center, 180, 152, 16).Fill(Ink::Linear({0, 0}, {0, 384}, {Color::Hex(0xFFE083), theme::kAction}));
-        p.Circle(center, 124).FillOutlined(Ink::Linear({0, 60}, {0, 320}, {Color::Hex(0x1BAA99), theme::kBrandText}),
-                                           kWhite, 9);
-    })};
-}
-
-Sprite Confetti() {
-    return {PaintedTexture(1280, 720, [](Painter& p) {
-        const Vec2 center(640, 190);
-        for (float angle = 0; angle < 360; angle += 20) p.MoveTo(center).Arc(center, 900, angle, angle + 10).Close();
-        p.Fill(Ink::Radial(center, 640, {theme::kGold.WithAlpha(0.4f), theme::kGold.WithAlpha(0)}));
-        const std::array colors{theme::kGold, theme::kCyan, theme::kGreen, theme::kRed, kWhite};
-        Rng rng(7);
-        for (int i = 0; i < 90; ++i) {
-            // Clear of the middle, where the words are.
-            const Vec2 at{640 + (i % 2 ? 1 : -1) * rng.Range(300.f, 630.f), rng.Range(10.f, 620.f)};
-            p.Push(at, rng.Range(0.f, 180.f)).RoundRect({-9, -4, 18, 8}, 2).Fill(rng.Pick(colors)).Pop();
-        }
+        p.Circle(center, 124)
+            .FillOutlined(Ink::Linear({0, 60}, {0, 320}, {Color::Hex(0x1BAA99), theme::kBrandText}), kWhite, 9);
     })};
 }
 
@@ -90,12 +75,14 @@ LevelUpPanel& BuildLevelUp(GameObject& root) {
     auto& fade = screen->Add<UIFadeUp>();
     fade.time = 0.2f;
     fade.ignoreTimescale = true;
-    Scrim(screen, Color::Hex(0x0B4A45, 0.93f));
-    Picture(screen, "Confetti", Confetti(), At(Anchor::Center).Size(1920, 1080), 0);
+    Scrim(screen, Color::Hex(0x0B4A45));
+    AddConfetti(screen);
 
     const auto column = Column(screen, "Column", At(Anchor::Center), {.gap = 20});
     const auto heading = Row(column, "Heading", Fit(), {.gap = 32});
-    const auto rosette = Picture(heading, "Rosette", Rosette(), Sized(260, 260));
+    const auto badge = Group(heading, "Badge", Sized(260, 260));
+    AddSunburst(badge, 1500);
+    const auto rosette = Picture(badge, "Rosette", Rosette(), Fill());
     panel.levelText = Label(rosette, "Level", {}, theme::kPlateTitle.Sized(104, 72), Fill(48));
     PopIn(panel, rosette, 0.1f, 2.5f);
     const auto title = Label(heading, "Title", "levelUp.title", theme::kOutlined.Sized(104).Colored(theme::kGold));
@@ -103,6 +90,7 @@ LevelUpPanel& BuildLevelUp(GameObject& root) {
     panel.title->deltaX = 300;
 
     panel.unlockBox = Row(column, "Unlocks", Fit());
+    PopIn(panel, panel.unlockBox, 0.1f, 0.8f);
     panel.licenseBox =
         UnlockList<LevelUpLicenseBox>(panel.unlockBox, "License", LocalizedString("levelUp.license").With(""));
     panel.licenseBox->licenseName = panel.licenseBox->gameObject->GetInChildren<Text>();

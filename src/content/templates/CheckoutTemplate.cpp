@@ -32,6 +32,12 @@ constexpr Vec3 kCounterTurn{0, 270, 0};
 constexpr Vec3 kCashierSpot{0, 0, -0.76f}, kCustomerSpot{0.05f, 0, 0.74f};
 constexpr Vec3 kEye{0.05f, 1.62f, -1.08f};
 constexpr int kQueueSlots = 14;
+/// Seen from the eye, the back row shows through the gaps of the front one.
+constexpr Vec2 kBeltSpots[] = {{0.36f, -0.14f}, {0.59f, -0.14f}, {0.31f, 0.19f},
+                               {0.62f, 0.19f},  {0.82f, -0.14f}, {0.88f, 0.19f}};
+/// Each holds the largest package, turned sideways. The one beside the monitor fills last.
+constexpr Vec2 kWellSpots[] = {{-0.77f, -0.26f}, {-0.96f, 0},     {-0.96f, -0.26f},
+                               {-0.96f, 0.26f},  {-0.77f, 0.26f}, {-0.77f, 0}};
 /// The counter with standing room on both sides.
 constexpr Bounds kRoom{{-kHalfLength, 0, -1.2f}, {kHalfLength, 1.4f, 1.1f}};
 
@@ -72,12 +78,13 @@ void MarkSpots(CashierTable& table, GameObject& counter) {
     for (int slot = 0; slot < kQueueSlots; ++slot) {
         table.queuePos.push_back(counter.AddChild("QueueSlot", kCustomerSpot, {0, 90, 0}).transform);
     }
-    // In two staggered rows, so that no unit hides the one behind it.
-    for (int slot = 0; slot < 6; ++slot) {
-        const Vec3 spot{0.31f + slot * 0.115f, kBeltTop, slot % 2 ? 0.18f : -0.1f};
-        table.itemPos.push_back(counter.AddChild(fmt::format("ItemSlot{}", slot), spot).transform);
+    for (const Vec2& spot : kBeltSpots) {
+        const std::string name = fmt::format("ItemSlot{}", table.itemPos.size());
+        table.itemPos.push_back(counter.AddChild(name, {spot.x, kBeltTop, spot.y}).transform);
     }
-    table.itemPosDone = counter.AddChild("Scanned", {-0.97f, kTop, -0.2f}).transform;
+    for (const Vec2& spot : kWellSpots) {
+        table.itemPosDone.push_back(counter.AddChild("Scanned", {spot.x, kTop, spot.y}, {0, 100, 0}).transform);
+    }
     table.cardPos =
         counter.AddChild("CardSlot", kCardReader + Euler(kCardReaderTurn) * Vec3(0, -0.005f, -0.105f), kCardReaderTurn)
             .transform;

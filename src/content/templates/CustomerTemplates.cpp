@@ -141,6 +141,9 @@ void BuildShoppingStates(NPC& npc) {
     auto& search = AddState<NPCSearchItems>(npc, nullptr);
     search.lookingForProduct = &clips::Search();
     search.moveToCollect = AddState<NPCMoveToCollect>(npc, &clips::Walk(), collect);
+    search.moveToCollect->waitingForTurn = &clips::Idle();
+    // The spots of two neighbouring faces are only a shoulder's width apart.
+    search.moveToCollect->stopDistance = 0.08f;
     npc.startingState = npc.searchItemState = search;
     auto& smoke = AddState<NPCSmoke>(npc, &clips::Smoke());
     smoke.fireObject = BuildFire;

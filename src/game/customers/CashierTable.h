@@ -30,8 +30,8 @@ public:
     /// Slot 0 is at the counter, and faces the way the queue forms. The others are put down as they are needed.
     std::vector<Ref<Transform>> queuePos;
     /// On the counter: where the units wait, where they go when scanned, and the card reader.
-    std::vector<Ref<Transform>> itemPos;
-    Ref<Transform> itemPosDone, cardPos;
+    std::vector<Ref<Transform>> itemPos, itemPosDone;
+    Ref<Transform> cardPos;
     /// Where the cashier stands, and customers look.
     Ref<Transform> playerPos;
     /// Active exactly while the player is in the checkout view.

@@ -14,7 +14,6 @@ constexpr float kLayOutInterval = 0.2f;
 constexpr float kMoveSeconds = 0.5f;
 constexpr float kScanCooldown = 0.2f;
 constexpr float kAutoScanInterval = 0.4f;
-constexpr float kPileSpread = 0.2f;
 constexpr float kAmountHeight = 0.2f;
 
 /// Where the centre of a unit is when it stands on `spot`.
@@ -72,8 +71,10 @@ bool CashierTable::CheckOutItem(Item& item) {
     screen->ShowTotal(totalPrice);
     item.SetAwaitingScan(false);
     std::erase(readiedItem, &item);
-    const Vec3 spread{Random().Range(0.f, kPileSpread), 0, Random().Range(0.f, kPileSpread)};
-    TweenMove(*item.transform, StandingOn(*itemPosDone, item) + itemPosDone->Rotation() * spread, kMoveSeconds);
+    const size_t scanned = npcQueue.front()->collectedItems.size() - checkOutItemCount;
+    const Transform& place = *itemPosDone[scanned % itemPosDone.size()];
+    TweenMove(*item.transform, StandingOn(place, item), kMoveSeconds);
+    TweenRotate(*item.transform, place.Rotation(), kMoveSeconds);
     Refs().audioManager->PlayOneShot(Refs().audioManager->itemScanSound, transform->Position());
     if (!HaveCashierNPC()) {
         Refs().uiManager->SpawnCheckoutCashEffect(item.transform->Position() + kUp * kAmountHeight,

@@ -33,10 +33,8 @@ void MoneyReceiveMethod::SendMethod() {
 
 void CashReceiveMethod::HandTo(CashierTable& table) {
     table.ReceiveCash(money);
-    TweenMove(*transform, table.tray->cashSpawnPos->Position(), kHandOverSeconds).OnComplete({*this, [this] {
-                                                                                                  gameObject->SetActive(
-                                                                                                      false);
-                                                                                              }});
+    const auto putAway = [this] { gameObject->SetActive(false); };
+    TweenMove(*transform, table.tray->cashSpawnPos->Position(), kHandOverSeconds).OnComplete({*this, putAway});
 }
 
 void CardReceiveMethod::HandTo(CashierTable& table) {

@@ -103,7 +103,7 @@ void NPC::ChangeState(NPCStateBase& newState) {
 }
 
 void NPC::MoveToPos(const Transform& destination, NPCMove& moveState) {
-    moveState.SetDestination(destination);
+    moveState.SetDestination(destination.Position());
     ChangeState(moveState);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,8 @@ public:
     std::vector<WantedMachine> wantedMachines;
     /// The basket, in the order taken.
     std::vector<Ref<Item>> collectedItems;
+    /// The place before a shelf that is its own until it next walks off.
+    std::optional<Vec3> shelfSpot;
     Ref<CashierTable> cashierTable;
     int queueIndex = kNotQueued;
     /// Rolled on the first frame, and cleared when acted on.

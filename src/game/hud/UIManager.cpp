@@ -20,6 +20,7 @@
 #include "game/hud/Modal.h"
 #include "game/hud/Notification.h"
 #include "game/hud/effects/UIFadeZoomIn.h"
+#include "game/progression/LevelUpPanel.h"
 #include "game/world/Player.h"
 #include "platform/Platform.h"
 
@@ -200,6 +201,8 @@ Routine UIManager::IE_OpenDaySummary() {
     daySummaryPanel->daySummayCam->SetActive(true);
     co_await RealSeconds(kFlightSeconds);
     Scene::Get<MainCamera>().defaultBlendTime = usualBlendTime;
+    // A prize still on show belongs in the day's accounts.
+    co_await Until([this] { return !levelUpPanel->Busy(); });
     daySummaryPanel->gameObject->SetActive(true);
 }
 

@@ -53,6 +53,8 @@ void LevelUpPanel::ShowUnlocks(int level) {
     std::vector sections{FirstAtLevel(database.allSections, level), FirstAtLevel(database.allStorageSections, level)};
     std::erase(sections, nullptr);
 
+    licenseBox->ClearGrid();
+    growthBox->ClearGrid();
     unlockBox->SetActive(license || !sections.empty());
     licenseBox->gameObject->SetActive(license);
     growthBox->gameObject->SetActive(!sections.empty());
@@ -66,7 +68,8 @@ Routine LevelUpPanel::IE_AutoClose() {
 }
 
 void LevelUpPanel::ClaimX2() {
-    if (!claimed) AdsManagerAdmob::instance->ShowRewardVideo({*this, [this] { ClaimReward(2); }}, Constants::RW_LevelUpx2);
+    if (!claimed)
+        AdsManagerAdmob::instance->ShowRewardVideo({*this, [this] { ClaimReward(2); }}, Constants::RW_LevelUpx2);
 }
 
 void LevelUpPanel::ClaimReward(int multiplier) {
@@ -81,9 +84,6 @@ void LevelUpPanel::ClaimReward(int multiplier) {
 void LevelUpPanel::CloseLevelUp() {
     title->Close(false, kClosingDelayFactor);
     for (Ref<UIFadeZoomIn> effect : popIns) effect->Close(false, kClosingDelayFactor);
-    licenseBox->ClearGrid();
-    growthBox->ClearGrid();
-    unlockBox->SetActive(false);
     gameObject->Get<UIFadeUp>()->Close(kFadeOutDelay);
 }
 

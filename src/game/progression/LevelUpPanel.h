@@ -23,7 +23,7 @@ struct LevelUpPrize {
 class LevelUpPanel final : public Component {
 public:
     Ref<UIAppearFromRight> title;
-    /// The level, the prizes and the buttons: what pops out when the panel closes.
+    /// The level, the lists, the prizes and the buttons: what pops out when the panel closes.
     std::vector<Ref<UIFadeZoomIn>> popIns;
     Ref<Text> levelText, energyText, moneyText;
     Ref<LevelUpLicenseBox> licenseBox;
@@ -34,6 +34,8 @@ public:
     void OpenLevelUp(LevelUpPrize prize);
     void Continue() { ClaimReward(1); }
     void ClaimX2();
+    /// It is up, or about to come back with the next prize.
+    bool Busy() const { return gameObject->ActiveSelf() || !prizes.empty(); }
 
 private:
     void OnDisable() override;

@@ -54,7 +54,8 @@ TEST_F(Days, EachPrizeIsPaidOnceEvenWhenLevelsAndTheSummaryPileUp) {
     EXPECT_EQ(Database().cash, 10);
 
     const Json after = game.Do("bot start\nstate");
-    EXPECT_EQ(after["cash"].Float(), 210);
+    // Both prizes made it into the accounts, and so were taxed.
+    EXPECT_EQ(after["cash"].Float(), 210 - 21);
     EXPECT_EQ(after["energy"].Int(), 103);
     EXPECT_FALSE(after["paused"].Bool());
 }

@@ -125,6 +125,25 @@ TEST_F(CheckoutTest, ChargesACardOnlyTheExactTotalOfAFullBasket) {
     EXPECT_NEAR(Cash() - before, 12.35f, 0.001f);
 }
 
+TEST_F(CheckoutTest, AnInterstitialFollowsEveryFifthSaleUnlessSwitchedOff) {
+    const struct {
+        int interval, sale;
+        bool ad;
+    } cases[] = {{5, 4, false}, {5, 5, true}, {5, 6, false}, {5, 10, true}, {0, 5, false}};
+    int ads = 0;
+    AdsManagerAdmob::instance->onIntertitialShowed.Subscribe(Table(), [&] { ++ads; });
+    game.Do("ads ready");
+    for (const auto& c : cases) {
+        ASSERT_TRUE(game.WaitUntil([] { return AdsManagerAdmob::instance->IsIntertitialAdsReady(); }, 70));
+        Tuning().checkout_inter_interval = c.interval;
+        Table().checkoutCount = c.sale - 1;
+        Lay({2});
+        ServeUntil([&] { return Table().checkoutCount == c.sale; });
+        game.Wait(8);
+        EXPECT_EQ(std::exchange(ads, 0), c.ad) << c.sale << " of every " << c.interval;
+    }
+}
+
 TEST_F(CheckoutTest, AQuickTapOpensTheViewOnSlowFrames) {
     game.Do("walk -3.8 4.4\naim -3.5 0.9 5.2");
     Input& input = Scene::Get<Input>();

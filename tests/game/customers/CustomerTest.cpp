@@ -131,6 +131,35 @@ TEST_F(CustomerTest, LeavesAStoreThatIsDearDirtyClosedOrWithoutATable) {
     }
 }
 
+TEST_F(CustomerTest, ShoppersAfterOneProductTakeTurnsAtItsFace) {
+    std::vector<Ref<NPC>> shoppers;
+    for (int i = 0; i < 4; ++i) shoppers.push_back(Shopper(1));
+    long mostReaching = 0;
+    const auto allQueue = [&] {
+        const auto reaches = [](Ref<NPC> npc) { return bool(npc->GetCurrentState().As<NPCCollect>()); };
+        mostReaching = std::max(mostReaching, std::ranges::count_if(shoppers, reaches));
+        return Table().Queue().size() == shoppers.size();
+    };
+    EXPECT_TRUE(game.WaitUntil(allQueue, 40));
+    EXPECT_EQ(mostReaching, 1);
+}
+
+TEST_F(CustomerTest, TheDearerAProductTheFewerBuyIt) {
+    const struct {
+        float ofMarket;
+        int least, most;
+    } cases[] = {{1, 10, 10}, {1.25f, 2, 8}, {1.5f, 0, 0}};
+    for (const auto& c : cases) {
+        Product().price = c.ofMarket * Product().marketPrice;
+        for (int i = 0; i < 10; ++i) Shopper(1);
+        ASSERT_TRUE(game.WaitUntil([&] { return Table().Queue().size() == spawner.customers.size(); }, 60));
+        EXPECT_GE(std::ssize(Table().Queue()), c.least) << c.ofMarket;
+        EXPECT_LE(std::ssize(Table().Queue()), c.most) << c.ofMarket;
+        while (!spawner.customers.empty()) spawner.customers.back()->MoveToDespawn();
+        game.Do("fill");
+    }
+}
+
 TEST_F(CustomerTest, GivesUpOnAShelfThatGoesWhileItReaches) {
     const Ref<NPC> npc = Shopper(3);
     ASSERT_TRUE(Reaches<NPCCollect>(npc));

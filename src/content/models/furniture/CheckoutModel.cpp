@@ -67,7 +67,7 @@ void CardReader(Joinery& m) {
 }
 
 void PackingWell(Joinery& m) {
-    m.Paint(kSteel.Shaded(0.92f)).Gloss(0.5f).Plane({-0.86f, kTop + 0.002f, 0}, {0.4f, 0.68f});
+    m.Paint(kSteel.Shaded(0.8f)).Gloss(0.5f).Plane({-0.86f, kTop + 0.002f, 0}, {0.4f, 0.74f});
     m.Block(kSteel, {-1.08f, kTop, -0.36f}, {-1.05f, kTop + 0.06f, 0.36f}, 0.008f).Gloss(0);
 }
 

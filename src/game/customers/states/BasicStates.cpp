@@ -26,6 +26,7 @@ void NPCMove::EnterState() {
     NPCStateBase::EnterState();
     KillTweens(*transform, Property::Position);
     KillTweens(*transform, Property::Rotation);
+    npc->shelfSpot.reset();
     npc->agent->isStopped = false;
     npc->agent->SetDestination(destination);
 }

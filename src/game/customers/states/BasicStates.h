@@ -42,7 +42,7 @@ public:
     float moveTimeLimit = 30;
 
     /// For the next entry.
-    void SetDestination(const Transform& place) { destination = place.Position(); }
+    void SetDestination(Vec3 place) { destination = place; }
     void EnterState() override;
     void UpdateState() override;
 

@@ -34,7 +34,7 @@ void NPCSearchInteractableMachines::Search() {
 }
 
 void NPCMoveToMachine::EnterState() {
-    SetDestination(*wish.machine->interactionPos);
+    SetDestination(wish.machine->interactionPos->Position());
     npc->storeClosed.Subscribe(*this, [this] { npc->MoveToDespawn(); });
     NPCMove::EnterState();
 }

@@ -1,5 +1,6 @@
 #include "game/customers/states/ShoppingStates.h"
 
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Physics.h"
 #include "game/core/GameManager.h"
 #include "game/core/Layers.h"
@@ -17,6 +18,10 @@ namespace sl {
 namespace {
 
 constexpr float kHandOverSeconds = 0.1f;
+/// Two shoppers need this much between their spots, and one who waits for the other keeps this far off.
+constexpr float kShoulderRoom = 0.5f, kWaitingDistance = 1.3f;
+/// After waiting this long a shopper squeezes in, so that no crowd holds anyone up for good.
+constexpr float kPatienceSeconds = 12;
 constexpr float kFlickReach = 3;
 constexpr size_t kMostFlickTargets = 5;
 constexpr float kSmokeWarningLingers = 5;
@@ -31,6 +36,11 @@ void MoveInto(Item& item, GameObject& holder) {
 
 bool Errand::CanBeReached() const {
     return itemArea && itemArea->container->isStationary;
+}
+
+Vec3 Errand::StandingSpot() const {
+    const Transform& spot = *itemArea->container->getItemPosition;
+    return spot.Position() + spot.Rotation() * kRight * spot.InverseTransformPoint(itemArea->transform->Position()).x;
 }
 
 void NPCSearchItems::Search() {
@@ -66,15 +76,34 @@ void NPCMoveToCollect::SetCollectData(ProductSO& product, int amount) {
 }
 
 void NPCMoveToCollect::EnterState() {
-    SetDestination(*errand.itemArea->container->getItemPosition);
+    SetDestination(errand.StandingSpot());
+    waited = 0;
     npc->storeClosed.Subscribe(*this, &NPCMoveToCollect::OnStoreClosed);
     NPCMove::EnterState();
 }
 
 void NPCMoveToCollect::UpdateState() {
     if (!errand.CanBeReached()) return npc->ChangeState(*npc->searchItemState);
-    NPCMove::UpdateState();
+    const bool waits = MustWait();
+    if (waits != std::exchange(npc->agent->isStopped, waits)) Play(waits ? waitingForTurn : animation);
+    if (waits) {
+        waited += Time::Delta();
+    } else {
+        NPCMove::UpdateState();
+    }
     if (IsCurrent()) npc->CheckForStoreCleanPoint();
+}
+
+bool NPCMoveToCollect::MustWait() {
+    const Vec3 spot = npc->agent->Destination();
+    const bool near = npc->agent->isStopped || glm::distance(spot, transform->Position()) < kWaitingDistance;
+    if (npc->shelfSpot || !near) return false;
+    const auto standsThere = [&](Ref<NPC> other) {
+        return other->shelfSpot && glm::distance(*other->shelfSpot, spot) < kShoulderRoom;
+    };
+    if (waited < kPatienceSeconds && std::ranges::any_of(Refs().gameManager->customers, standsThere)) return true;
+    npc->shelfSpot = spot;
+    return false;
 }
 
 void NPCMoveToCollect::OnMoveSuccess() {

@@ -17,6 +17,8 @@ struct Errand {
 
     /// The face is still there, on furniture that stands.
     bool CanBeReached() const;
+    /// The furniture's standing spot, moved sideways to be in front of the face.
+    Vec3 StandingSpot() const;
 };
 
 /// Drops the wishes that the store cannot serve, and says so.
@@ -29,8 +31,11 @@ private:
     void Complain(const ProductSO& missing);
 };
 
+/// Walks up to the wanted face. While another shopper stands there, it waits its turn a step away.
 class NPCMoveToCollect final : public NPCMove {
 public:
+    const Clip* waitingForTurn = nullptr;
+
     /// Chooses the face that shows the unit of `product` displayed last.
     void SetCollectData(ProductSO& product, int amount);
     void EnterState() override;
@@ -40,8 +45,11 @@ public:
 private:
     void OnMoveSuccess() override;
     void OnStoreClosed();
+    /// Takes the spot if it is near and free.
+    bool MustWait();
 
     Errand errand;
+    float waited = 0;
 };
 
 /// Takes units from one face, weighing the price of each.
