@@ -5,7 +5,7 @@ namespace {
 
 using namespace counter;
 
-constexpr Color kSteel = Color::Hex(0xD3DAE0), kWorktop = Color::Hex(0xDDD6C9), kCase = Color::Hex(0x2E3A48),
+constexpr Color kSteel = Color::Hex(0xD3DAE0), kWorktop = Color::Hex(0xD2A872), kCase = Color::Hex(0x2E3A48),
                 kRubber = Color::Hex(0x3B424C);
 constexpr float kInset = 0.04f, kSlab = 0.06f, kPanelRepeat = 0.9f;
 constexpr float kBeltFrom = 0.2f, kBeltTo = 1.04f, kBeltHalfWidth = 0.3f;

@@ -20,11 +20,18 @@ namespace {
 constexpr float kHandOverSeconds = 0.1f;
 /// Two shoppers need this much between their spots, and one who waits for the other keeps this far off.
 constexpr float kShoulderRoom = 0.5f, kWaitingDistance = 1.3f;
+constexpr float kSideReach = 0.9f;
 /// After waiting this long a shopper squeezes in, so that no crowd holds anyone up for good.
 constexpr float kPatienceSeconds = 12;
 constexpr float kFlickReach = 3;
 constexpr size_t kMostFlickTargets = 5;
 constexpr float kSmokeWarningLingers = 5;
+
+bool IsTaken(Vec3 spot) {
+    return std::ranges::any_of(Refs().gameManager->customers, [&](Ref<NPC> shopper) {
+        return shopper->shelfSpot && glm::distance(*shopper->shelfSpot, spot) < kShoulderRoom;
+    });
+}
 
 void MoveInto(Item& item, GameObject& holder) {
     item.StopMove();
@@ -76,10 +83,16 @@ void NPCMoveToCollect::SetCollectData(ProductSO& product, int amount) {
 }
 
 void NPCMoveToCollect::EnterState() {
-    SetDestination(errand.StandingSpot());
+    Vec3 spot = errand.StandingSpot();
+    // Whoever already stands beside the next face does not step back to wait, but reaches across if need be.
+    const std::optional<Vec3> held = std::exchange(npc->shelfSpot, std::nullopt);
+    const bool staysPut = held && glm::distance(*held, spot) < kSideReach;
+    if (staysPut && IsTaken(spot)) spot = *held;
+    SetDestination(spot);
     waited = 0;
     npc->storeClosed.Subscribe(*this, &NPCMoveToCollect::OnStoreClosed);
     NPCMove::EnterState();
+    if (staysPut) npc->shelfSpot = spot;
 }
 
 void NPCMoveToCollect::UpdateState() {
@@ -98,10 +111,7 @@ bool NPCMoveToCollect::MustWait() {
     const Vec3 spot = npc->agent->Destination();
     const bool near = npc->agent->isStopped || glm::distance(spot, transform->Position()) < kWaitingDistance;
     if (npc->shelfSpot || !near) return false;
-    const auto standsThere = [&](Ref<NPC> other) {
-        return other->shelfSpot && glm::distance(*other->shelfSpot, spot) < kShoulderRoom;
-    };
-    if (waited < kPatienceSeconds && std::ranges::any_of(Refs().gameManager->customers, standsThere)) return true;
+    if (waited < kPatienceSeconds && IsTaken(spot)) return true;
     npc->shelfSpot = spot;
     return false;
 }
