@@ -61,7 +61,7 @@ Ref<GameObject> Lesson(Node canvas, std::string name) {
 
 Ref<GameObject> BuildLookLesson(Node canvas) {
     const auto lesson = Lesson(canvas, "LookLesson");
-    LessonCard(lesson, At(Anchor::Top, {0, -180}).Width(760), "lesson.look.title", ForDevice("lesson.look"));
+    LessonCard(lesson, At(Anchor::Top, {0, -150}).Width(640), "lesson.look.title", ForDevice("lesson.look"));
     const Icon pointer = Host().device.isDesktop ? Icon::Mouse : Icon::Touch;
     const auto path = Patch(lesson, "Path", theme::kInk.WithAlpha(0.55f), At(Anchor::Center, {400, -60}).Size(520, 64),
                             BoxStyle::kRound);
@@ -88,7 +88,7 @@ void AddKeyCaps(Node card) {
 Ref<GameObject> BuildMoveLesson(Node canvas) {
     const auto lesson = Lesson(canvas, "MoveLesson");
     const auto card =
-        LessonCard(lesson, At(Anchor::Top, {0, -180}).Width(760), "lesson.move.title", ForDevice("lesson.move"));
+        LessonCard(lesson, At(Anchor::Top, {0, -150}).Width(640), "lesson.move.title", ForDevice("lesson.move"));
     if (Host().device.isDesktop) {
         AddKeyCaps(card);
     } else {

@@ -36,12 +36,13 @@ void TutorialArrowTemplate(GameObject& object) {
 
 void TutorialHand(GameObject& object) {
     object.name = "Hand";
-    object.Add<Rect>(At(Anchor::Center).Size(0));
+    // Off the middle, so that the control's words can be read.
+    const Vec2 spot(0.88f, 0.42f);
+    object.Add<Rect>(RectPlace().Between(spot, spot).Size(0));
     object.Add<SortOverride>(order::kTutorialPointer);
     const auto ripple = Patch(object, "Ripple", kClear, At(Anchor::Center).Size(84));
     ripple->SetStyle({.radius = BoxStyle::kRound, .border = 7, .borderColor = kWhite});
     ripple->gameObject->Add<UICircleZoomEffect>();
-    // The fingertip is on the middle of the control.
     const auto hand = Label(object, "Finger", Plain(IconText(Icon::Touch)),
                             theme::kOutlined.Sized(112).Outlined(7, theme::kInk), At(Anchor::Center, {14, -44}));
     hand->gameObject->Add<Jiggle>();
@@ -81,7 +82,12 @@ void BuildCompass(GameObject& layer) {
     Medallion(needle, "Arrow", Icon::ArrowForward, theme::kAction, At(Anchor::Right).Size(88))
         ->gameObject->Add<Jiggle>();
     needle->SetActive(false);
-    box->Add<ArrowCompass>().needle = needle;
+    const auto marker = Medallion(box, "Marker", Icon::ArrowDown, theme::kAction, At(Anchor::BottomLeft).Pivot(Anchor::Bottom).Size(76));
+    marker->gameObject->Add<Jiggle>();
+    marker->gameObject->SetActive(false);
+    auto& compass = box->Add<ArrowCompass>();
+    compass.needle = needle;
+    compass.marker = marker->GetRect();
 }
 
 }  // namespace sl

@@ -23,7 +23,7 @@ namespace sl {
 namespace {
 
 /// Just inside the door, in sight of the pavement.
-constexpr layout::Spot kStarterCarton{{0.2f, 0.3f, 5.4f}, 160};
+constexpr layout::Spot kStarterCarton{{0.7f, 0.3f, 6}, 160};
 
 /// Writes a journey down, one objective after another.
 class Journey {

@@ -1,6 +1,8 @@
 #include "game/progression/StockingSteps.h"
 
+#include "game/computer/SetPricePanel.h"
 #include "game/core/ItemSO.h"
+#include "game/hud/UIManager.h"
 #include "game/core/SceneReferences.h"
 #include "game/core/StoreDatabase.h"
 #include "game/world/Container.h"
@@ -97,7 +99,8 @@ void SetPriceItemTutorial::OnUpdateObjective() {
 }
 
 Ref<GameObject> SetPriceItemTutorial::Target() const {
-    return StockedFace() ? StockedFace()->gameObject : nullptr;
+    // The arrow would fill the editor's close-up.
+    return StockedFace() && !Refs().uiManager->setPricePanel->isSetPriceOn ? StockedFace()->gameObject : nullptr;
 }
 
 Vec3 SetPriceItemTutorial::Offset(const GameObject&) const {
@@ -133,7 +136,7 @@ void SpawnStartingProps::OnStartObjective() {
 
 void ThrowToTrashTutorial::OnStartObjective() {
     ObjectTurorial::OnStartObjective();
-    if (const auto bin = Store().trashBin.As<TrashBin>()) CompleteOn(bin->getTrash);
+    if (Store().trashBin) CompleteOn(Store().trashBin->getTrash);
 }
 
 void ThrowToTrashTutorial::OnUpdateObjective() {

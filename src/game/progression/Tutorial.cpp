@@ -1,6 +1,7 @@
 #include "game/progression/Tutorial.h"
 
 #include "engine/render/Camera.h"
+#include "engine/ui/Interface.h"
 #include "game/core/SceneReferences.h"
 #include "game/core/StoreDatabase.h"
 #include "game/progression/ObjectiveManager.h"
@@ -12,10 +13,11 @@ namespace sl {
 
 namespace {
 
-constexpr float kOverFurniture = 1.7f, kOverCarton = 0.55f;
+constexpr float kOverFurniture = 1.5f, kOverCarton = 0.55f;
 constexpr float kBobDepth = 0.3f, kBobSeconds = 2;
 /// An arrow this close to the edge of the view counts as out of it.
 constexpr float kViewMargin = 0.04f;
+constexpr float kDistant = 4.5f;
 
 }  // namespace
 
@@ -76,7 +78,7 @@ void TutorialArrow::LateUpdate() {
 void ArrowCompass::LateUpdate() {
     const auto step = Refs().objectiveManager->GetCurrentObjective().As<ObjectTurorial>();
     const Ref<GameObject> arrow = step ? step->Arrow() : nullptr;
-    bool outOfView = false;
+    bool outOfView = false, distant = false;
     if (arrow && arrow->ActiveSelf()) {
         const MainCamera& camera = Scene::Get<MainCamera>();
         const Vec3 place = arrow->transform->Position(), seen = camera.WorldToViewportPoint(place);
@@ -85,7 +87,12 @@ void ArrowCompass::LateUpdate() {
         // What is behind the player is reached by turning, whatever its height.
         const float angle = std::atan2(way.z > 0 ? way.y : 0, way.x);
         if (outOfView) needle->transform->SetLocalRotation(glm::angleAxis(angle, kForward));
+        distant = !outOfView && glm::length(way) > kDistant;
+        if (distant) marker->SetPosition(Vec2(seen) * Scene::Get<Interface>().Size());
+        // The marker takes the arrow's place.
+        arrow->transform->SetLocalScale(distant ? 0.f : 1.f);
     }
+    if (distant != marker->gameObject->ActiveSelf()) marker->gameObject->SetActive(distant);
     if (outOfView != needle->ActiveSelf()) needle->SetActive(outOfView);
 }
 

@@ -5,6 +5,7 @@
 namespace sl {
 
 class Interactable;
+class Rect;
 class StoreProperties;
 
 /// An objective that teaches one action, on the first launch only.
@@ -59,11 +60,14 @@ class TutorialArrow final : public Component {
     double startedAt = 0;
 };
 
-/// On the HUD: shows which way to turn while the current step's arrow is out of view.
+/// On the HUD: shows which way to turn while the current step's arrow is out of view, and marks it while it is far
+/// away, where it is small and may be behind a wall.
 class ArrowCompass final : public Component {
 public:
     /// Turns about the middle of the screen. At rest it points to the right.
     Ref<GameObject> needle;
+    /// Anchored to the bottom left of the screen.
+    Ref<Rect> marker;
 
 private:
     void LateUpdate() override;
