@@ -82,7 +82,8 @@ void BuildCompass(GameObject& layer) {
     Medallion(needle, "Arrow", Icon::ArrowForward, theme::kAction, At(Anchor::Right).Size(88))
         ->gameObject->Add<Jiggle>();
     needle->SetActive(false);
-    const auto marker = Medallion(box, "Marker", Icon::ArrowDown, theme::kAction, At(Anchor::BottomLeft).Pivot(Anchor::Bottom).Size(76));
+    const auto marker = Medallion(box, "Marker", Icon::ArrowDown, theme::kAction,
+                                  At(Anchor::BottomLeft).Pivot(Anchor::Bottom).Size(76));
     marker->gameObject->Add<Jiggle>();
     marker->gameObject->SetActive(false);
     auto& compass = box->Add<ArrowCompass>();

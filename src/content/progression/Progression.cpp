@@ -144,7 +144,7 @@ void BuildProgression(GameObject& root, SceneReferences& refs, GameObject& slot)
     // Both have one objective for each row of data/economy/objectives.csv.
     // clang-format off
     Journey(manager, refs, furnitureLesson).LearnStocking().LearnOrdering().LearnServing()
-        .Products(2).Serve(5).Level(2).Garbage().License().Products(4).Furniture(1).Serve(12).Level(3).Cashier()
+        .Products(2).Serve(5).Level(2).License().Garbage().Products(4).Furniture(1).Serve(12).Level(3).Cashier()
         .Serve(20).Level(4).Section().Furniture(2).License().Products(12).Serve(40).Level(6).License().Level(7)
         .Section().Serve(60).Level(8).License().Products(30).Level(10).Section().Furniture(4).Serve(100).Level(15);
     // This one sells before it orders, and asks for growth sooner.

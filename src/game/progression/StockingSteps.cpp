@@ -2,9 +2,9 @@
 
 #include "game/computer/SetPricePanel.h"
 #include "game/core/ItemSO.h"
-#include "game/hud/UIManager.h"
 #include "game/core/SceneReferences.h"
 #include "game/core/StoreDatabase.h"
+#include "game/hud/UIManager.h"
 #include "game/world/Container.h"
 #include "game/world/Decorations.h"
 #include "game/world/ItemArea.h"

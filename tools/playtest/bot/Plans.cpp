@@ -4,6 +4,8 @@
 
 #include "game/core/LicenseSO.h"
 #include "game/core/SectionSO.h"
+#include "game/progression/Goals.h"
+#include "game/progression/ObjectiveManager.h"
 #include "game/world/Container.h"
 #include "game/world/StoreProperties.h"
 #include "playtest/Stocking.h"
@@ -16,6 +18,7 @@ namespace {
 /// Twice as many faces as products keeps everything on sale for a day.
 constexpr int kFacesPerProduct = 2;
 constexpr float kPocketMoney = 10;
+constexpr float kThinStock = 70;
 
 /// A carton for each empty face, of whichever product that suits it is the scarcest. In catalog order.
 std::vector<Order> Refills(float budget) {
@@ -67,7 +70,9 @@ bool Has(std::string_view key) {
 std::optional<Upgrade> NextUpgrade() {
     const StoreDatabase& database = *Refs().storeDatabase;
     std::optional<Upgrade> cheapest;
-    float limit = Spare();
+    // A player stocks thinly for a day to buy the license that the objective asks for.
+    const bool asked = bool(Refs().objectiveManager->GetCurrentObjective().As<BuyLicense>());
+    float limit = asked ? std::max(Spare(), database.cash - kThinStock) : Spare();
     const auto consider = [&](const char* tab, const auto& list) {
         const auto next = std::ranges::find_if(list, [&](const auto* entry) { return !database.Owns(entry); });
         if (next == list.end() || (*next)->requiredLevel > database.storeLevel || (*next)->price > limit) return;
