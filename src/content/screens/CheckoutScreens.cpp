@@ -14,6 +14,8 @@ using namespace ui;
 constexpr float kMetresPerUnit = 0.001f;
 constexpr Color kDisplay = Color::Hex(0x0F1720);
 constexpr float kBoardWidth = 600;
+/// Low enough for the card board to fit between a banner and the shortcuts.
+constexpr float kBoardLift = 10;
 constexpr Flow kKeys{.gap = 10};
 
 /// A name on the left and a sum on the right.
@@ -32,10 +34,9 @@ Ref<Text> Total(Node panel, Icon icon, const LocalizedString& text, Color color)
 }
 
 Ref<GameObject> Board(GameObject& slot, std::string name) {
-    auto board =
-        Column(Card(slot, std::move(name),
-                    At(Anchor::BottomRight, {-theme::kMargin, theme::kMargin}).Width(kBoardWidth), theme::kPaper),
-               {.gap = 12, .padding = 20});
+    auto board = Column(Card(slot, std::move(name),
+                             At(Anchor::BottomRight, {-theme::kMargin, kBoardLift}).Width(kBoardWidth), theme::kPaper),
+                        {.gap = 8, .padding = 14});
     board->SetActive(false);
     return board;
 }
@@ -103,6 +104,8 @@ TillScreen& BuildTillScreen(GameObject& object, Vec2 metres) {
     screen.totalCash = Figure(screen.cashPanel, "Total", "checkout.total");
     screen.change = Figure(screen.cashPanel, "Change", "checkout.change", theme::kGold, Color::Hex(0x24384C));
     screen.give = Figure(screen.cashPanel, "Given", "checkout.given");
+    screen.tooLittle = Color::Hex(0xFF6B62);
+    screen.enough = theme::kGreen;
 
     screen.cardPanel = page(object, "Card");
     screen.totalCard = Total(screen.cardPanel, Icon::Card, "checkout.byCard", theme::kCyan);

@@ -21,12 +21,13 @@ inline constexpr int kLanguage = 230;
 inline constexpr int kKeypad = 240;
 inline constexpr int kLoading = 260;
 inline constexpr int kShutter = 270;
-// Whatever pauses the game lies over the shutter, which waits for game time before it opens.
+inline constexpr int kAdBreak = 280;
+// Whatever pauses the game lies over those two, which take every touch and wait for game time before they go.
 inline constexpr int kLesson = 290;
 inline constexpr int kDaySummary = 300;
-inline constexpr int kLevelUp = 310;
-inline constexpr int kAdBreak = 320;
 inline constexpr int kToast = 400;
+/// A level mostly comes with a sale, whose toast would lie across the title.
+inline constexpr int kLevelUp = 410;
 inline constexpr int kBanner = 600;
 inline constexpr int kConsent = 610;
 inline constexpr int kFullScreenAd = 620;

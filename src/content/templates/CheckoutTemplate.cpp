@@ -33,8 +33,8 @@ constexpr Vec3 kCashierSpot{0, 0, -0.76f}, kCustomerSpot{0.05f, 0, 0.74f};
 constexpr Vec3 kEye{0.05f, 1.62f, -1.08f};
 constexpr int kQueueSlots = 14;
 /// Seen from the eye, the back row shows through the gaps of the front one.
-constexpr Vec2 kBeltSpots[] = {{0.36f, -0.14f}, {0.59f, -0.14f}, {0.31f, 0.19f},
-                               {0.62f, 0.19f},  {0.82f, -0.14f}, {0.88f, 0.19f}};
+constexpr Vec2 kBeltSpots[] = {{0.34f, -0.14f}, {0.56f, -0.14f}, {0.31f, 0.19f},
+                               {0.6f, 0.19f},   {0.78f, -0.14f}, {0.88f, 0.19f}};
 /// Each holds the largest package, turned sideways. The one beside the monitor fills last.
 constexpr Vec2 kWellSpots[] = {{-0.77f, -0.26f}, {-0.96f, 0},     {-0.96f, -0.26f},
                                {-0.96f, 0.26f},  {-0.77f, 0.26f}, {-0.77f, 0}};

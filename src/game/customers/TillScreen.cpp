@@ -2,7 +2,6 @@
 
 #include "engine/ui/Text.h"
 #include "game/core/Money.h"
-#include "game/hud/Notification.h"
 
 namespace sl {
 
@@ -29,7 +28,7 @@ void TillScreen::ShowCashPayment(float received, float due) {
 
 void TillScreen::ShowGiven(float given) {
     give->SetText(MoneyText(given));
-    give->SetColor(given < changeDue ? kRed : kGreen);
+    give->SetColor(given < changeDue ? tooLittle : enough);
 }
 
 void TillScreen::ChangeScreen(const GameObject& shown) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/scene/Component.h"
 
 namespace sl {
@@ -14,6 +15,8 @@ public:
     Ref<GameObject> waitingText, totalWaitingText;
     Ref<Text> totalWaiting, totalCash, totalCard;
     Ref<Text> receive, change, give;
+    /// Of the change given.
+    Color tooLittle, enough;
 
     void ShowIdle();
     void ShowTotal(float total);

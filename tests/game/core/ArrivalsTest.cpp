@@ -12,6 +12,7 @@ struct View {
     const char* name;
     /// Commands that bring the player into it.
     const char* opening;
+    bool announcesAd = false;
 };
 
 class Arrivals : public testing::TestWithParam<View> {};
@@ -31,7 +32,11 @@ TEST_P(Arrivals, InEveryOrderTheSummaryAPrizeTheShutterAndAnAdGiveTheControlsBac
         [&] { game.Do("hour 21.5"); },
         [&] { database.AddExp(1000); },
         [] { Refs().uiManager->blackTransitionScreen->Show({}); },
-        [] { AdsManagerAdmob::instance->ShowInterstitialAd({}, Constants::FA_AdBreak, true); },
+        // The notice takes every touch, and waits on game time before its ad.
+        [&] {
+            if (!GetParam().announcesAd) return AdsManagerAdmob::instance->ShowInterstitialAd({}, "Test", true);
+            Refs().uiManager->adBreak->SetActive(true);
+        },
     };
     std::array order{0, 1, 2, 3};
     int step = 0;
@@ -58,6 +63,7 @@ TEST_P(Arrivals, InEveryOrderTheSummaryAPrizeTheShutterAndAnAdGiveTheControlsBac
 
 const View kViews[] = {
     {"Walking", ""},
+    {"JustOutOfTheCheckout", "", true},
     {"AtTheComputer", "tap Shop\nwait 0.5"},
     {"OnThePriceKeypad", "walk Shelf\naim Shelf/Face4\ntap setPriceString\nwait 0.6\ntap PriceEditor/Edit\nwait 0.6"},
     {"AtTheCheckout", "walk -3.8 4.4\naim -3.5 0.9 5.2\nkey F 0.1\nwait 0.2"},
