@@ -63,7 +63,7 @@ int Play(const Options& options) {
     Window window(options.fullscreen ? Window::Kind::Fullscreen : Window::Kind::Windowed, options.size);
     const auto speakers = Speakers::Open();
     Game game(DesktopSetup(options, speakers.get()));
-    Renderer renderer;
+    Renderer renderer(Renderer::LatePictures::LeaveOut);
     Input& input = Scene::Get<Input>();
     for (FramePacer pacer;;) {
         const float seconds = pacer.AwaitNextFrame(Host().targetFrameRate);

@@ -8,6 +8,7 @@
 #include "content/templates/PlaceableTemplate.h"
 #include "engine/navigation/NavMeshSource.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/BackgroundPaint.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ContactShadow.h"
 #include "engine/render/MeshRenderer.h"
@@ -101,6 +102,7 @@ ChangeTray& BuildTray(GameObject& counter, TillScreen& screen) {
     tray.cashDisplacePos = counter.AddChild("Dish", kDish).transform;
     // The table's own outline would take the money in.
     tray.cashSpawnPos->gameObject->Add<Outline>().SetEnabled(false);
+    Scene::Get<ExpectedTextures>().Add(MoneyMaterial()->texture);
     for (int i = 0; i < std::ssize(kDenominations); ++i) {
         const auto build = [i](GameObject& money) {
             money.name = "Change";

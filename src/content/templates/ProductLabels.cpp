@@ -1,5 +1,6 @@
 #include "content/templates/ProductLabels.h"
 
+#include "engine/render/BackgroundPaint.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/ProductSO.h"
 #include "game/world/Item.h"
@@ -24,6 +25,7 @@ ProductLabels::ProductLabels() {
         }
     };
     material = MakeMaterial({.texture = PaintedTexture(kSide, kSide, paint)});
+    Scene::Get<ExpectedTextures>().Add(material->texture);
 }
 
 Vec2 ProductLabels::OffsetOf(const ProductSO& product) const {

@@ -1,5 +1,7 @@
 #include "engine/render/MeshIcon.h"
 
+#include "engine/render/BackgroundPaint.h"
+
 namespace sl {
 
 namespace {
@@ -27,8 +29,8 @@ float Cross(Vec2 a, Vec2 b) {
 
 /// Painting a texture is slow and many icons share one, so the last one is kept.
 const Bitmap& Painted(const TexturePtr& texture) {
-    static TexturePtr source;
-    static Bitmap bitmap;
+    thread_local TexturePtr source;
+    thread_local Bitmap bitmap;
     if (source != texture) {
         bitmap = texture->paint();
         source = texture;
@@ -143,7 +145,13 @@ Bitmap PaintIcon(const std::vector<IconPart>& parts, IconView view) {
 }
 
 Sprite MeshIcon(std::function<std::vector<IconPart>()> model, IconView view) {
-    return {std::make_shared<Texture>(Texture{[model = std::move(model), view] { return PaintIcon(model(), view); }})};
+    const auto plan = [model = std::move(model), view] {
+        std::vector<IconPart> parts = model();
+        // The game may change a material while the icon is being painted.
+        for (IconPart& part : parts) part.material = MakeMaterial(MaterialOf(part));
+        return [parts, view] { return PaintIcon(parts, view); };
+    };
+    return {std::make_shared<Texture>(Texture{BackgroundPaint{plan}})};
 }
 
 Sprite MeshIcon(MeshPtr mesh, MaterialPtr material, IconView view) {

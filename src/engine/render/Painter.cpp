@@ -1,5 +1,6 @@
 #include "engine/render/Painter.h"
 
+#include "engine/render/BackgroundPaint.h"
 #include "engine/render/PainterSurface.h"
 
 namespace sl {
@@ -215,7 +216,8 @@ TexturePtr PaintedTexture(int width, int height, std::function<void(Painter&)> p
         paint(painter);
         return painter.ToBitmap();
     };
-    return std::make_shared<Texture>(Texture{.paint = render, .repeats = repeats});
+    return std::make_shared<Texture>(
+        Texture{.paint = BackgroundPaint{[render] { return render; }}, .repeats = repeats});
 }
 
 bool SavePng(const Bitmap& picture, const std::filesystem::path& path) {

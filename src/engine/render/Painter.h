@@ -103,7 +103,7 @@ private:
     std::unique_ptr<Surface> surface;
 };
 
-/// A texture that `paint` paints when it is first drawn.
+/// A texture that `paint` paints when it is first wanted. That may be on another thread, so it must not read the game.
 TexturePtr PaintedTexture(int width, int height, std::function<void(Painter&)> paint, bool repeats = false);
 
 /// False when the file cannot be written.

@@ -4,6 +4,7 @@
 
 #include "engine/core/Layers.h"
 #include "engine/core/Math.h"
+#include "engine/render/Renderer.h"
 
 namespace sl {
 
@@ -16,7 +17,7 @@ public:
         int triangles = 0;
     };
 
-    QuadPass();
+    explicit QuadPass(Renderer::LatePictures latePictures);
     ~QuadPass();
 
     /// The canvases in the world whose objects are on `layers`: depth-tested, so after all that is solid.

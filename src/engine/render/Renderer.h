@@ -15,7 +15,11 @@ struct DrawStats {
 /// lives, whose default framebuffer has 24 bits of depth, 8 of stencil and no multisampling.
 class Renderer {
 public:
-    Renderer();
+    /// What to do about a picture on a canvas that is still being painted: hold up the frame, or show it in a later
+    /// one.
+    enum class LatePictures { Await, LeaveOut };
+
+    explicit Renderer(LatePictures latePictures = LatePictures::Await);
     ~Renderer();
 
     enum class Subject { Everything, WorldOnly };

@@ -2,11 +2,11 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_MODULE_H
 #include <hb.h>
 
 #include "engine/core/Faults.h"
 #include "engine/core/Resources.h"
+#include "engine/text/DistanceField.h"
 
 namespace sl {
 
@@ -145,23 +145,21 @@ GlyphId fonts::GlyphOf(Icon icon) {
 GlyphField fonts::RenderField(GlyphId glyph) {
     FontFile& file = Open(glyph.face);
     const int pixels = glyph.face == Typeface::Icons ? kIconPixels : kLetterPixels;
-    const FT_Int spread = FT_Int(pixels * GlyphField::kSpread);
-    FT_Property_Set(file.library, "bsdf", "spread", &spread);
+    const int spread = int(float(pixels) * GlyphField::kSpread);
     FT_Set_Pixel_Sizes(file.outlines, 0, pixels);
-    // By way of a bitmap: much faster than from the outline, and right where contours overlap.
     const FT_GlyphSlot slot = file.outlines->glyph;
-    if (FT_Load_Glyph(file.outlines, glyph.index, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) != 0 || slot->bitmap.rows == 0 ||
-        FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0) {
+    if (FT_Load_Glyph(file.outlines, glyph.index, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) != 0 || slot->bitmap.rows == 0) {
         return {};
     }
-    GlyphField field{int(slot->bitmap.width), int(slot->bitmap.rows)};
-    for (int y = 0; y < field.height; ++y) {
+    Greymap coverage{int(slot->bitmap.width), int(slot->bitmap.rows)};
+    for (int y = 0; y < coverage.height; ++y) {
         const uint8_t* row = slot->bitmap.buffer + y * slot->bitmap.pitch;
-        field.distances.insert(field.distances.end(), row, row + field.width);
+        coverage.values.insert(coverage.values.end(), row, row + coverage.width);
     }
-    field.min = Vec2(slot->bitmap_left, slot->bitmap_top - field.height) / float(pixels);
-    field.max = Vec2(slot->bitmap_left + field.width, slot->bitmap_top) / float(pixels);
-    return field;
+    Greymap field = DistanceField(coverage, spread);
+    const Vec2 corner(slot->bitmap_left - spread, slot->bitmap_top + spread - field.height);
+    return {field.width, field.height, std::move(field.values), corner / float(pixels),
+            (corner + Vec2(field.width, field.height)) / float(pixels)};
 }
 
 const Sprite& fonts::EmojiSprite(GlyphId glyph) {

@@ -1,4 +1,7 @@
+#include <future>
+
 #include "content/models/kit/MeshBuilder.h"
+#include "engine/render/BackgroundPaint.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/MeshIcon.h"
@@ -6,6 +9,8 @@
 #include "engine/render/Outline.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "platform/desktop/Window.h"
 #include "support/TestScene.h"
 
@@ -66,6 +71,29 @@ TEST_F(Picture, FollowsChangesToSceneryAndAcrossScenes) {
     Put(Cube(kRed), first).SetStatic();
     EXPECT_TRUE(IsRed(At(first)));
     EXPECT_GT(At(second).b, 100) << "the old scenery is still there";
+}
+
+TEST_F(Picture, ASlowSpriteIsLeftOutUntilItIsPainted) {
+    Renderer impatient(Renderer::LatePictures::LeaveOut);
+    std::promise<void> release;
+    const auto job = [released = release.get_future().share()] {
+        released.wait();
+        return Bitmap{1, 1, {kRed}};
+    };
+    GameObject& canvas = scene->Root().AddChild("Canvas");
+    canvas.Add<Canvas>();
+    GameObject& picture = canvas.AddChild("Picture");
+    picture.Add<Rect>();
+    picture.Add<Image>().SetSprite({std::make_shared<Texture>(Texture{BackgroundPaint{[job] { return job; }}})});
+    scene->Step(0);
+    const auto shown = [&] {
+        impatient.Draw(kSize);
+        return IsRed(impatient.ReadPixels().pixels.at(kSize.y / 2 * kSize.x + kSize.x / 2));
+    };
+
+    EXPECT_FALSE(shown());
+    release.set_value();
+    for (int frames = 0; !shown(); ++frames) ASSERT_LT(frames, 5000);
 }
 
 TEST_F(Picture, CopiesShareADrawCallAndWhatIsOutOfViewCostsNothing) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/text/DistanceField.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Text.h"
 #include "support/TestCanvas.h"
@@ -7,6 +8,30 @@
 namespace sl {
 
 namespace {
+
+TEST(DistanceField, MeasuresADiscToAFractionOfAPixel) {
+    constexpr int kSide = 40, kSpread = 8, kSamples = 16;
+    constexpr float kRadius = 19.7f;
+    const auto depthAt = [](Vec2 point) { return kRadius - glm::length(point - kSide / 2.f); };
+    Greymap disc{kSide, kSide};
+    for (int pixel = 0; pixel < kSide * kSide; ++pixel) {
+        int inside = 0;
+        for (int i = 0; i < kSamples * kSamples; ++i)
+            inside += depthAt(Vec2(pixel % kSide, pixel / kSide) +
+                              (Vec2(i % kSamples, i / kSamples) + 0.5f) / float(kSamples)) > 0;
+        disc.values.push_back(uint8_t(std::min(inside, 255)));
+    }
+
+    const Greymap field = DistanceField(disc, kSpread);
+    ASSERT_EQ(field.width, kSide + 2 * kSpread);
+    float worst = 0;
+    for (int i = 0; i < field.width * field.height; ++i) {
+        const float depth = depthAt(Vec2(i % field.width - kSpread, i / field.width - kSpread) + 0.5f);
+        const float stored = float(field.values.at(i) - 128) / 128 * kSpread;
+        worst = std::max(worst, std::abs(stored - std::clamp<float>(depth, -kSpread, kSpread)));
+    }
+    EXPECT_LT(worst, 0.25f);
+}
 
 TEST(RichText, ReadsKnownTagsAndLeavesTheRest) {
     const std::pair<const char*, const char*> cases[] = {

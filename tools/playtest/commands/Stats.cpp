@@ -1,4 +1,5 @@
 #include <chrono>
+#include <ctime>
 #include <fstream>
 
 #include <unistd.h>
@@ -14,6 +15,13 @@ float Milliseconds(const Fn& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// Unlike the clock on the wall, this leaves out the time that a busy machine gives to other programs.
+double ThreadMilliseconds() {
+    timespec used;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    return double(used.tv_sec) * 1e3 + double(used.tv_nsec) / 1e6;
 }
 
 template <class T>
@@ -42,14 +50,16 @@ void Measure(Playtest& test, Arguments& args, Json& answer) {
     // The first picture pays for the context, the shaders and the textures.
     if (draws) test.Draw().Finish();
 
-    std::vector<float> stepTimes, drawTimes;
+    std::vector<float> stepTimes, stepCpuTimes, drawTimes;
     std::vector<uint64_t> allocations;
     DrawStats most;
     for (long frame = 0; frame < frames; ++frame) {
         const uint64_t before = allocationCount;
+        const double cpuBefore = ThreadMilliseconds();
         const float stepTime = Milliseconds([&] { test.Frames(); });
         allocations.push_back(allocationCount - before);
         stepTimes.push_back(stepTime);
+        stepCpuTimes.push_back(float(ThreadMilliseconds() - cpuBefore));
         if (!draws) continue;
         drawTimes.push_back(Milliseconds([&] {
             Renderer& renderer = test.Draw();
@@ -59,6 +69,7 @@ void Measure(Playtest& test, Arguments& args, Json& answer) {
         }));
     }
     answer.Set("stepMs", Spread(stepTimes))
+        .Set("stepCpuMs", Spread(stepCpuTimes))
         .Set("allocationsPerFrame", Percentile(allocations, 50))
         .Set("rssMb", ResidentMegabytes());
     if (draws)

@@ -1,10 +1,6 @@
 #include "engine/render/gl/Pen.h"
 
-#include "engine/render/gl/GlAssets.h"
-
 namespace sl {
-
-Pen::Pen() : textures(UploadTexture) {}
 
 void Pen::Draw(const DrawCall& call) {
     const Material& material = *call.material;

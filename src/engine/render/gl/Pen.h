@@ -3,14 +3,13 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/DrawQueue.h"
 #include "engine/render/gl/SurfaceShader.h"
+#include "engine/render/gl/TextureCache.h"
 
 namespace sl {
 
 /// What the passes draw with: it picks the shader and the textures for a call, and keeps count.
 class Pen {
 public:
-    Pen();
-
     /// In its material.
     void Draw(const DrawCall& call);
     /// With whatever shader is in use.
@@ -19,7 +18,7 @@ public:
     static void SetDepthRange(bool firstPerson);
 
     SurfaceShader shader;
-    GpuCache<Texture, GlTexture> textures;
+    TextureCache textures;
     /// What this frame adds to the shader for things out of doors.
     unsigned outdoorFeatures = 0;
     DrawStats stats;

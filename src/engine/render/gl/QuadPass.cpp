@@ -3,8 +3,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/gl/GlAssets.h"
-#include "engine/render/gl/GpuCache.h"
 #include "engine/render/gl/QuadSource.h"
+#include "engine/render/gl/TextureCache.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/ui/Interface.h"
 
@@ -127,22 +127,25 @@ struct QuadPass::Device {
         GLint projection = -1;
     };
 
-    Device();
+    explicit Device(Renderer::LatePictures late);
     ~Device();
     void Use(Shader shader, const Mat4& projection);
     void UploadNewGlyphs();
+    void BindSprite(const TexturePtr& texture);
     Cost Draw(const QuadBuffer& buffer, const Mat4& projection);
 
     std::array<Program, 4> programs;
     GlTexture glyphs;
     size_t glyphsUploaded = 0;
-    GpuCache<Texture, GlTexture> sprites{UploadTexture};
+    Renderer::LatePictures latePictures;
+    TextureCache sprites;
+    GlTexture blank = UploadTexture(MakeMipmaps({1, 1, {kClear}}), false);
     QuadBuffer world, screen;
     uint64_t screenVersion = 0;
     std::vector<Placed> inView;
 };
 
-QuadPass::Device::Device() {
+QuadPass::Device::Device(Renderer::LatePictures late) : latePictures(late) {
     glBindTexture(GL_TEXTURE_2D, glyphs);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, GlyphAtlas::kSide, GlyphAtlas::kSide);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -179,6 +182,11 @@ void QuadPass::Device::UploadNewGlyphs() {
     }
 }
 
+void QuadPass::Device::BindSprite(const TexturePtr& texture) {
+    const bool shown = latePictures == Renderer::LatePictures::Await || sprites.Ready(texture);
+    glBindTexture(GL_TEXTURE_2D, shown ? sprites.Get(texture) : blank);
+}
+
 QuadPass::Cost QuadPass::Device::Draw(const QuadBuffer& buffer, const Mat4& projection) {
     glActiveTexture(GL_TEXTURE0 + kGlyphUnit);
     glBindTexture(GL_TEXTURE_2D, glyphs);
@@ -193,7 +201,7 @@ QuadPass::Cost QuadPass::Device::Draw(const QuadBuffer& buffer, const Mat4& proj
     buffer.Bind();
     for (const QuadBuffer::Run& run : buffer.Runs()) {
         Use(run.shader, projection);
-        if (run.texture) glBindTexture(GL_TEXTURE_2D, sprites.Get(run.texture));
+        if (run.texture) BindSprite(run.texture);
         glDrawElements(GL_TRIANGLES, GLsizei(run.count), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(run.first * sizeof(uint32_t)));
         ++cost.drawCalls;
@@ -206,7 +214,7 @@ QuadPass::Cost QuadPass::Device::Draw(const QuadBuffer& buffer, const Mat4& proj
     return cost;
 }
 
-QuadPass::QuadPass() : device(std::make_unique<Device>()) {}
+QuadPass::QuadPass(Renderer::LatePictures latePictures) : device(std::make_unique<Device>(latePictures)) {}
 
 QuadPass::~QuadPass() = default;
 
@@ -243,8 +251,8 @@ QuadPass::Cost QuadPass::DrawScreen() {
         device->screen.Clear();
         device->screen.Append(quads);
         device->screen.Upload();
-        device->sprites.DropUnused();
     }
+    device->sprites.Tend();
     glDisable(GL_DEPTH_TEST);
     return device->Draw(device->screen, glm::ortho(0.f, interface.Size().x, 0.f, interface.Size().y));
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/render/BackgroundPaint.h"
 #include "engine/render/Camera.h"
 #include "engine/render/QuadPass.h"
 #include "engine/render/frame/Effects.h"
@@ -41,6 +42,9 @@ void SetBlendedState() {
 }  // namespace
 
 struct Renderer::Passes {
+    explicit Passes(LatePictures latePictures) : quads(latePictures) {}
+
+    void OrderTextures();
     void DrawWorld(glm::ivec2 size);
     /// Returns the projection onto the map.
     Mat4 DrawShadowMap(const View& view, const Quality& quality);
@@ -52,6 +56,7 @@ struct Renderer::Passes {
     void Count(QuadPass::Cost cost);
 
     glm::ivec2 windowSize;
+    std::optional<uint64_t> orderedForScenery;
     Pen pen;
     DrawQueue queue;
     OutlinePass outlines;
@@ -63,13 +68,24 @@ struct Renderer::Passes {
     GpuMesh scratchOnGpu;
 };
 
+void Renderer::Passes::OrderTextures() {
+    // New scenery brings new textures, most of them while the loading screen still covers it.
+    if (std::exchange(orderedForScenery, MeshRenderer::SceneryRevision()) != MeshRenderer::SceneryRevision()) {
+        for (const MeshRenderer* renderer : MeshRenderer::All()) {
+            if (const TexturePtr& texture = renderer->GetMaterial()->texture) pen.textures.Order(texture);
+        }
+    }
+    for (const TexturePtr& texture : Scene::Get<ExpectedTextures>().All()) pen.textures.Order(texture);
+}
+
 void Renderer::Passes::DrawWorld(glm::ivec2 size) {
     const auto& lighting = Scene::Get<Lighting>();
     const Quality& quality = Quality::Of(lighting.quality);
     windowSize = size;
     pen.stats = {};
     pen.outdoorFeatures = 0;
-    pen.textures.DropUnused();
+    pen.textures.Tend();
+    OrderTextures();
     queue.meshes.DropUnused();
     outlines.hulls.DropUnused();
     if (!world || !world->Suits(size, quality)) {
@@ -176,7 +192,7 @@ void Renderer::Passes::Count(QuadPass::Cost cost) {
     pen.stats.triangles += cost.triangles;
 }
 
-Renderer::Renderer() : passes(std::make_unique<Passes>()) {}
+Renderer::Renderer(LatePictures latePictures) : passes(std::make_unique<Passes>(latePictures)) {}
 
 Renderer::~Renderer() = default;
 
