@@ -26,7 +26,8 @@ Line AccountLine(Node parent, const char* name, Icon icon, const LocalizedString
 }
 
 GameObject& BuildCamera(GameObject& root) {
-    const Vec3 from(-2.5f, 2.2f, -8.5f), to(6.5f, 2.6f, 3);
+    // High enough to look over a car that the pause has stopped in the lane.
+    const Vec3 from(-2.5f, 3.6f, -8), to(6.5f, 2.6f, 3);
     GameObject& view = root.AddChild("DaySummaryCamera", from);
     view.transform->SetLocalRotation(LookRotation(to - from));
     view.Add<Camera>().priority = kCameraPriority;

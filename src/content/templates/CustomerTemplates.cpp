@@ -100,9 +100,11 @@ void BuildSpeechBubble(NPC& npc) {
     canvas.Add<Canvas>(WorldSpace{.size = {480, 0}, .metresPerUnit = 0.0026f, .billboard = true, .drawDistance = 20});
     auto bubble = Column(canvas, "Bubble", At(Anchor::Bottom, {0, 18}).AtMost(480), {.padding = {26, 16}});
     bubble->SetActive(false);
-    auto tail = Patch(bubble, "Tail", theme::kCard, At(Anchor::Bottom, {0, -4}).Pivot(Anchor::Center).Size(30), 5);
+    auto tail = Patch(bubble, "Tail", theme::kInk, At(Anchor::Bottom, {0, -4}).Pivot(Anchor::Center).Size(30), 5);
     tail->transform->SetLocalRotation(Euler(0, 0, 45));
-    Patch(bubble, "Balloon", theme::kCard, Fill(), 30);
+    // The rim keeps two neighbours' bubbles apart, and one off a pale wall.
+    Patch(bubble, "Balloon", theme::kCard, Fill(), 30)
+        ->SetStyle({.radius = 30, .border = 4, .borderColor = theme::kInk});
     npc.speechText = Label(bubble, "Line", {}, theme::kLabel.Wrapped().Verbatim());
     npc.speechBubble = bubble->Add<UIFadeZoomIn>();
     npc.speechBubble->startScale = Vec3(0.3f);

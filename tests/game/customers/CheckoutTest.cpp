@@ -7,6 +7,7 @@
 #include "game/customers/MoneyReceiveMethod.h"
 #include "game/services/AdsManagerAdmob.h"
 #include "game/services/RemoteConfigControl.h"
+#include "game/world/Container.h"
 #include "game/world/Item.h"
 #include "playtest/Checkout.h"
 #include "support/Shopkeeper.h"
@@ -238,6 +239,21 @@ TEST_F(CheckoutTest, ATableMovesOnlyWhileTheShopIsShutAndTakesItsCashierAlong) {
     game.Do("aim -0.5 0 7\nwait 1\ntap placeString\nwait 1\ncheck");
     ASSERT_EQ(Store().cashierTables.size(), 1u);
     EXPECT_TRUE(table->cashierNPC->wardrobe->Live());
+}
+
+TEST_F(CheckoutTest, AShopperWhoseShelfIsCarriedOffGoesToAnother) {
+    const Ref<NPC> npc = Refs().gameManager->SpawnNpc();
+    game.Frames();
+    // Shoppers head for the unit that was displayed last.
+    const Item& last = *Store().GetDisplayedItems().back();
+    npc->wantedItems = {{last.productData, 1}};
+    npc->ChangeState(*npc->searchItemState);
+    const Ref<Container> shelf = last.container;
+    Refs().player->transform->SetPosition(shelf->getItemPosition->Position() - kForward);
+    ASSERT_EQ(&game.Lift<Container>("Shelf"), &*shelf);
+    ASSERT_TRUE(npc->collectedItems.empty());
+    EXPECT_TRUE(game.WaitUntil([] { return Table().customerReady; }, 40));
+    game.Do("check");
 }
 
 struct Furnishing {
