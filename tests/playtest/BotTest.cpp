@@ -15,6 +15,7 @@ TEST(Bot, KeepsShopAtAProfitForFiveDays) {
     const std::vector<Json> days = game.Do("bot days 5")["days"].Items();
     EXPECT_GE(days.at(1)["licenses"].Int(), 2);
     EXPECT_GE(days.at(4)["level"].Int(), 5);
+    EXPECT_GT(days.at(4)["objective"].Int(), 17) << "past the goals that ask for a service and for furniture";
     EXPECT_GT(days.at(4)["cash"].Float(), 40);
     EXPECT_GT(days.at(4)["checkouts"].Int(), 100);
 

@@ -22,6 +22,9 @@ using namespace ui;
 
 namespace {
 
+/// Leaves the newly named sign in view.
+const RectPlace kUnderTheDoor = At(Anchor::Bottom, {0, 48}).Width(640);
+
 /// A title over a sentence, on paper. Touches go through it.
 Ref<GameObject> LessonCard(Node parent, const RectPlace& place, const LocalizedString& title,
                            const LocalizedString& text) {
@@ -61,7 +64,7 @@ Ref<GameObject> Lesson(Node canvas, std::string name) {
 
 Ref<GameObject> BuildLookLesson(Node canvas) {
     const auto lesson = Lesson(canvas, "LookLesson");
-    LessonCard(lesson, At(Anchor::Top, {0, -150}).Width(640), "lesson.look.title", ForDevice("lesson.look"));
+    LessonCard(lesson, kUnderTheDoor, "lesson.look.title", ForDevice("lesson.look"));
     const Icon pointer = Host().device.isDesktop ? Icon::Mouse : Icon::Touch;
     const auto path = Patch(lesson, "Path", theme::kInk.WithAlpha(0.55f), At(Anchor::Center, {400, -60}).Size(520, 64),
                             BoxStyle::kRound);
@@ -87,8 +90,7 @@ void AddKeyCaps(Node card) {
 
 Ref<GameObject> BuildMoveLesson(Node canvas) {
     const auto lesson = Lesson(canvas, "MoveLesson");
-    const auto card =
-        LessonCard(lesson, At(Anchor::Top, {0, -150}).Width(640), "lesson.move.title", ForDevice("lesson.move"));
+    const auto card = LessonCard(lesson, kUnderTheDoor, "lesson.move.title", ForDevice("lesson.move"));
     if (Host().device.isDesktop) {
         AddKeyCaps(card);
     } else {
@@ -125,7 +127,7 @@ Ref<GameObject> BuildSpotlight(GameObject& root, GameObject& objectiveCard) {
 void BuildControlsTutorial(GameObject& root, ObjectiveManager& manager) {
     GameObject& object = root.AddChild("ControlsTutorial");
     auto& tutorial = object.Add<ControlsTutorial>();
-    const auto canvas = ScreenCanvas(object, "LessonCanvas", order::kTutorialMask);
+    const auto canvas = ScreenCanvas(object, "LessonCanvas", order::kConsistent);
     tutorial.greeting = BuildGreeting(object, tutorial);
     tutorial.lookTut = BuildLookLesson(canvas);
     tutorial.moveTut = BuildMoveLesson(canvas);

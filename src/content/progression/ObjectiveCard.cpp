@@ -85,6 +85,8 @@ void BuildCompass(GameObject& layer) {
     const auto marker = Medallion(box, "Marker", Icon::ArrowDown, theme::kAction,
                                   At(Anchor::BottomLeft).Pivot(Anchor::Bottom).Size(76));
     marker->gameObject->Add<Jiggle>();
+    // It would be lost under the bars and the shortcuts.
+    marker->gameObject->Add<SortOverride>(order::kCloseUp);
     marker->gameObject->SetActive(false);
     auto& compass = box->Add<ArrowCompass>();
     compass.needle = needle;

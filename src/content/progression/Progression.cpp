@@ -25,6 +25,8 @@ namespace {
 /// Just inside the door, in sight of the pavement.
 constexpr layout::Spot kStarterCarton{{0.7f, 0.3f, 6}, 160};
 
+constexpr char kCarryingHint[] = "objective.carrying";
+
 /// Writes a journey down, one objective after another.
 class Journey {
 public:
@@ -53,14 +55,16 @@ public:
         pickUp.openBoxTutorial = open;
         open.droppedHint = stock.droppedHint = bin.droppedHint = "objective.dropped";
         stock.closedHint = open.hint;
-        price.carryingHint = "objective.carrying";
+        pickUp.carryingHint = price.carryingHint = kCarryingHint;
         return *this;
     }
 
     Journey& LearnOrdering() {
-        Step<OpenPCTutorial>("computer", ForDevice("objective.computer.hint"));
+        auto& computer = Step<OpenPCTutorial>("computer", ForDevice("objective.computer.hint"));
         auto& order = Step<OrderAProductTutorial>("order");
         order.storePanel = refs.uiManager->pcPanel->gameObject->GetInChildren<StorePanel>();
+        order.storeTab = refs.uiManager->pcPanel->selectingTab;
+        computer.carryingHint = order.carryingHint = kCarryingHint;
         order.handTemplate = TutorialHand;
         order.waitingHint = "objective.waiting";
         return *this;
@@ -89,8 +93,8 @@ public:
         Add<ReachStoreLevelObjective>("level").requiredStoreLevel = level;
         return *this;
     }
-    Journey& License() { return Once<BuyLicense>("license"); }
-    Journey& Section() { return Once<BuySection>("section"); }
+    Journey& License() { return Purchase<BuyLicense>("license"); }
+    Journey& Section() { return Purchase<BuySection>("section"); }
     Journey& Garbage() { return Once<UseGarbageCollection>("garbage"); }
     Journey& Cashier() { return Once<UseHireCashier>("cashier"); }
 
@@ -114,6 +118,11 @@ private:
     template <class Kind>
     Journey& Once(const std::string& name) {
         Add<Kind>(name);
+        return *this;
+    }
+    template <class Kind>
+    Journey& Purchase(const std::string& name) {
+        Add<Kind>(name).lockedHint = LocalizedString("objective." + name + ".locked");
         return *this;
     }
     Journey& Count(CountingObjective& goal, int target) {

@@ -20,7 +20,7 @@ public:
     std::vector<int> vouchers;
     Ref<Text> voucherText, totalPriceText, totalPackage;
     Ref<UIAppearFromRight> cart;
-    Ref<GameObject> cartItemBox, cartBtn, buyBtn;
+    Ref<GameObject> cartItemBox, cartBtn, backBtn, clearBtn, buyBtn;
     /// Builds an object with an OrderUI.
     Template cartLineTemplate;
     Ref<Text> cartTotal, cartCount;

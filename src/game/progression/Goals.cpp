@@ -2,7 +2,9 @@
 
 #include "engine/scene/Tween.h"
 #include "game/core/ItemSO.h"
+#include "game/core/LicenseSO.h"
 #include "game/core/SceneReferences.h"
+#include "game/core/SectionSO.h"
 #include "game/core/StoreDatabase.h"
 #include "game/progression/ObjectiveManager.h"
 #include "game/world/Deliverer.h"
@@ -69,17 +71,30 @@ void ReachStoreLevelObjective::OnStartObjective() {
     });
 }
 
+const LocalizedString& PurchaseObjective::Hint() const {
+    return Refs().storeDatabase->storeLevel < onSaleFrom ? lockedHint : hint;
+}
+
+template <class Goods>
+void PurchaseObjective::AwaitPurchase(const std::vector<Goods*>& range) {
+    const auto next =
+        std::ranges::find_if(range, [](const Goods* goods) { return !Refs().storeDatabase->Owns(goods); });
+    if (next == range.end()) return CompleteSoon(*this, Listener());
+    onSaleFrom = (*next)->requiredLevel;
+    lockedHint.SetArguments(onSaleFrom);
+}
+
 void BuyLicense::OnStartObjective() {
     Objective::OnStartObjective();
     StoreDatabase& database = *Refs().storeDatabase;
-    if (database.licensesUnlocked.size() >= database.allLicensesData.size()) CompleteSoon(*this, Listener());
+    AwaitPurchase(database.allLicensesData);
     CompleteOn(database.onLicenseUnlock);
 }
 
 void BuySection::OnStartObjective() {
     Objective::OnStartObjective();
     StoreDatabase& database = *Refs().storeDatabase;
-    if (database.sectionsUnlocked.size() >= database.allSections.size()) CompleteSoon(*this, Listener());
+    AwaitPurchase(database.allSections);
     CompleteOn(database.onSectionUnlock);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "game/progression/Objective.h"
 
 namespace sl {
@@ -50,12 +52,28 @@ private:
     void OnStartObjective() override;
 };
 
-class BuyLicense final : public Objective {
+/// Asks for one more of something that is sold by level. With none left to buy, it completes by itself.
+class PurchaseObjective : public Objective {
+public:
+    /// For a player who has bought ahead. Its {0} is the level that puts the next one on sale.
+    LocalizedString lockedHint;
+
+    const LocalizedString& Hint() const override;
+
+protected:
+    template <class Goods>
+    void AwaitPurchase(const std::vector<Goods*>& range);
+
+private:
+    int onSaleFrom = 0;
+};
+
+class BuyLicense final : public PurchaseObjective {
     void OnStartObjective() override;
 };
 
 /// A section of the shop; the stock room's do not count.
-class BuySection final : public Objective {
+class BuySection final : public PurchaseObjective {
     void OnStartObjective() override;
 };
 

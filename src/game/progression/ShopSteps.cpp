@@ -4,11 +4,14 @@
 #include "game/computer/ItemLists.h"
 #include "game/computer/PCScreenManager.h"
 #include "game/computer/StorePanel.h"
+#include "game/core/LicenseSO.h"
 #include "game/core/SceneReferences.h"
+#include "game/core/StoreDatabase.h"
 #include "game/customers/CashierTable.h"
 #include "game/hud/UIManager.h"
 #include "game/hud/effects/Entrances.h"
 #include "game/world/Deliverer.h"
+#include "game/world/Player.h"
 #include "game/world/StoreBoard.h"
 #include "game/world/StoreProperties.h"
 
@@ -24,6 +27,17 @@ Ref<CashierTable> FirstCheckout(const StoreProperties& store) {
     return store.cashierTables.empty() ? nullptr : store.cashierTables.front();
 }
 
+const ProductSO* CheapestAffordableProduct() {
+    const StoreDatabase& database = *Refs().storeDatabase;
+    const ProductSO* cheapest = nullptr;
+    for (const LicenseSO* license : database.licensesUnlocked) {
+        for (const ProductSO* product : license->items) {
+            if (product->packagePrice <= (cheapest ? cheapest->packagePrice : database.cash)) cheapest = product;
+        }
+    }
+    return cheapest;
+}
+
 }  // namespace
 
 void OpenPCTutorial::OnUpdateObjective() {
@@ -37,6 +51,8 @@ Ref<GameObject> OpenPCTutorial::Target() const {
 
 void OrderAProductTutorial::OnStartObjective() {
     ObjectTurorial::OnStartObjective();
+    onItsWay = std::ranges::any_of(Refs().deliverer->Undelivered(),
+                                   [](const Order& order) { return order.GetItemData().type == ItemType::Product; });
     storePanel->onProcessBuy.Subscribe(Listener(),
                                        [this](const std::vector<ProductSO*>& bought) { onItsWay |= !bought.empty(); });
     Refs().deliverer->delivered.Subscribe(Listener(), [this](ItemType type) {
@@ -46,6 +62,7 @@ void OrderAProductTutorial::OnStartObjective() {
 
 void OrderAProductTutorial::OnUpdateObjective() {
     ObjectTurorial::OnUpdateObjective();
+    if (!onItsWay && !CheapestAffordableProduct()) return OnCompleteObjective();
     const Ref<GameObject> control = onItsWay ? nullptr : NextControl();
     if ((hand ? hand->Parent() : nullptr) == control) return;
     Destroy(hand);
@@ -63,11 +80,20 @@ Ref<GameObject> OrderAProductTutorial::Target() const {
 
 Ref<GameObject> OrderAProductTutorial::NextControl() const {
     const UIManager& hud = *Refs().uiManager;
-    if (!hud.pcPanel->IsOpening()) return hud.shopBtn->gameObject;
+    if (!hud.pcPanel->IsOpening()) return Refs().player->pickupObject ? nullptr : hud.shopBtn->gameObject;
+    if (hud.pcPanel->selectingTab != storeTab) return storeTab->gameObject;
     const bool cartOpen = storePanel->cart->gameObject->ActiveSelf();
-    if (!storePanel->Orders().empty()) return cartOpen ? storePanel->buyBtn : storePanel->cartBtn;
-    const auto first = storePanel->gameObject->GetInChildren<ProductRowCellView>();
-    return first && !cartOpen && !first->lockPanel->ActiveSelf() ? first->addBtn->gameObject : nullptr;
+    if (!storePanel->Orders().empty()) {
+        if (!cartOpen) return storePanel->cartBtn;
+        return storePanel->TotalPrice() > Refs().storeDatabase->cash ? storePanel->clearBtn : storePanel->buyBtn;
+    }
+    if (cartOpen) return storePanel->backBtn;
+    Ref<GameObject> add;
+    storePanel->gameObject->ForEach<ProductRowCellView>([&](const ProductRowCellView& cell) {
+        if (cell.addBtn->gameObject->ActiveInHierarchy() && cell.CompareData(CheapestAffordableProduct()))
+            add = cell.addBtn->gameObject;
+    });
+    return add;
 }
 
 void OpenStoreTutorial::OnUpdateObjective() {

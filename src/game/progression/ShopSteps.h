@@ -5,6 +5,7 @@
 namespace sl {
 
 class StorePanel;
+class TabBtn;
 
 // The tutorial's steps about ordering, opening and serving.
 
@@ -14,10 +15,12 @@ class OpenPCTutorial final : public InteractableObjectTapTutorial {
     Ref<GameObject> Target() const override;
 };
 
-/// The computer's screen hides the objective, so a hand points at each control in turn.
+/// The computer's screen hides the objective, so a hand points at each control in turn. A player who has spent all
+/// their cash is let off, because it is the steps to come that earn more.
 class OrderAProductTutorial final : public ObjectTurorial {
 public:
     Ref<StorePanel> storePanel;
+    Ref<TabBtn> storeTab;
     Template handTemplate;
     LocalizedString waitingHint;
 
@@ -27,7 +30,7 @@ private:
     void Stop() override;
     Ref<GameObject> Target() const override;
     Vec3 Offset(const GameObject&) const override { return {}; }
-    const LocalizedString& Hint() const override { return onItsWay ? waitingHint : hint; }
+    const LocalizedString& Hint() const override { return onItsWay ? waitingHint : ObjectTurorial::Hint(); }
     Ref<GameObject> NextControl() const;
 
     Ref<GameObject> hand;

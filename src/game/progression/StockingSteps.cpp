@@ -107,10 +107,6 @@ Vec3 SetPriceItemTutorial::Offset(const GameObject&) const {
     return targetContainer->transform->Rotation() * kBeforeFace;
 }
 
-const LocalizedString& SetPriceItemTutorial::Hint() const {
-    return Refs().player->pickupObject ? carryingHint : hint;
-}
-
 Ref<ItemArea> SetPriceItemTutorial::StockedFace() const {
     if (!targetContainer) return nullptr;
     const auto& faces = targetContainer->itemAreas;

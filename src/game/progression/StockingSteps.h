@@ -56,15 +56,12 @@ private:
 class SetPriceItemTutorial final : public ObjectTurorial {
 public:
     Ref<Container> targetContainer;
-    /// For a player whose hands are full.
-    LocalizedString carryingHint;
 
 private:
     void OnStartObjective() override;
     void OnUpdateObjective() override;
     Ref<GameObject> Target() const override;
     Vec3 Offset(const GameObject& target) const override;
-    const LocalizedString& Hint() const override;
     Ref<ItemArea> StockedFace() const;
 };
 

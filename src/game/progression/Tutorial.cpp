@@ -7,6 +7,7 @@
 #include "game/progression/ObjectiveManager.h"
 #include "game/services/TrackerManager.h"
 #include "game/world/Placeable.h"
+#include "game/world/Player.h"
 #include "game/world/StoreProperties.h"
 
 namespace sl {
@@ -18,6 +19,8 @@ constexpr float kBobDepth = 0.3f, kBobSeconds = 2;
 /// An arrow this close to the edge of the view counts as out of it.
 constexpr float kViewMargin = 0.04f;
 constexpr float kDistant = 4.5f;
+/// Closer than this, an arrow shrinks so as not to fill the view.
+constexpr float kClose = 2.5f;
 
 }  // namespace
 
@@ -49,6 +52,10 @@ void ObjectTurorial::OnUpdateObjective() {
 void ObjectTurorial::Stop() {
     Tutorial::Stop();
     Destroy(std::exchange(arrow, nullptr));
+}
+
+const LocalizedString& ObjectTurorial::Hint() const {
+    return Refs().player->pickupObject && !carryingHint.Empty() ? carryingHint : hint;
 }
 
 Vec3 ObjectTurorial::Offset(const GameObject& target) const {
@@ -90,7 +97,7 @@ void ArrowCompass::LateUpdate() {
         distant = !outOfView && glm::length(way) > kDistant;
         if (distant) marker->SetPosition(Vec2(seen) * Scene::Get<Interface>().Size());
         // The marker takes the arrow's place.
-        arrow->transform->SetLocalScale(distant ? 0.f : 1.f);
+        arrow->transform->SetLocalScale(distant ? 0.f : Clamp01(glm::length(way) / kClose));
     }
     if (distant != marker->gameObject->ActiveSelf()) marker->gameObject->SetActive(distant);
     if (outOfView != needle->ActiveSelf()) needle->SetActive(outOfView);

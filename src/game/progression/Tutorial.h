@@ -24,6 +24,8 @@ class ObjectTurorial : public Tutorial {
 public:
     Ref<GameObject> targetObject;
     Template arrowTemplate;
+    /// Set on a step that needs empty hands, and shown while they are full.
+    LocalizedString carryingHint;
 
     /// Null or inactive while there is nothing to point at.
     Ref<GameObject> Arrow() const { return arrow; }
@@ -31,6 +33,7 @@ public:
     void OnStartObjective() override;
     void OnUpdateObjective() override;
     void Stop() override;
+    const LocalizedString& Hint() const override;
 
 protected:
     /// Asked on every frame.

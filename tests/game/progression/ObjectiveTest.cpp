@@ -2,9 +2,12 @@
 
 #include "engine/text/Localization.h"
 #include "engine/ui/Text.h"
+#include "game/computer/Services.h"
 #include "game/computer/StorePanel.h"
 #include "game/core/ItemSO.h"
+#include "game/core/LicenseSO.h"
 #include "game/core/SceneReferences.h"
+#include "game/core/SectionSO.h"
 #include "game/core/StoreDatabase.h"
 #include "game/customers/CashierTable.h"
 #include "game/progression/Goals.h"
@@ -79,6 +82,57 @@ TEST(Objectives, ALevelThatIsReachedAlreadyCountsAfterAMoment) {
     Manager().LoadObjectiveSave(index, 0);
     EXPECT_EQ(game.Do("wait 0.9\nstate")["objective"].Int(), index);
     EXPECT_EQ(game.Do("wait 0.2\nstate")["objective"].Int(), index + 1);
+}
+
+TEST(Objectives, NoJourneyAsksForAPurchaseBeforeTheLevelThatOffersIt) {
+    WholeGame game;
+    const StoreDatabase& database = *Refs().storeDatabase;
+    const GameObject& root = Scene::Current().Root();
+    for (const Ref<ObjectiveConfigs>& journey : Manager().journeys) {
+        int level = 1, licenses = 1, sections = 0;
+        for (const Ref<Objective>& goal : journey->objectives) {
+            if (const auto reach = goal.As<ReachStoreLevelObjective>()) level = reach->requiredStoreLevel;
+            int needed = 1;
+            if (goal.As<BuyLicense>()) needed = database.allLicensesData.at(licenses++)->requiredLevel;
+            if (goal.As<BuySection>()) needed = database.allSections.at(sections++)->requiredLevel;
+            if (goal.As<UseHireCashier>()) needed = root.GetInChildren<HireCashierService>()->requiredLevel;
+            if (goal.As<UseGarbageCollection>()) needed = root.GetInChildren<GarbageService>()->requiredLevel;
+            EXPECT_LE(needed, level) << "objective " << goal->gameObject->SiblingIndex();
+        }
+    }
+}
+
+TEST(Objectives, APlayerWhoHasBoughtAheadIsToldWhatLevelToWaitFor) {
+    WholeGame game;
+    game.Do("ads none\nstage stocked");
+    StoreDatabase& database = *Refs().storeDatabase;
+    database.SetLevel(2);
+    ASSERT_TRUE(database.PurchaseLicense(*database.allLicensesData.at(1)));
+    Manager().LoadObjectiveSave(FirstIndexOf<BuyLicense>(), 0);
+    game.Frames();
+    EXPECT_THAT(Manager().hintText->GetText(),
+                testing::HasSubstr(std::to_string(database.allLicensesData.at(2)->requiredLevel)));
+    database.SetLevel(10);
+    game.Frames();
+    EXPECT_THAT(Manager().hintText->GetText(), testing::HasSubstr("Licenses"));
+}
+
+TEST(Objectives, RemindersComeAndGoOnlyAfterTheTutorial) {
+    WholeGame game(WholeGame::AsNewPlayer{});
+    Manager().timerCd = 3;
+    Manager().activeTime = 2;
+    const auto shownAfter = [&](float seconds) {
+        game.Wait(seconds);
+        return Manager().reminderPanel->ActiveSelf();
+    };
+    game.Do("ads none\nbot start");
+    for (int second = 0; second < 6; ++second) EXPECT_FALSE(shownAfter(1));
+    Manager().LoadObjectiveSave(FirstIndexOf<CheckoutProcess>(), 0);
+    EXPECT_FALSE(shownAfter(2.9f));
+    EXPECT_TRUE(shownAfter(0.2f));
+    EXPECT_TRUE(shownAfter(1.8f));
+    EXPECT_FALSE(shownAfter(0.6f));
+    EXPECT_TRUE(shownAfter(2.7f));
 }
 
 TEST(Objectives, TheFurnitureLessonLeadsToTheCartOnce) {

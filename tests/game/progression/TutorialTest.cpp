@@ -1,34 +1,53 @@
+#include <fstream>
+
 #include <gmock/gmock.h>
 
 #include "engine/text/Localization.h"
 #include "game/core/ProductSO.h"
+#include "game/hud/effects/Loops.h"
 #include "game/progression/ObjectiveManager.h"
 #include "game/services/RemoteConfigControl.h"
 #include "game/world/Container.h"
+#include "game/world/Deliverer.h"
 #include "game/world/ItemBox.h"
 #include "game/world/StoreProperties.h"
 #include "playtest/bot/Handling.h"
-#include "support/Journals.h"
 #include "support/WholeGame.h"
 
 namespace sl {
 
 namespace {
 
-constexpr int kFirstGoal = 11;
+constexpr int kOrderStep = 7, kFirstGoal = 11;
+constexpr char kSteps[] = "_language 0 _intro _name 1 2 3 4 5 6 7 8 9 10 11 ";
 
 struct NewPlayer : WholeGame {
     explicit NewPlayer(uint64_t seed = 1) : WholeGame(AsNewPlayer{}, {.seed = seed}) {}
 
     int Objective() { return State()["objective"].Int(); }
-    std::vector<std::string> Reported(const char* event, const char* field) {
-        std::vector<std::string> values;
-        for (const std::string& params : JournalParams(DataDir() / "analytics.jsonl", event)) {
-            values.push_back(Json::Parse(params).value()[field].String());
+    /// Both kinds of event, in the one order that they were sent in.
+    std::string ReportedSteps() {
+        std::string steps;
+        std::ifstream lines(DataDir() / "analytics.jsonl");
+        for (std::string line; std::getline(lines, line);) {
+            const Json entry = Json::Parse(line).value();
+            const std::string event = entry["event"].String();
+            if (event == "tutorial" || event == "first_experience_track")
+                steps += entry["params"]["step"].String() + ' ';
         }
-        return values;
+        return steps;
     }
 };
+
+/// The path of the control that the tutorial's hand is on.
+std::string PointedAt() {
+    std::string path;
+    Scene::Current().Root().ForEach<UICircleZoomEffect>([&](const UICircleZoomEffect& ripple) {
+        const Ref<GameObject> hand = ripple.gameObject->Parent();
+        if (hand->name == "Hand" && hand->ActiveInHierarchy()) path = hand->Parent()->Path();
+    });
+    return path;
+}
 
 TEST(Tutorial, IsPlayedThroughByTouchOnAnySeedAndJourneyAndReportedInOrder) {
     const std::pair<int, int> cases[] = {{1, 0}, {2, 1}, {3, 99}};
@@ -40,9 +59,7 @@ TEST(Tutorial, IsPlayedThroughByTouchOnAnySeedAndJourneyAndReportedInOrder) {
         EXPECT_EQ(game.Objective(), kFirstGoal);
         EXPECT_LT(Time::UnscaledNow(), 600);
         EXPECT_THAT(Scene::Get<Localization>().MissingKeys(), testing::IsEmpty());
-        EXPECT_THAT(game.Reported("first_experience_track", "step"), testing::SizeIs(3));
-        EXPECT_THAT(game.Reported("tutorial", "step"),
-                    testing::ElementsAre("0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"));
+        EXPECT_EQ(game.ReportedSteps(), kSteps);
     }
 }
 
@@ -70,10 +87,33 @@ TEST(Tutorial, GoesOnWhateverThePlayerDoesOutOfTurn) {
     EXPECT_EQ(game.Objective(), kFirstGoal);
 }
 
+TEST(Tutorial, APlayerWithNoCashLeftIsNotAskedToOrder) {
+    NewPlayer game;
+    game.Do("ads none\nbot tutorial 6\nwait 1\nbot start");
+    Refs().storeDatabase->AddCash(1 - Refs().storeDatabase->cash, "Decor");
+    game.Do("tap Shortcuts/Shop\nwait 1");
+    EXPECT_EQ(game.Objective(), kOrderStep + 1);
+}
+
+TEST(Tutorial, TheHandAloneLeadsFromACartThatIsTooDearToAnOrder) {
+    NewPlayer game;
+    game.Do("ads none\nbot tutorial 6\nwait 1\nbot start\ntap Shortcuts/Shop\nwait 1");
+    for (int carton = 0; carton < 5; ++carton) game.Do("tap Cereal/Foot/Add");
+    game.Do("tap BankTab\nwait 1");
+    for (int taps = 0; taps < 8 && Refs().deliverer->Undelivered().empty(); ++taps) {
+        game.Do("tap " + PointedAt() + "\nwait 1");
+    }
+    game.Do("wait 20");
+    EXPECT_EQ(game.Objective(), kOrderStep + 1);
+}
+
 TEST(Tutorial, AQuitAtAnyPointLeadsToTheFirstGoalWithOneShelf) {
     for (const char* script : {"wait 0.1", "bot start", "bot tutorial 5", "bot tutorial 10"}) {
         NewPlayer game;
-        game.Do(std::string(script) + "\nrelaunch\nbot start\ncheck");
+        game.Do(std::string(script) + "\nrelaunch");
+        const std::string reported = game.ReportedSteps();
+        game.Do("bot start\ncheck");
+        EXPECT_EQ(game.ReportedSteps(), reported);
         EXPECT_EQ(game.Objective(), kFirstGoal) << script;
         EXPECT_FALSE(game.State()["inTutorial"].Bool());
         EXPECT_EQ(bot::Loose<Container>().size(), 1u) << script;

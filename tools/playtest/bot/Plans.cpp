@@ -19,6 +19,7 @@ namespace {
 constexpr int kFacesPerProduct = 2;
 constexpr float kPocketMoney = 10;
 constexpr float kThinStock = 70;
+constexpr int kServiceEnergy = 10;
 
 /// A carton for each empty face, of whichever product that suits it is the scarcest. In catalog order.
 std::vector<Order> Refills(float budget) {
@@ -61,6 +62,11 @@ const ItemSO* WantedFurniture() {
     return worst->second > 0 ? &Refs().storeDatabase->GetItem(worst->first) : nullptr;
 }
 
+template <class Goal>
+bool Asked() {
+    return bool(Refs().objectiveManager->GetCurrentObjective().As<Goal>());
+}
+
 bool Has(std::string_view key) {
     return !Loose<Pickable>([&](const Pickable& thing) { return thing.itemData->name == key; }).empty();
 }
@@ -69,9 +75,14 @@ bool Has(std::string_view key) {
 
 std::optional<Upgrade> NextUpgrade() {
     const StoreDatabase& database = *Refs().storeDatabase;
+    if (database.energy >= kServiceEnergy) {
+        if (Asked<UseGarbageCollection>()) return Upgrade{"ServicesTab", "Garbage"};
+        if (Asked<UseHireCashier>() && Refs().storeProperties->CheckForCashier())
+            return Upgrade{"ServicesTab", "Cashier"};
+    }
     std::optional<Upgrade> cheapest;
     // A player stocks thinly for a day to buy the license that the objective asks for.
-    const bool asked = bool(Refs().objectiveManager->GetCurrentObjective().As<BuyLicense>());
+    const bool asked = Asked<BuyLicense>();
     float limit = asked ? std::max(Spare(), database.cash - kThinStock) : Spare();
     const auto consider = [&](const char* tab, const auto& list) {
         const auto next = std::ranges::find_if(list, [&](const auto* entry) { return !database.Owns(entry); });
@@ -90,6 +101,7 @@ std::optional<Upgrade> NextUpgrade() {
 
 std::vector<Order> ShoppingList() {
     const ItemSO* wanted = FreeFloor() ? WantedFurniture() : nullptr;
+    if (!wanted && Asked<OrderFurniture>() && FreeFloor()) wanted = &Refs().storeDatabase->GetItem("Shelf");
     if (!Refs().storeProperties->trashes.empty() && !Has("CleaningKit")) {
         wanted = &Refs().storeDatabase->GetItem("CleaningKit");
     }

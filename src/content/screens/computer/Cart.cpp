@@ -50,8 +50,9 @@ void BuildCheckout(Node drawer, StorePanel& page) {
     page.cartTotal = Label(sum, "Total", {}, theme::kTitle);
 
     const auto actions = Row(drawer, "Actions", Height(112).Margin({theme::kGap, 0}));
-    PillButton(actions, "Clear", "pc.clear", theme::kSlate, Height(112), Icon::Delete)
-        ->clicked.Subscribe(page, &StorePanel::Clear);
+    const auto clear = PillButton(actions, "Clear", "pc.clear", theme::kSlate, Height(112), Icon::Delete);
+    clear->clicked.Subscribe(page, &StorePanel::Clear);
+    page.clearBtn = clear->gameObject;
     const auto voucher = PillButton(actions, "Voucher", "pc.voucher", theme::kEnergy, Grow(1.2f).Height(112), Icon::Ad);
     voucher->clicked.Subscribe(page, &StorePanel::BuyWithVoucher);
     page.voucherText = Chip(voucher->face, "Discount", {}, theme::kAction);
@@ -81,7 +82,9 @@ void BuildCart(StorePanel& page) {
     const auto head = Row(drawer, "Head", Height(theme::kControlSize).Margin({theme::kGap, 0}));
     Medallion(head, "Icon", Icon::Cart, theme::kAction);
     Label(head, "Title", "pc.cart", theme::kTitle.Left(), Grow());
-    IconButton(head, "Back", Icon::ChevronRight, theme::kSlate)->clicked.Subscribe(page, &StorePanel::CloseCart);
+    const auto back = IconButton(head, "Back", Icon::ChevronRight, theme::kSlate);
+    back->clicked.Subscribe(page, &StorePanel::CloseCart);
+    page.backBtn = back->gameObject;
 
     const auto list = ScrollList(drawer, "Lines", Grow());
     page.cartItemBox = list->content->gameObject;
