@@ -60,9 +60,8 @@ void Arrow(Painter& p, float x) {
         .Fill(theme::kInk);
 }
 
-void Arrival(Painter& p) {
+void Arrival(Painter& p, const CarModel& van) {
     Backdrop(p);
-    const CarModel& van = BuyersVan();
     std::vector<IconPart> parts{{van.body}};
     for (const float z : {-van.axleOffset, van.axleOffset}) {
         parts.push_back({AxleMesh(), nullptr, glm::translate(Mat4(), {0, kCarWheelRadius, z})});
@@ -93,8 +92,10 @@ void Payout(Painter& p) {
 
 Ref<GameObject> BuildShipmentLesson(GameObject& root) {
     static const auto pictures = [] {
-        const auto page = [](void (*paint)(Painter&)) { return Sprite{PaintedTexture(kPicture.x, kPicture.y, paint)}; };
-        return std::array{page(Arrival), page(HandOver), page(Payout)};
+        const auto page = [](auto paint) { return Sprite{PaintedTexture(kPicture.x, kPicture.y, paint)}; };
+        // Fetched here, because the shared car models are not for the painting thread to look up.
+        const auto arrival = [&van = BuyersVan()](Painter& p) { Arrival(p, van); };
+        return std::array{page(arrival), page(HandOver), page(Payout)};
     }();
     const DialogParts dialog = PopUp(root, "ShipmentLesson", order::kLesson, "shipment.title",
                                      {.width = 1060, .icon = Icon::Truck, .closable = false});
