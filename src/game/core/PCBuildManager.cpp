@@ -8,6 +8,7 @@
 #include "game/core/SceneReferences.h"
 #include "game/hud/Notification.h"
 #include "game/hud/UIManager.h"
+#include "game/core/DeveloperKeys.h"
 
 namespace sl {
 namespace {
@@ -23,8 +24,8 @@ void PCBuildManager::Update() {
     const Input& input = Scene::Get<Input>();
     if (input.Held(Key::F7)) ChangeFieldOfView(-kDegreesPerSecond * Time::Delta());
     if (input.Held(Key::F8)) ChangeFieldOfView(kDegreesPerSecond * Time::Delta());
-    if (input.WentDown(Key::F9)) ChangeSpawnInterval(-1);
-    if (input.WentDown(Key::F10)) ChangeSpawnInterval(1);
+    if (DeveloperPressed(Key::F9)) ChangeSpawnInterval(-1);
+    if (DeveloperPressed(Key::F10)) ChangeSpawnInterval(1);
 }
 
 void PCBuildManager::ChangeFieldOfView(float degrees) {

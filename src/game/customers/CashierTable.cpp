@@ -13,6 +13,7 @@
 #include "game/world/CameraController.h"
 #include "game/world/Player.h"
 #include "game/world/StoreProperties.h"
+#include "game/core/DeveloperKeys.h"
 
 namespace sl {
 namespace {
@@ -31,9 +32,8 @@ void CashierTable::Update() {
         UpdateLeaveButton();
     }
     if (!customerReady) return;
-    const Input& input = Scene::Get<Input>();
-    if (input.WentDown(Key::T)) ProcessPayment();
-    if (input.WentDown(Key::C)) AutoCheckout();
+    if (DeveloperPressed(Key::T)) ProcessPayment();
+    if (DeveloperPressed(Key::C)) AutoCheckout();
 }
 
 void CashierTable::ShowHint() {

@@ -23,6 +23,7 @@
 #include "game/progression/LevelUpPanel.h"
 #include "game/world/Player.h"
 #include "platform/Platform.h"
+#include "game/core/DeveloperKeys.h"
 
 namespace sl {
 namespace {
@@ -177,9 +178,9 @@ void UIManager::Update() {
     for (int slot = 0; slot < int(std::size(kSlotKeys)); ++slot) {
         if (input.WentDown(kSlotKeys[slot])) PressButtonAt(slot);
     }
-    if (input.WentDown(Key::Digit5)) ToggleUIvisibility();
-    if (input.WentDown(Key::Digit6)) Refs().storeDatabase->AddCash(kDeveloperCash, "Cheat");
-    if (input.WentDown(Key::Digit7)) Refs().storeDatabase->AddEnergy(kDeveloperEnergy, "Cheat");
+    if (DeveloperPressed(Key::Digit5)) ToggleUIvisibility();
+    if (DeveloperPressed(Key::Digit6)) Refs().storeDatabase->AddCash(kDeveloperCash, "Cheat");
+    if (DeveloperPressed(Key::Digit7)) Refs().storeDatabase->AddEnergy(kDeveloperEnergy, "Cheat");
 }
 
 // A key reaches only what a finger could, so it does nothing behind a panel.

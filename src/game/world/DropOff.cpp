@@ -55,6 +55,7 @@ Pickable& DropOff(const ItemSO& item, Vec3 spot, Quat rotation) {
     object->transform->SetPosition(spot + FreeOffset(*object, std::max(0.f, spot.y)));
     Pickable& pickable = *object->Get<Pickable>();
     pickable.GiveBody();
+    // Listed at once, so that a save or a search in this same frame finds it.
     pickable.SetLoose(true);
     return pickable;
 }

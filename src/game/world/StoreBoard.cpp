@@ -11,6 +11,7 @@
 #include "game/services/AdsManagerAdmob.h"
 #include "game/services/RemoteConfigControl.h"
 #include "game/world/StoreProperties.h"
+#include "game/core/DeveloperKeys.h"
 
 namespace sl {
 namespace {
@@ -36,7 +37,7 @@ void StoreBoard::OnStart() {
 }
 
 void StoreBoard::Update() {
-    if (Scene::Get<Input>().WentDown(Key::Q)) ToggleStore();
+    if (DeveloperPressed(Key::Q)) ToggleStore();
 }
 
 void StoreBoard::ToggleStore() {
@@ -47,7 +48,7 @@ void StoreBoard::ToggleStore() {
     TweenRotate(*transform, Euler(0, startingRotation + (isStoreOpen ? 180 : 0), 0), kTurnSeconds);
     if (++count < Tuning().openCloseStoreInterInterval) return;
     count = 0;
-    AdsManagerAdmob::instance->ShowInterstitialAd({}, "FA_OpenCloseStore");
+    AdsManagerAdmob::instance->ShowInterstitialAd({}, Constants::FA_OpenCloseStore);
 }
 
 void StoreName::OnTapped() {

@@ -18,6 +18,7 @@
 #include "game/world/Shipper.h"
 #include "game/world/StoreBoard.h"
 #include "game/world/TrashBin.h"
+#include "game/world/DropOff.h"
 
 namespace sl {
 
@@ -207,11 +208,7 @@ Ref<Placeable> StoreProperties::FindOrDeliver(const ItemSO& fixture, const Picka
     for (const Ref<Pickable>& object : Refs().storeDatabase->spawnedPickables) {
         if (object->itemData == &fixture && object != &destroyed) return object.As<Placeable>();
     }
-    const auto delivered = fixture.Spawn(deliveryPoint->Position(), deliveryPoint->Rotation())->Get<Placeable>();
-    delivered->GiveBody();
-    // Listed at once, so that the next store to search finds it.
-    delivered->SetLoose(true);
-    return delivered;
+    return DropOff(fixture, deliveryPoint->Position(), deliveryPoint->Rotation()).gameObject->Get<Placeable>();
 }
 
 void StoreActiveBox::Start() {

@@ -16,6 +16,7 @@
 #include "game/world/Player.h"
 #include "playtest/Fingers.h"
 #include "support/WholeGame.h"
+#include "game/core/SettingManager.h"
 
 namespace sl {
 namespace {
@@ -51,6 +52,17 @@ TEST_F(Hud, SettingsApplyAtOnceAndSurviveARelaunch) {
         EXPECT_EQ(Scene::Get<Lighting>().quality, 2);
         game.Do("relaunch\nwait 0.1");
     }
+}
+
+TEST_F(Hud, DeveloperKeysDoNothingUntilTheCheatsAreUnlocked) {
+    game.Do("key Q\nkey 7");
+    EXPECT_FALSE(game.State()["storeOpen"].Bool());
+    const int energy = Refs().storeDatabase->energy;
+    Refs().settingManager->cheatBtn->SetActive(true);
+    game.Do("key Q\nkey 7");
+    EXPECT_TRUE(game.State()["storeOpen"].Bool());
+    EXPECT_EQ(energy, 100);
+    EXPECT_NE(Refs().storeDatabase->energy, 100);
 }
 
 TEST_F(Hud, AHeldContextButtonRepeatsAndGoesWithItsOwner) {
