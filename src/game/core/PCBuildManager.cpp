@@ -4,11 +4,11 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Input.h"
+#include "game/core/DeveloperKeys.h"
 #include "game/core/GameManager.h"
 #include "game/core/SceneReferences.h"
 #include "game/hud/Notification.h"
 #include "game/hud/UIManager.h"
-#include "game/core/DeveloperKeys.h"
 
 namespace sl {
 namespace {

@@ -3,6 +3,7 @@
 #include "engine/physics/FirstPersonCharacter.h"
 #include "engine/scene/Input.h"
 #include "game/core/AudioManager.h"
+#include "game/core/DeveloperKeys.h"
 #include "game/core/GameManager.h"
 #include "game/core/LocalizationStringManager.h"
 #include "game/core/SceneReferences.h"
@@ -13,7 +14,6 @@
 #include "game/world/CameraController.h"
 #include "game/world/Player.h"
 #include "game/world/StoreProperties.h"
-#include "game/core/DeveloperKeys.h"
 
 namespace sl {
 namespace {

@@ -9,6 +9,7 @@
 #include "game/computer/SetPricePanel.h"
 #include "game/core/AudioManager.h"
 #include "game/core/BackgroundMusicSelector.h"
+#include "game/core/DeveloperKeys.h"
 #include "game/core/LocalizationStringManager.h"
 #include "game/core/Money.h"
 #include "game/core/SceneReferences.h"
@@ -23,7 +24,6 @@
 #include "game/progression/LevelUpPanel.h"
 #include "game/world/Player.h"
 #include "platform/Platform.h"
-#include "game/core/DeveloperKeys.h"
 
 namespace sl {
 namespace {

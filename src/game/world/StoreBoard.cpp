@@ -3,6 +3,7 @@
 #include "engine/scene/Input.h"
 #include "engine/scene/Tween.h"
 #include "game/core/AudioManager.h"
+#include "game/core/DeveloperKeys.h"
 #include "game/core/LocalizationStringManager.h"
 #include "game/core/SceneReferences.h"
 #include "game/hud/ChangeStoreName.h"
@@ -11,7 +12,6 @@
 #include "game/services/AdsManagerAdmob.h"
 #include "game/services/RemoteConfigControl.h"
 #include "game/world/StoreProperties.h"
-#include "game/core/DeveloperKeys.h"
 
 namespace sl {
 namespace {

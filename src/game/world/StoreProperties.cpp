@@ -13,12 +13,12 @@
 #include "game/customers/CashierTable.h"
 #include "game/services/RemoteConfigControl.h"
 #include "game/world/Container.h"
+#include "game/world/DropOff.h"
 #include "game/world/FireExtinguisherRack.h"
 #include "game/world/Item.h"
 #include "game/world/Shipper.h"
 #include "game/world/StoreBoard.h"
 #include "game/world/TrashBin.h"
-#include "game/world/DropOff.h"
 
 namespace sl {
 

@@ -6,6 +6,7 @@
 #include "game/core/InputManager.h"
 #include "game/core/LocalizationStringManager.h"
 #include "game/core/SceneReferences.h"
+#include "game/core/SettingManager.h"
 #include "game/core/StoreDatabase.h"
 #include "game/hud/ChangeStoreName.h"
 #include "game/hud/InteractionButton.h"
@@ -16,7 +17,6 @@
 #include "game/world/Player.h"
 #include "playtest/Fingers.h"
 #include "support/WholeGame.h"
-#include "game/core/SettingManager.h"
 
 namespace sl {
 namespace {
