@@ -45,6 +45,24 @@ TEST_F(Days, ANightLeftToRunOutStillEndsInAnotherSummary) {
     EXPECT_TRUE(ReachControl("NoThanks"));
 }
 
+TEST_F(Days, OnlyAnAdWatchedToItsEndDoublesAPrizeOrWaivesTheTax) {
+    Database().levelExpConfig = {{100}, {100000, 50, 200}};
+    Database().AddCash(300, "Checkout");
+    game.Do("ads ready\nwait 7\ncheat exp 100\nwait 1.5\ntap ClaimX2\nwait 1\ntap Corner/Close\nwait 1");
+    EXPECT_EQ(Database().cash, 300);
+    game.Do("tap ClaimX2\nwait 8");
+    EXPECT_EQ(Database().cash, 700);
+
+    game.Do("hour 21.5\nwait 4");
+    EXPECT_EQ(Summary().othersText->GetText(), "+$400.00");
+    EXPECT_EQ(Summary().taxText->GetText(), "-$30.00");
+    game.Do("tap FreeTax\nwait 1\ntap Corner/Close\nwait 1");
+    EXPECT_TRUE(game.State()["paused"].Bool());
+    const Json morning = game.Do("tap FreeTax\nwait 9\nstate");
+    EXPECT_EQ(morning["cash"].Float(), 700);
+    EXPECT_FALSE(morning["paused"].Bool() || morning["inputDisabled"].Bool());
+}
+
 TEST_F(Days, EachPrizeIsPaidOnceEvenWhenLevelsAndTheSummaryPileUp) {
     Database().levelExpConfig = {{100}, {100, 1, 10}, {100, 2, 200}, {100000}};
     game.Do("hour 21.5\nwait 1\ncheat exp 100\nwait 1\ncheat exp 100\nwait 3");
