@@ -31,6 +31,16 @@ AudioManager& BuildAudio(GameObject& root) {
     return audio;
 }
 
+/// As long as the real table: were that one faulty, a shorter one would cap the saved level, and the next sale save it so.
+std::vector<LevelConfig> FallbackLevels() {
+    constexpr int kLevels = 50;
+    std::vector<LevelConfig> levels;
+    for (int level = 1; level <= kLevels; ++level) {
+        levels.push_back({.expRequired = 1000 * level, .energy = 5 * level, .cash = 50 * level});
+    }
+    return levels;
+}
+
 }  // namespace
 
 void BuildManagers(GameObject& root, SceneReferences& refs) {
@@ -49,7 +59,7 @@ void BuildManagers(GameObject& root, SceneReferences& refs) {
     // These stand until remote configuration answers, and the tables are in.
     database.cash = float(tuning.startCash);
     database.energy = tuning.startEnergy;
-    database.levelExpConfig = {{.expRequired = 1000}};
+    database.levelExpConfig = FallbackLevels();
     LoadCatalog(database, ResourcePath("data"));
     auto& tables = managers.Add<DataImporterExporter>();
     tables.storeDatabase = database;

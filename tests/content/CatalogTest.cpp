@@ -70,6 +70,9 @@ TEST_F(Catalog, AFaultStopsTheStartWithTheFileAndTheEntry) {
     } cases[] = {
         {"products.json", "\"Pasta\"", "\"Cereal\"", "products.json:[1] needs a key of its own"},
         {"products.json", "\"Pasta\"", "\"Money\"", "\"Money\" is taken"},
+        {"products.json", "\"Pasta\"", "\"fireRate\"", "\"fireRate\" is taken"},
+        {"gifts.json", "OnlineGift1", "OnlineGiftOnlineTime", "gifts.json:[0] needs a key of its own"},
+        {"items.json", "\"model\": \"Shelf", "\"model\": \"Sofa", "items.json:[0].model cannot be \"Sofa\""},
         {"products.json", "\"ShelfSmall\"", "\"Bench\"", "[0].displayIn[1] names \"Bench\""},
         {"packages.json", "0.165", "0.5", "packages.json:[0] does not fit"},
         {"sections.json", "}", "", "sections.json: parse error at line 3"},

@@ -61,6 +61,7 @@ void LoadCatalog(StoreDatabase& database, const std::filesystem::path& dataFolde
         LoadSections(reader);
         LoadDecorations(reader);
         LoadGifts(reader);
+        database.GenerateItemDatabase();
     } catch (const JsonError& error) {
         throw StartupError(std::string(error.what()) + ". Correct or restore the file.");
     }

@@ -8,15 +8,15 @@ namespace sl {
 
 CatalogReader::CatalogReader(StoreDatabase& target, std::filesystem::path catalogFolder)
     : database(target),
-      folder(std::move(catalogFolder)),
-      keys(std::begin(saveKey::kFixed), std::end(saveKey::kFixed)) {}
+      folder(std::move(catalogFolder)) {}
 
 std::vector<Json> CatalogReader::Entries(const char* file) const {
     return Json::Load(folder / file).Items();
 }
 
 void CatalogReader::Claim(const Json& entry, const std::string& key) {
-    if (key.empty() || !keys.insert(key).second) entry.Fail("needs a key of its own: \"" + key + "\" is taken");
+    if (!key.empty() && !saveKey::IsReserved(key) && keys.insert(key).second) return;
+    entry.Fail("needs a key of its own: \"" + key + "\" is taken");
 }
 
 int ReadChoice(const Json& value, std::span<const char* const> names) {

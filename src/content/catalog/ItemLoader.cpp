@@ -38,7 +38,8 @@ void LoadItems(CatalogReader& reader) {
         item.itemName = entry["name"].String();
         item.itemNameLocalized = LocalizedString("item." + item.name);
         item.isNew = ReadFlag(entry, "isNew");
-        DressItem(item, entry["model"].String());
+        const std::string model = entry["model"].String();
+        if (!DressItem(item, model)) entry["model"].Fail("cannot be \"" + model + "\"");
         if (auto* container = dynamic_cast<ContainerSO*>(&item)) {
             container->containerTypeLocalized = item.itemNameLocalized;
             container->containerIcon = item.itemIcon;

@@ -15,6 +15,7 @@
 #include "game/progression/ObjectiveManager.h"
 #include "game/progression/ScreenTutorials.h"
 #include "platform/Platform.h"
+#include "game/core/SaveKeys.h"
 
 namespace sl {
 
@@ -139,7 +140,7 @@ void BuildSetPriceTutorial(SceneReferences& refs) {
     const auto mask = Mask(editor);
     LessonCard(mask, At(Anchor::Center, {-420, -60}).Width(760), "lesson.price.title", "lesson.price");
     auto& tutorial = mask->Add<SetPriceTutorial>();
-    tutorial.key = "SetPriceTutorial";
+    tutorial.key = saveKey::kSetPriceTutorial;
     tutorial.setPrice = editor;
     tutorial.handTemplate = TutorialHand;
 }
@@ -150,7 +151,7 @@ GameObject& BuildFurnitureTutorial(SceneReferences& refs) {
     GameObject& object = *Group(page, "FurnitureTutorial", Fill());
     object.SetActive(false);
     auto& tutorial = object.Add<FurnitureOrderTutorial>();
-    tutorial.key = "FurnitureOrderTutorial";
+    tutorial.key = saveKey::kFurnitureOrderTutorial;
     tutorial.handTemplate = TutorialHand;
     tutorial.furnitureParent = furniture->scroller->content->gameObject;
     tutorial.targetFurniture = &refs.storeDatabase->GetItem("Shelf");

@@ -9,7 +9,6 @@ namespace sl {
 
 namespace {
 
-constexpr std::string_view kPreference = "language";
 
 int IndexOf(std::string_view code) {
     const auto found = std::ranges::find(kLanguages, code, &Language::code);

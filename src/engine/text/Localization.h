@@ -24,6 +24,8 @@ class Localization final : public System {
 public:
     using Table = std::map<std::string, std::string, std::less<>>;
 
+    static constexpr std::string_view kPreference = "language";
+
     Localization();
 
     Event<> changed;

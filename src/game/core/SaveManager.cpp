@@ -63,7 +63,6 @@ void SaveManager::Awake() {
 
 void SaveManager::Start() {
     StoreDatabase& database = *Refs().storeDatabase;
-    database.GenerateItemDatabase();
     LoadEconomyConfig();
     if (isFirstSession) Tuning().OnFetchDone.Subscribe(*this, &SaveManager::LoadCurrency);
     Tuning().OnFetchDone.Subscribe(*this, &SaveManager::LoadEconomyConfig);

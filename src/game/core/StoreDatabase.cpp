@@ -46,10 +46,9 @@ void StoreDatabase::GenerateItemDatabase() {
 }
 
 ItemSO& StoreDatabase::GetItem(std::string_view key) const {
-    // The scene is built, and looks items up, before the dictionary is.
-    const auto entry = std::ranges::find(allItemData, key, &ItemSO::serializationKey);
-    if (entry == allItemData.end()) throw std::out_of_range(fmt::format("the catalog has no \"{}\"", key));
-    return **entry;
+    const auto entry = allItemDataDictionary.find(key);
+    if (entry == allItemDataDictionary.end()) throw std::out_of_range(fmt::format("the catalog has no \"{}\"", key));
+    return *entry->second;
 }
 
 ProductSO& StoreDatabase::GetProduct(std::string_view key) const {

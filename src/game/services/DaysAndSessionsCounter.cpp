@@ -2,33 +2,26 @@
 
 #include "engine/storage/Preferences.h"
 #include "platform/Platform.h"
+#include "game/core/SaveKeys.h"
 
 namespace sl {
-namespace {
-
-constexpr char kDays[] = "days";
-constexpr char kSessions[] = "sessions";
-constexpr char kTodaySession[] = "todaySession";
-constexpr char kLastDay[] = "last_Session_Day";
-
-}  // namespace
 
 void DaysAndSessionsCounter::Start() {
     Preferences& prefs = Prefs();
     std::string lastDay = "N/A";
     if (!clearOnStart) {
-        days = prefs.GetInt(kDays);
-        sessions = prefs.GetInt(kSessions);
-        todaySession = prefs.GetInt(kTodaySession);
-        lastDay = prefs.GetString(kLastDay, lastDay);
+        days = prefs.GetInt(saveKey::kActiveDays);
+        sessions = prefs.GetInt(saveKey::kSessions);
+        todaySession = prefs.GetInt(saveKey::kTodaySession);
+        lastDay = prefs.GetString(saveKey::kLastSessionDay, lastDay);
     }
     if (const std::string today = Host().device.today(); today != lastDay) {
         todaySession = 0;
-        prefs.SetInt(kDays, ++days);
-        prefs.SetString(kLastDay, today);
+        prefs.SetInt(saveKey::kActiveDays, ++days);
+        prefs.SetString(saveKey::kLastSessionDay, today);
     }
-    prefs.SetInt(kTodaySession, ++todaySession);
-    prefs.SetInt(kSessions, ++sessions);
+    prefs.SetInt(saveKey::kTodaySession, ++todaySession);
+    prefs.SetInt(saveKey::kSessions, ++sessions);
 }
 
 }  // namespace sl

@@ -4,16 +4,12 @@
 #include "engine/storage/Preferences.h"
 #include "game/services/AdsManagerAdmob.h"
 #include "platform/Platform.h"
+#include "game/core/SaveKeys.h"
 
 namespace sl {
-namespace {
-
-constexpr char kConsentKey[] = "CMP";
-
-}  // namespace
 
 void GDPRScript::Start() {
-    if (Prefs().Has(kConsentKey)) return AdsManagerAdmob::instance->InitAdmob();
+    if (Prefs().Has(saveKey::kConsent)) return AdsManagerAdmob::instance->InitAdmob();
     Host().ads->UpdateConsentInfo(Host().mainThread.Forward<bool>({*this, &GDPRScript::OnInfoUpdated}));
 }
 
@@ -32,7 +28,7 @@ void GDPRScript::OnFormEnded(bool succeeded) {
     }
     if (!Host().ads->CanRequestAds()) return;
     Log::Info("--------Can request CMP-------");
-    Prefs().SetInt(kConsentKey, 1);
+    Prefs().SetInt(saveKey::kConsent, 1);
     AdsManagerAdmob::instance->InitAdmob();
     Prefs().Flush();
 }

@@ -76,6 +76,12 @@ void RemoteConfigControl::ForEachKey(Fn visit) {
     visit("ID_Admob_Bidding", ID_Admob_Bidding);
 }
 
+bool RemoteConfigControl::IsKey(std::string_view name) {
+    bool found = false;
+    RemoteConfigControl().ForEachKey([&](const char* key, const auto&) { found |= name == key; });
+    return found;
+}
+
 void RemoteConfigControl::Start() {
     Host().remoteConfig->CheckAvailable({*this, [this](bool available) {
                                              if (!available) return Log::Error("Remote configuration is not available");

@@ -50,6 +50,9 @@ public:
     std::string ID_Admob_Bidding = "ca-app-pub-0000000000000000/0000000000";
     std::vector<std::string> IdsAdmobBidding;
 
+    /// Each value is cached in the preferences under its key.
+    static bool IsKey(std::string_view name);
+
 private:
     void Awake() override { instance = this; }
     void Start() override;

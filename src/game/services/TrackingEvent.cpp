@@ -5,6 +5,7 @@
 #include "game/services/Constants.h"
 #include "game/services/DaysAndSessionsCounter.h"
 #include "platform/Platform.h"
+#include "game/core/SaveKeys.h"
 
 namespace sl {
 namespace {
@@ -45,7 +46,7 @@ void TrackingEvent::CountSession() {
     const DaysAndSessionsCounter& counter = *DaysAndSessionsCounter::instance;
     if (counter.days > kNewPlayerDays || !std::ranges::count(kLaunchMilestones, counter.todaySession)) return;
     const std::string launch = std::to_string(counter.todaySession);
-    const std::string sentKey = launch + "SessionSended";
+    const std::string sentKey = saveKey::LaunchMilestoneSent(launch);
     if (Prefs().GetInt(sentKey) != 0) return;
     Attribute("session" + launch);
     Prefs().SetInt(sentKey, 1);

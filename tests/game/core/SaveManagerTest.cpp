@@ -8,6 +8,8 @@
 #include "game/core/StoreDatabase.h"
 #include "game/hud/UIManager.h"
 #include "support/WholeGame.h"
+#include "game/core/SaveKeys.h"
+#include "game/core/DataImporterExporter.h"
 
 namespace sl {
 namespace {
@@ -78,6 +80,22 @@ TEST(Loading, OlderAndDamagedValuesComeOutSound) {
     EXPECT_EQ(database.storeName, "Morv");
     EXPECT_EQ(database.GetProduct("Cereal").price, 2.35f);
     EXPECT_FLOAT_EQ(database.GetProduct("Pasta").price, database.GetProduct("Pasta").GetUnitPrice());
+}
+
+TEST(Loading, AFaultyLevelTableCostsNoLevel) {
+    WholeGame game({}, Returning({{"StoreLevel", 30}}));
+    for (ConfigDataSet& set : Refs().saveManager->dataImporterExporter->configDataSets) set.levelData += "\nbroken";
+    game.Do("wait 0.1\ncheat exp 1");
+    EXPECT_EQ(Prefs().GetInt("StoreLevel"), 30);
+}
+
+TEST(SaveKeys, WhateverAPlayedGameStoresIsTheCatalogsOrReserved) {
+    WholeGame game(WholeGame::AsNewPlayer{});
+    game.Do("bot tutorial\nlanguage fr\nad rewarded\nwait 6\nrelaunch\nwait 0.1\nrelaunch\nwait 2");
+    for (const auto& [key, value] : Prefs().All()) {
+        const auto owns = [&key](const auto& asset) { return asset->name.size() > 1 && key.starts_with(asset->name); };
+        EXPECT_NE(saveKey::IsReserved(key), std::ranges::any_of(Refs().storeDatabase->assets, owns)) << key;
+    }
 }
 
 TEST(Loading, ReloadingTheSceneLeaksNothing) {

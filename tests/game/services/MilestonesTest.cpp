@@ -96,5 +96,16 @@ TEST(RemoteTuning, ArrivesOverHttpIsCachedAndSwitchesOnTheExitReports) {
                 ElementsAre(R"({"message":"Exception : Hung - Reason : Killed - ID : 7"})"));
 }
 
+TEST(RemoteTuning, SwitchesOnTheReportsOfClicks) {
+    WholeGame game;
+    const auto clicks = [&] { return JournalParams(game.DataDir() / "analytics.jsonl", "ui_track"); };
+    game.Do("bot start");
+    EXPECT_THAT(clicks(), ElementsAre());
+
+    Tuning().enableUITrack = 1;
+    game.Do("tap Settings");
+    EXPECT_THAT(clicks(), ElementsAre(testing::EndsWith(R"(/Settings/","button_name":"Settings","action_type":"_action"})")));
+}
+
 }  // namespace
 }  // namespace sl

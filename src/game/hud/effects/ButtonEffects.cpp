@@ -3,6 +3,7 @@
 #include "engine/ui/PointerArea.h"
 #include "game/core/AudioManager.h"
 #include "game/core/SceneReferences.h"
+#include "game/services/TrackerManager.h"
 
 namespace sl {
 namespace {
@@ -38,7 +39,9 @@ void ButtonClickSound::Awake() {
 }
 
 void UITrackedButton::Awake() {
-    ClickOf(*this).Subscribe(*this, [this] {});
+    ClickOf(*this).Subscribe(*this, [this] {
+        if (TrackerManager::instance) TrackerManager::instance->TrackUI(gameObject->name, gameObject->Path() + "/");
+    });
 }
 
 }  // namespace sl
