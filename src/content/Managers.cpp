@@ -31,7 +31,8 @@ AudioManager& BuildAudio(GameObject& root) {
     return audio;
 }
 
-/// As long as the real table: were that one faulty, a shorter one would cap the saved level, and the next sale save it so.
+/// As long as the real table: were that one faulty, a shorter one would cap the saved level, and the next sale save it
+/// so.
 std::vector<LevelConfig> FallbackLevels() {
     constexpr int kLevels = 50;
     std::vector<LevelConfig> levels;

@@ -7,8 +7,7 @@
 namespace sl {
 
 CatalogReader::CatalogReader(StoreDatabase& target, std::filesystem::path catalogFolder)
-    : database(target),
-      folder(std::move(catalogFolder)) {}
+    : database(target), folder(std::move(catalogFolder)) {}
 
 std::vector<Json> CatalogReader::Entries(const char* file) const {
     return Json::Load(folder / file).Items();

@@ -6,6 +6,7 @@
 #include "game/computer/SetPricePanel.h"
 #include "game/computer/StorePanel.h"
 #include "game/core/LocalizationStringManager.h"
+#include "game/core/SaveKeys.h"
 #include "game/core/SceneReferences.h"
 #include "game/core/StoreDatabase.h"
 #include "game/hud/UIManager.h"
@@ -15,7 +16,6 @@
 #include "game/progression/ObjectiveManager.h"
 #include "game/progression/ScreenTutorials.h"
 #include "platform/Platform.h"
-#include "game/core/SaveKeys.h"
 
 namespace sl {
 

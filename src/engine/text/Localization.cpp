@@ -9,7 +9,6 @@ namespace sl {
 
 namespace {
 
-
 int IndexOf(std::string_view code) {
     const auto found = std::ranges::find(kLanguages, code, &Language::code);
     return found == kLanguages.end() ? -1 : int(found - kLanguages.begin());

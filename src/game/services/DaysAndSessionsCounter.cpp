@@ -1,8 +1,8 @@
 #include "game/services/DaysAndSessionsCounter.h"
 
 #include "engine/storage/Preferences.h"
-#include "platform/Platform.h"
 #include "game/core/SaveKeys.h"
+#include "platform/Platform.h"
 
 namespace sl {
 

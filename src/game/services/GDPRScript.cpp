@@ -2,9 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
+#include "game/core/SaveKeys.h"
 #include "game/services/AdsManagerAdmob.h"
 #include "platform/Platform.h"
-#include "game/core/SaveKeys.h"
 
 namespace sl {
 

@@ -2,10 +2,10 @@
 
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Text.h"
+#include "game/core/SaveKeys.h"
 #include "game/services/Constants.h"
 #include "game/services/DaysAndSessionsCounter.h"
 #include "platform/Platform.h"
-#include "game/core/SaveKeys.h"
 
 namespace sl {
 namespace {

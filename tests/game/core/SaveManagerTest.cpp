@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "game/core/DataImporterExporter.h"
 #include "game/core/LanguagePanel.h"
 #include "game/core/LoadingPanel.h"
 #include "game/core/ProductSO.h"
+#include "game/core/SaveKeys.h"
 #include "game/core/SaveManager.h"
 #include "game/core/SceneReferences.h"
 #include "game/core/StoreDatabase.h"
 #include "game/hud/UIManager.h"
 #include "support/WholeGame.h"
-#include "game/core/SaveKeys.h"
-#include "game/core/DataImporterExporter.h"
 
 namespace sl {
 namespace {

@@ -104,7 +104,8 @@ TEST(RemoteTuning, SwitchesOnTheReportsOfClicks) {
 
     Tuning().enableUITrack = 1;
     game.Do("tap Settings");
-    EXPECT_THAT(clicks(), ElementsAre(testing::EndsWith(R"(/Settings/","button_name":"Settings","action_type":"_action"})")));
+    EXPECT_THAT(clicks(),
+                ElementsAre(testing::EndsWith(R"(/Settings/","button_name":"Settings","action_type":"_action"})")));
 }
 
 }  // namespace
