@@ -95,8 +95,8 @@ Ref<GameObject> BuildMoveLesson(Node canvas) {
     if (Host().device.isDesktop) {
         AddKeyCaps(card);
     } else {
-        // Over the joystick.
-        Spawn(TutorialHand, Group(lesson, "Stick", At(Anchor::BottomLeft, {88, 64}).Size(300)));
+        // On the middle of the joystick.
+        Spawn(TutorialHand, Group(lesson, "Stick", At(Anchor::BottomLeft, {238, 214}).Size(0)));
     }
     return lesson;
 }

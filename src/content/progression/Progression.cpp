@@ -154,13 +154,13 @@ void BuildProgression(GameObject& root, SceneReferences& refs, GameObject& slot)
     // clang-format off
     Journey(manager, refs, furnitureLesson).LearnStocking().LearnOrdering().LearnServing()
         .Products(2).Serve(5).Level(2).License().Garbage().Products(4).Furniture(1).Serve(12).Level(3).Cashier()
-        .Serve(20).Level(4).Section().Furniture(2).License().Products(12).Serve(40).Level(6).License().Level(7)
-        .Section().Serve(60).Level(8).License().Products(30).Level(10).Section().Furniture(4).Serve(100).Level(15);
+        .Serve(20).Level(4).Section().Furniture(2).License().Products(12).Serve(40).Level(10).License().Level(13)
+        .Section().Serve(60).Level(16).License().Products(30).Level(19).Section().Furniture(4).Serve(100).Level(25);
     // This one sells before it orders, and asks for growth sooner.
     Journey(manager, refs, furnitureLesson).LearnStocking().LearnServing().LearnOrdering()
         .Serve(4).Products(3).Level(2).License().Furniture(1).Serve(10).Garbage().Level(3).Cashier().Products(8)
-        .Level(4).License().Furniture(1).Section().Serve(30).Level(6).License().Products(20).Level(7).Section()
-        .Level(8).License().Furniture(4).Serve(75).Level(10).Section().Level(11).License().Serve(120).Level(15);
+        .Level(4).License().Furniture(1).Section().Serve(30).Level(10).License().Products(20).Level(13).Section()
+        .Level(16).License().Furniture(4).Serve(75).Level(19).Section().Level(21).License().Serve(120).Level(25);
     // clang-format on
 }
 

@@ -86,9 +86,7 @@ Routine CashierTable::IE_MovePlayer() {
     co_await Seconds(kMovePlayerDelay);
     const GameObject& player = *Refs().player->gameObject;
     player.Get<FirstPersonCharacter>()->Teleport(playerPos->Position());
-    CameraController& look = *player.Get<CameraController>();
-    look.targetPitch = kCashierPitch;
-    look.targetYaw = transform->Yaw() + kCashierYaw;
+    player.Get<CameraController>()->Face(transform->Yaw() + kCashierYaw, kCashierPitch);
 }
 
 bool CashierTable::HaveCashierNPC() const {

@@ -16,8 +16,12 @@ void CameraController::LateUpdate() {
         targetYaw += look.x * Time::Delta();
         targetPitch += look.y * Time::Delta();
     }
-    targetYaw = ClampAngle(targetYaw, -INFINITY, INFINITY);
-    targetPitch = ClampAngle(targetPitch, BottomClamp, TopClamp);
+    Face(targetYaw, targetPitch);
+}
+
+void CameraController::Face(float yaw, float pitch) {
+    targetYaw = ClampAngle(yaw, -INFINITY, INFINITY);
+    targetPitch = ClampAngle(pitch, BottomClamp, TopClamp);
     cameraTarget->transform->SetRotation(Euler(targetPitch + CameraAngleOverride, targetYaw, 0));
 }
 

@@ -15,9 +15,11 @@ public:
     float BottomClamp = -30;
     float CameraAngleOverride = 0;
     bool LockCameraPosition = false;
-    /// Write these to face the player somewhere.
     float targetYaw = 0;
     float targetPitch = 0;
+
+    /// Turns at once, even while the controls are held.
+    void Face(float yaw, float pitch);
 
 private:
     void LateUpdate() override;

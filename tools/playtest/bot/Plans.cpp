@@ -1,6 +1,7 @@
 #include "playtest/bot/Plans.h"
 
 #include <map>
+#include <span>
 
 #include "game/core/LicenseSO.h"
 #include "game/core/SectionSO.h"
@@ -67,6 +68,12 @@ bool Asked() {
     return bool(Refs().objectiveManager->GetCurrentObjective().As<Goal>());
 }
 
+/// The journey has more to ask for: what is bought before that leaves only a dearer one to meet the goal with.
+bool PurchaseGoalsRemain() {
+    const ObjectiveManager& manager = *Refs().objectiveManager;
+    return manager.GetCurrentObjective() && std::ranges::any_of(std::span(manager.ActiveJourney().objectives).subspan(manager.CurrentIndex()), [](const Ref<Objective>& goal) { return bool(goal.As<PurchaseObjective>()); });
+}
+
 bool Has(std::string_view key) {
     return !Loose<Pickable>([&](const Pickable& thing) { return thing.itemData->name == key; }).empty();
 }
@@ -90,8 +97,8 @@ std::optional<Upgrade> NextUpgrade() {
         limit = (*next)->price;
         cheapest = Upgrade{tab, (*next)->name};
     };
-    consider("LicensesTab", database.allLicensesData);
-    consider("SectionsTab", database.allSections);
+    if (asked || !PurchaseGoalsRemain()) consider("LicensesTab", database.allLicensesData);
+    if (Asked<BuySection>() || !PurchaseGoalsRemain()) consider("SectionsTab", database.allSections);
     // This shopkeeper keeps no stock in reserve, so the stock room comes last.
     if (database.sectionsUnlocked.size() > database.storageSectionUnlocked.size() + 2) {
         consider("StorageTab", database.allStorageSections);
