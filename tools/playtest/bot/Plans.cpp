@@ -71,7 +71,9 @@ bool Asked() {
 /// The journey has more to ask for: what is bought before that leaves only a dearer one to meet the goal with.
 bool PurchaseGoalsRemain() {
     const ObjectiveManager& manager = *Refs().objectiveManager;
-    return manager.GetCurrentObjective() && std::ranges::any_of(std::span(manager.ActiveJourney().objectives).subspan(manager.CurrentIndex()), [](const Ref<Objective>& goal) { return bool(goal.As<PurchaseObjective>()); });
+    return manager.GetCurrentObjective() &&
+           std::ranges::any_of(std::span(manager.ActiveJourney().objectives).subspan(manager.CurrentIndex()),
+                               [](const Ref<Objective>& goal) { return bool(goal.As<PurchaseObjective>()); });
 }
 
 bool Has(std::string_view key) {
