@@ -63,6 +63,21 @@ void Serve(Playtest& test, Arguments& args, Json&) {
     }
 }
 
+/// Serves customers at the first table until one of them holds out that kind of payment.
+void ServeUntil(Playtest& test, Arguments& args, Json&) {
+    constexpr float kPatienceSeconds = 300;
+    const CashierTable& table = *Refs().storeProperties->cashierTables.at(0);
+    const auto wanted = args.OneOf({"cash", "card"}) == 0 ? &NPC::cash : &NPC::card;
+    const auto offered = [&] {
+        return !table.paymentPhase && table.customerReady && NextToTap(table) == ((*table.Queue().front()).*wanted)->transform;
+    };
+    for (const double deadline = Time::UnscaledNow() + kPatienceSeconds; !offered();) {
+        if (Time::UnscaledNow() > deadline) FailCommand("nobody paid that way");
+        if (!ServeStep(test, table)) test.Wait(kBetweenTaps);
+    }
+}
+
+const Command kServeUntil{"serve-until", "cash|card", ServeUntil};
 const Command kServeStep{"serve-step", "", [](Playtest& test, Arguments&, Json& answer) {
                              answer.Set("acted", ServeStep(test, *Refs().storeProperties->cashierTables.at(0)));
                          }};

@@ -66,6 +66,7 @@ void AddProgress(Json& state) {
     state.Set("objective", manager.CurrentIndex()).Set("inTutorial", inLessons || manager.InTutorial());
 }
 
+const Command kGlance{"glance", "", [](Playtest& test, Arguments&, Json&) { Glance(test); }};
 const Hurdle kLessons{PassLessons};
 const Hurdle kMask{PassMask};
 const StateFields kProgress{AddProgress};

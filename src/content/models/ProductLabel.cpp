@@ -81,16 +81,16 @@ void PaintLabelCell(Painter& p, const ProductLook& look) {
     }
 }
 
-Sprite PackageIcon(const ProductLook& look) {
-    const auto model = [look] {
+Sprite PackageIcon(const ProductLook& look, int sharpness) {
+    const auto model = [look, sharpness] {
         // One cell will do, so that showing an icon does not paint the whole atlas.
-        const auto cell =
-            PaintedTexture(label::kCellPixels, label::kCellPixels, [look](Painter& p) { PaintLabelCell(p, look); });
+        const int side = label::kCellPixels * sharpness;
+        const auto cell = PaintedTexture(side, side, [=](Painter& p) { PaintLabelCell(p.Push({}, 0, Vec2(sharpness)), look); });
         const MaterialPtr material = MakeMaterial({.texture = cell, .tiling = Vec2(label::kCellsAcross)});
         const MeshPtr mesh = MeshBuilder().Push({}, {}, look.size).Append(*ModelOf(look.shape).near).Build();
         return std::vector<IconPart>{{mesh, material}};
     };
-    return MeshIcon(model, {.size = 256, .yaw = 20, .pitch = 16});
+    return MeshIcon(model, {.size = 256 * sharpness, .yaw = 20, .pitch = 16});
 }
 
 }  // namespace sl

@@ -21,6 +21,6 @@ struct ProductLook {
 void PaintLabelCell(Painter& painter, const ProductLook& look);
 
 /// The package, lit and seen a little from the side.
-Sprite PackageIcon(const ProductLook& look);
+Sprite PackageIcon(const ProductLook& look, int sharpness = 1);
 
 }  // namespace sl

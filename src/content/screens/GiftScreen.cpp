@@ -17,6 +17,7 @@ namespace {
 using namespace ui;
 
 constexpr Color kGiftPink = Color::Hex(0xC9357A);
+constexpr Color kPalePink = Color::Hex(0xFF8FC1);
 constexpr Color kReadyGold = Color::Hex(0xFFE3A1);
 /// Wider than its neighbours, for the countdown.
 constexpr float kButtonWidth = 172;
@@ -129,7 +130,7 @@ void BuildOnlineGift(GameObject& root, GameObject& slot, SceneReferences& refs) 
     }
 
     const auto button =
-        TileButton(slot, "Gift", Icon::Gift, Plain("Offline!"), kGiftPink, Sized(kButtonWidth, kShortcutSize));
+        QuietShortcut(slot, "Gift", Icon::Gift, Plain("Offline!"), kPalePink, kButtonWidth);
     gift.countDownTimer = button->label;
     gift.btn = button->icon->gameObject->Add<UIShake>();
     gift.giftCount = Badge(button, "Count");

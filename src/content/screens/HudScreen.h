@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/GameObject.h"
+#include "content/screens/kit/Controls.h"
 
 namespace sl {
 
@@ -17,6 +17,10 @@ struct HudSlots {
 };
 
 inline constexpr float kShortcutSize = 128;
+
+/// A dark tile with an icon in `color`. Only the shop's tile is bright, so that the corner does not shout.
+Ref<Button> QuietShortcut(GameObject& row, std::string name, Icon icon, const LocalizedString& text, Color color,
+                          float width = kShortcutSize);
 
 /// The HUD and its small shared panels, with the UIManager, the InputManager and the GameSpeedManager.
 HudSlots BuildHud(GameObject& root, SceneReferences& refs);

@@ -17,7 +17,7 @@ class Blaze final : public Component {
 public:
     /// Half the size of what burns.
     Vec3 reach;
-    Ref<ParticleEmitter> flames, smoke, embers;
+    Ref<ParticleEmitter> glow, flames, core, smoke, embers;
 
 private:
     void LateUpdate() override {
@@ -27,8 +27,34 @@ private:
         // A young fire licks at the surface; a grown one covers it.
         const Vec3 area = reach * Vec3(Lerp(0.45f, 1.05f, growth), 0.8f * growth, 1.3f);
         Fit(*flames, ParticleStyle::Flames(), size, area, 0.4f + growth * (0.6f + 2 * glm::length(reach)));
+        Fit(*core, Core(), size, area * Vec3(0.7f, 0.6f, 1), growth * (0.4f + glm::length(reach)));
+        Fit(*glow, Glow(), size, area / 3.f, growth);
         Fit(*smoke, ParticleStyle::Smoke(), std::max(size, 0.35f), area * 0.7f, 0.5f + 1.2f * growth);
         Fit(*embers, Embers(), 1, area, growth);
+    }
+
+    /// The white heat among the flames.
+    static ParticleStyle Core() {
+        ParticleStyle style = ParticleStyle::Flames();
+        style.rate = 16;
+        style.lifetime = 0.5f;
+        style.startSize = 0.42f;
+        style.startColor = Color::Hex(0xFFF8C8, 0.9f);
+        style.endColor = Color::Hex(0xFFC83C, 0.5f);
+        style.additive = 0.55f;
+        return style;
+    }
+
+    /// The flickering light on whatever is near.
+    static ParticleStyle Glow() {
+        return {.rate = 5,
+                .lifetime = 0.7f,
+                .velocity = {0, 0.2f, 0},
+                .startSize = 2.8f,
+                .endSize = 3.2f,
+                .startColor = Color::Hex(0xFF6A14, 0.5f),
+                .endColor = Color::Hex(0xFF6A14, 0.2f),
+                .additive = 0.4f};
     }
 
     static ParticleStyle Embers() {
@@ -76,9 +102,11 @@ void BuildLoneFire(GameObject& object) {
 
     auto& blaze = object.AddChild("Blaze").Add<Blaze>();
     blaze.reach = shape.Size() / 2.f;
+    blaze.glow = object.AddChild("Glow").Add<ParticleEmitter>(ParticleStyle{.rate = 0});
     blaze.smoke = object.AddChild("Smoke", kUp * blaze.reach.y).Add<ParticleEmitter>(ParticleStyle{.rate = 0});
     blaze.flames =
         object.AddChild("Flames", kUp * (blaze.reach.y * 0.2f)).Add<ParticleEmitter>(ParticleStyle{.rate = 0});
+    blaze.core = object.AddChild("Core").Add<ParticleEmitter>(ParticleStyle{.rate = 0});
     blaze.embers = object.AddChild("Embers").Add<ParticleEmitter>(ParticleStyle{.rate = 0});
 
     auto& fire = object.Add<FireObject>();

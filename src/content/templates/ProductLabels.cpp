@@ -9,6 +9,7 @@ namespace sl {
 namespace {
 
 constexpr float kDetailDistance = 3.5f;
+constexpr int kPosterSharpness = 2;
 
 Vec2 CellCorner(size_t index) {
     return Vec2(index % label::kCellsAcross, index / label::kCellsAcross) / float(label::kCellsAcross);
@@ -32,10 +33,14 @@ Vec2 ProductLabels::OffsetOf(const ProductSO& product) const {
     return CellCorner(std::ranges::find(*cells, product.serializationKey, &Cell::key) - cells->begin());
 }
 
+Sprite ProductLabels::PosterOf(const ProductSO& product) const {
+    return std::ranges::find(*cells, product.serializationKey, &Cell::key)->poster;
+}
+
 void ProductLabels::Dress(ProductSO& product, const ProductLook& look) {
     // A reloaded scene brings the same products again.
     if (std::ranges::count(*cells, product.serializationKey, &Cell::key) == 0) {
-        cells->push_back({product.serializationKey, look});
+        cells->push_back({product.serializationKey, look, PackageIcon(look, kPosterSharpness)});
     }
     product.itemIcon = PackageIcon(look);
     product.itemTemplate = [this, &product, &model = ModelOf(look.shape),

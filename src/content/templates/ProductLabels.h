@@ -19,6 +19,8 @@ public:
     const MaterialPtr& GetMaterial() const { return material; }
     /// The uvOffset that shows this product's cell.
     Vec2 OffsetOf(const ProductSO& product) const;
+    /// The product's icon, fine enough to fill half of the screen.
+    Sprite PosterOf(const ProductSO& product) const;
 
     /// Gives a product its cell, its unit template and its icon.
     void Dress(ProductSO& product, const ProductLook& look);
@@ -27,6 +29,7 @@ private:
     struct Cell {
         std::string key;
         ProductLook look;
+        Sprite poster;
     };
 
     std::shared_ptr<std::vector<Cell>> cells = std::make_shared<std::vector<Cell>>();

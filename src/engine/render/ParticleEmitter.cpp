@@ -12,9 +12,9 @@ ParticleStyle ParticleStyle::Flames() {
             .acceleration = {0, 1.6f, 0},
             .startSize = 0.7f,
             .endSize = 0.2f,
-            .startColor = Color::Hex(0xFFDC2E),
-            .endColor = Color::Hex(0xFF3408),
-            .additive = 0.06f};
+            .startColor = Color::Hex(0xFFD23C),
+            .endColor = Color::Hex(0xFF4A0A),
+            .additive = 0.2f};
 }
 
 ParticleStyle ParticleStyle::Smoke() {

@@ -10,9 +10,9 @@ namespace sl {
 class LocalizedString;
 class Text;
 
-// The signal colours of the rules. A toast's colour also chooses its sound.
-inline constexpr Color kGreen{0, 1, 0, 1};
-inline constexpr Color kRed{1, 0, 0, 1};
+// The signal colours of the rules, light enough to read on a dark plate. A toast's colour also chooses its sound.
+inline constexpr Color kGreen = Color::Hex(0x5CEB84);
+inline constexpr Color kRed = Color::Hex(0xFF7A75);
 
 /// The one toast. A new message replaces the one on screen; it hides on unscaled time.
 class Notification final : public Component {

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "engine/text/Fonts.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Inspection.h"
 #include "engine/ui/Interface.h"
@@ -28,6 +29,10 @@ void CheckFit(Playtest&, Arguments&, Json&) {
     for (const VisibleText& visible : VisibleTexts()) {
         if (visible.clipped) note(*visible.object, fmt::format("cuts off \"{}\"", visible.text));
         if (visible.size + kSlack < kSmallestText) note(*visible.object, fmt::format("is set in {:.0f}", visible.size));
+        for (std::string_view rest = visible.text; !rest.empty();) {
+            const char32_t code = TakeUtf8(rest);
+            if (!fonts::Has(code)) note(*visible.object, fmt::format("has no glyph for U+{:04X}", uint32_t(code)));
+        }
     }
     for (const std::string& key : Scene::Get<Localization>().MissingKeys()) faults += "no text for " + key + "; ";
     if (!faults.empty()) FailCommand(faults);

@@ -57,6 +57,18 @@ void PlaceCamera(Playtest& test, Arguments& args, Json&) {
     blendTime = usual;
 }
 
+/// Switches a panel that would take long to come by in play.
+void SwitchPanel(Playtest& test, Arguments& args, Json&) {
+    const std::string name = args.Word();
+    Ref<GameObject> panel;
+    Scene::Current().Root().ForEach<Rect>([&](Rect& rect) {
+        if (!panel && rect.gameObject->name == name) panel = rect.gameObject;
+    });
+    if (!panel) FailCommand("there is no panel named '" + name + "'");
+    panel->SetActive(args.OneOf({"off", "on"}));
+    test.Frames();
+}
+
 Json RectOf(const Area& area) {
     return Json::Array().Push(area.min.x).Push(area.min.y).Push(area.Size().x).Push(area.Size().y);
 }
@@ -94,6 +106,7 @@ const Command kShot{"shot", "FILE", Shoot<Renderer::Subject::Everything>};
 const Command kPhoto{"photo", "FILE", Shoot<Renderer::Subject::WorldOnly>};
 const Command kLooks{"looks", "PACK X Z", LineUp};
 const Command kCamera{"camera", "X Y Z YAW PITCH [FOV] | off", PlaceCamera};
+const Command kPanel{"panel", "NAME on|off", SwitchPanel};
 const Command kUi{"ui", "", ListInterface};
 const Command kHelp{"help", "", ListCommands};
 

@@ -75,9 +75,9 @@ void BuildBankPage(BankPanel& page) {
     window->Add<RectMask>();
     page.scrollRect = window->Add<ScrollView>();
     page.scrollRect->horizontal = true;
-    // Wider than the window, yet with both buttons in reach.
-    const auto row = Row(window, "Content", RectPlace().Between({0, 0}, {1.12f, 1}),
-                         {.padding = {0, 24, 24, 16}, .align = Anchor::Top});
+    // Only the margins overflow: the bookmarks have somewhere to scroll to, and both cards stay whole.
+    const auto row = Row(window, "Content", RectPlace().Between({0, 0}, {1.02f, 1}),
+                         {.padding = {40, 24, 56, 16}, .align = Anchor::Top});
     page.scrollRect->content = row->Get<Rect>();
 
     const BankOffer offers[] = {

@@ -10,10 +10,10 @@ namespace sl {
 class GameSpeedManager;
 class UIManager;
 
-/// Darker than the other plates, so that even pure red reads on it.
+/// Darker than the other plates, since it may lie over them.
 inline constexpr Color kDeepPlate = Color::Hex(0x080E15, 0.94f);
 /// Where the second row of the HUD begins.
-inline constexpr float kBelowTopRow = -132;
+inline constexpr float kBelowTopRow = -140;
 
 /// Level, clock, cleanliness, cash, energy and the settings button. Returns the clock's slot.
 Ref<GameObject> BuildTopRow(GameObject& hud, UIManager& ui, SceneReferences& refs);

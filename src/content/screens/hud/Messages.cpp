@@ -32,7 +32,7 @@ Ref<GameObject> Lesson(GameObject& root, const std::string& name, const Localize
 
 void BuildToast(GameObject& root, UIManager& ui) {
     auto plate = Patch(ScreenCanvas(root, "ToastCanvas", order::kToast), "Toast", kDeepPlate,
-                       At(Anchor::Top, {0, kBelowTopRow + 8}).AtMost(kToastWidth), 32);
+                       At(Anchor::Top, {0, kBelowTopRow}).AtMost(kToastWidth), 32);
     auto row = Row(plate, {.padding = {24, 18, 32, 18}});
     auto icon = Symbol(row, "Icon", Icon::Info);
     auto& toast = row->Add<Notification>();

@@ -21,12 +21,11 @@ constexpr float kClockLeft = theme::kMargin + kLevelWidth + theme::kGap;
 constexpr float kCleanLeft = kClockLeft + kClockWidth + theme::kGap;
 constexpr float kEnergyRight = theme::kMargin + theme::kControlSize + theme::kGap;
 constexpr float kCashRight = kEnergyRight + kEnergyWidth + theme::kGap;
-/// Leaves room for the pop-ups under the cash and the energy.
-constexpr float kShortcutsTop = -180;
 constexpr float kMedallion = 60;
 constexpr Flow kPlateFlow{.gap = 14, .padding = {12, 8, 22, 8}};
+constexpr Color kQuietTile = Color::Hex(0x334252);
 constexpr Color kCashGreen = Color::Hex(0x27A85B);
-constexpr Color kDecorViolet = Color::Hex(0x7C5CD6);
+constexpr Color kDecorViolet = Color::Hex(0xBBA4FF);
 
 RectPlace FromLeft(float left, float width) {
     return At(Anchor::TopLeft, {left, kRowTop}).Size(width, kRowHeight);
@@ -44,14 +43,14 @@ Ref<Image> Gauge(Node parent, Color color) {
 
 /// The difference that hangs under a plate for a moment. The pop-up is the text's parent.
 Ref<Text> Difference(Node plate) {
-    auto popUp = Patch(plate, "Difference", kDeepPlate, At(Anchor::BottomRight, {-8, -6}).Pivot(Anchor::TopRight),
+    auto popUp = Patch(plate, "Difference", kDeepPlate, At(Anchor::BottomRight, {-16, 16}).Pivot(Anchor::TopRight),
                        BoxStyle::kRound);
-    Row(popUp, {.padding = {20, 6}});
+    Row(popUp, {.padding = {18, 3}});
     auto& slide = popUp->gameObject->Add<UIAppearFromBellow>();
     slide.deltaY = -24;
     slide.moveDuration = 0.2f;
     popUp->gameObject->SetActive(false);
-    return Label(popUp, "Value", {}, theme::kPlateLabel);
+    return Label(popUp, "Value", {}, theme::kPlateLabel.Sized(30));
 }
 
 Ref<Text> Counter(Node parent, std::string name, Icon icon, Color color, const RectPlace& place, std::string zero) {
@@ -92,7 +91,7 @@ StoreCleanBar& BuildCleanBar(Node layer) {
     clean.bar = Row(Plate(box, "Plate", Fill()), {.gap = 14, .padding = {20, 8}});
     clean.icon = Symbol(clean.bar, "Icon", Icon::Broom);
     auto progress = Column(clean.bar, "Progress", Grow(), {.gap = 4, .align = Anchor::Left});
-    clean.status = Label(progress, "Status", {}, theme::kPlateLabel.Sized(32).Outlined(3, kBlack), Fit());
+    clean.status = Label(progress, "Status", {}, theme::kPlateLabel.Sized(32), Fit());
     clean.statusJiggle = clean.status->gameObject->Add<Jiggle>();
     clean.statusJiggle->deltaSize = 0.06f;
     clean.fg = Gauge(progress, kWhite);
@@ -108,11 +107,13 @@ StoreCleanBar& BuildCleanBar(Node layer) {
     return clean;
 }
 
-Ref<Button> Shortcut(Node row, std::string name, Icon icon, const LocalizedString& text, Color color) {
-    return TileButton(row, std::move(name), icon, text, color, Sized(kShortcutSize, kShortcutSize));
-}
-
 }  // namespace
+
+Ref<Button> QuietShortcut(GameObject& row, std::string name, Icon icon, const LocalizedString& text, Color color, float width) {
+    const auto button = TileButton(row, std::move(name), icon, text, kQuietTile, Sized(width, kShortcutSize));
+    button->icon->SetColor(color);
+    return button;
+}
 
 Ref<GameObject> BuildTopRow(GameObject& hud, UIManager& ui, SceneReferences& refs) {
     ui.infoBar = BuildInfoBar(hud);
@@ -123,16 +124,16 @@ Ref<GameObject> BuildTopRow(GameObject& hud, UIManager& ui, SceneReferences& ref
 }
 
 Ref<GameObject> BuildShortcuts(UIManager& ui, GameSpeedManager& speed) {
-    auto row = Row(ui.consistentUI, "Shortcuts", At(Anchor::TopRight, {-theme::kMargin, kShortcutsTop}), {.gap = 12});
-    ui.shopBtn = Shortcut(row, "Shop", Icon::Cart, "hud.shop", theme::kAction);
+    auto row = Row(ui.consistentUI, "Shortcuts", At(Anchor::TopRight, {-theme::kMargin, kBelowTopRow}), {.gap = 12});
+    ui.shopBtn = TileButton(row, "Shop", Icon::Cart, "hud.shop", theme::kAction, Sized(kShortcutSize, kShortcutSize));
     ui.shopBtnReminder =
         Medallion(ui.shopBtn, "Reminder", Icon::Sparkles, theme::kDanger, At(Anchor::TopRight, {8, 10}).Size(40))
             ->gameObject;
     ui.shopBtnReminder->Add<UIShake>().interval = 6;
-    ui.decorBtn = Shortcut(row, "Decor", Icon::Palette, "hud.decor", kDecorViolet);
+    ui.decorBtn = QuietShortcut(*row, "Decor", Icon::Palette, "hud.decor", kDecorViolet);
     auto gift = Row(row, "GiftSlot", Fit());
 
-    auto start = Shortcut(row, "SpeedUp", Icon::FastForward, Plain("×2"), theme::kBrand);
+    auto start = QuietShortcut(*row, "SpeedUp", Icon::FastForward, Plain("×2"), theme::kCyan);
     AdBadge(start);
     start->clicked.Subscribe(speed, &GameSpeedManager::OnSpeedClick);
     speed.speedUpBtn = start->gameObject;

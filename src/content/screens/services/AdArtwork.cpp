@@ -1,6 +1,7 @@
 #include "content/screens/services/AdArtwork.h"
 
 #include "content/screens/kit/Boxes.h"
+#include "content/templates/ProductLabels.h"
 #include "engine/render/Painter.h"
 #include "engine/scene/Tween.h"
 #include "game/core/ProductSO.h"
@@ -38,7 +39,7 @@ void PopIn(Node node, float delay) {
 }
 
 Ref<Image> Pack(Node parent, const Campaign& campaign, size_t index, const RectPlace& place, float tilt) {
-    const auto picture = Picture(parent, "Pack", campaign.Product(index).itemIcon, place);
+    const auto picture = Picture(parent, "Pack", Scene::Get<ProductLabels>().PosterOf(campaign.Product(index)), place);
     picture->transform->SetLocalRotation(Euler(0, 0, tilt));
     return picture;
 }
@@ -104,7 +105,7 @@ void BuildBannerStrip(GameObject& root, const Campaign& campaign) {
     const auto row = Row(backdrop, "Pitch", Fill({200, 0, 200, 4}), {.gap = 28});
     const auto packs =
         Row(Patch(row, "Packs", campaign.bright, Fit(), BoxStyle::kRound), {.gap = 0, .padding = {24, 4}});
-    for (size_t index : {1, 0, 2}) Pack(packs, campaign, index, Sized(68, 68), 0);
+    for (size_t index : {1, 0, 2}) Picture(packs, "Pack", campaign.Product(index).itemIcon, Sized(68, 68));
     Label(row, "Brand", Plain(campaign.Product(0).itemBrand), theme::kHeading.Sized(44).Colored(campaign.bright));
     Label(row, "Slogan", TextOf(campaign, "slogan"), theme::kPlateLabel.Sized(38));
     Symbol(row, "More", Icon::ChevronRight, campaign.bright);

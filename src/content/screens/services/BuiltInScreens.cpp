@@ -18,6 +18,7 @@ namespace {
 
 using namespace ui;
 
+constexpr float kBannerRiseSeconds = 0.35f;
 constexpr float kToastSeconds = 2.5f;
 constexpr float kToastFadeSeconds = 0.2f;
 
@@ -55,9 +56,13 @@ public:
         bannerCampaign = &NextCampaign();
         strip = Spawn([this](GameObject& root) { BuildBannerStrip(root, *bannerCampaign); }, banner);
         banner->SetActive(true);
-        Scene::Get<Interface>().ReserveBottom(kBannerHeight);
+        // It hangs under the canvas, so it rises as the room is made.
+        rising = TweenValue(*this, Property::Value, [] { return 0.f; },
+                            [](float room) { Scene::Get<Interface>().ReserveBottom(room); }, kBannerHeight, kBannerRiseSeconds);
+        rising.Unscaled();
     }
     void HideBanner() override {
+        rising.Kill();
         Destroy(strip);
         banner->SetActive(false);
         Scene::Get<Interface>().ReserveBottom(0);
@@ -94,6 +99,7 @@ private:
     Ref<GameObject> strip;
     const Campaign* bannerCampaign = nullptr;
     RoutineHandle toasting;
+    Tween rising;
     int turn = 0;
 };
 

@@ -49,17 +49,22 @@ void AddLampHalos(const View& view, Mesh& mesh) {
 }
 
 static void AddEmitter(const View& view, const ParticleEmitter& emitter, Mesh& mesh) {
-    constexpr float kFadeIn = 0.08f, kFadeOut = 0.2f, kFlameLean = 0.08f;
+    constexpr float kFadeIn = 0.08f, kFadeOut = 0.2f, kFlameLean = 0.22f, kFlameSway = 7;
     const ParticleStyle& style = emitter.style;
     for (const ParticleEmitter::Particle& particle : emitter.Particles()) {
         const float radius = Lerp(style.startSize, style.endSize, particle.age) * particle.scale / 2;
         if (!view.Sees(particle.position, radius)) continue;
         Color color = Lerp(style.startColor, style.endColor, particle.age);
         color.a *= Clamp01(std::min(particle.age / kFadeIn, (1 - particle.age) / kFadeOut));
-        const float roll =
-            style.shape == ParticleShape::Flame ? particle.roll * kFlameLean : particle.roll + particle.age;
+        const bool flame = style.shape == ParticleShape::Flame;
+        // A flame sways, and draws out as it rises.
+        const float roll = flame ? kFlameLean * std::sin(particle.roll + particle.age * kFlameSway) : particle.roll + particle.age;
+        const float stretch = flame ? 1 + particle.age : 1;
+        // Drawn nearer and smaller, it looks the same but is not sliced by the thing that it comes from.
+        const Vec3 sight = particle.position - view.eye;
+        const float nearer = std::max(1 - radius / (glm::length(sight) + radius), 0.6f);
         const Quat facing = view.rotation * glm::angleAxis(roll, kForward);
-        AddStamp(mesh, Stamp(style.shape), particle.position, facing * kRight * radius, facing * kUp * radius, color,
+        AddStamp(mesh, Stamp(style.shape), view.eye + sight * nearer, facing * kRight * (radius * nearer), facing * kUp * (radius * nearer * stretch), color,
                  style.additive);
     }
 }

@@ -35,8 +35,9 @@ Color Flame(Vec2 point) {
     const float width = 0.58f * (1 - rise * std::sqrt(rise)) + 0.001f;
     const float reach =
         glm::length(Vec2(point.x - 0.1f * std::sin(rise * 5) * rise, std::min(point.y + 0.35f, 0.f))) / width;
-    // Red at the rim, whatever the tint.
-    return Lerp(Color{1, 0.45f, 0.25f}, kWhite, Within(reach, 0.25f, 0.85f)).WithAlpha(Within(reach, 0.75f, 1));
+    // Red at the rim, whatever the tint, and faint at the foot, so that many of them run together.
+    return Lerp(Color{1, 0.55f, 0.25f}, kWhite, Within(reach, 0.1f, 0.8f))
+        .WithAlpha(Within(reach, 0.45f, 1) * glm::smoothstep(-0.95f, -0.2f, point.y));
 }
 
 Color Star(Vec2 point) {
