@@ -56,7 +56,8 @@ TEST_P(Gallery, EveryScreenFitsEveryShape) {
     EXPECT_GT(shots, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(, Gallery, testing::Values("en", "es", "de", "fr"), [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(, Gallery, testing::Values("en", "es", "de", "fr"),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace
 }  // namespace sl

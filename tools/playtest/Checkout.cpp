@@ -69,7 +69,8 @@ void ServeUntil(Playtest& test, Arguments& args, Json&) {
     const CashierTable& table = *Refs().storeProperties->cashierTables.at(0);
     const auto wanted = args.OneOf({"cash", "card"}) == 0 ? &NPC::cash : &NPC::card;
     const auto offered = [&] {
-        return !table.paymentPhase && table.customerReady && NextToTap(table) == ((*table.Queue().front()).*wanted)->transform;
+        return !table.paymentPhase && table.customerReady &&
+               NextToTap(table) == ((*table.Queue().front()).*wanted)->transform;
     };
     for (const double deadline = Time::UnscaledNow() + kPatienceSeconds; !offered();) {
         if (Time::UnscaledNow() > deadline) FailCommand("nobody paid that way");

@@ -85,7 +85,8 @@ Sprite PackageIcon(const ProductLook& look, int sharpness) {
     const auto model = [look, sharpness] {
         // One cell will do, so that showing an icon does not paint the whole atlas.
         const int side = label::kCellPixels * sharpness;
-        const auto cell = PaintedTexture(side, side, [=](Painter& p) { PaintLabelCell(p.Push({}, 0, Vec2(sharpness)), look); });
+        const auto cell =
+            PaintedTexture(side, side, [=](Painter& p) { PaintLabelCell(p.Push({}, 0, Vec2(sharpness)), look); });
         const MaterialPtr material = MakeMaterial({.texture = cell, .tiling = Vec2(label::kCellsAcross)});
         const MeshPtr mesh = MeshBuilder().Push({}, {}, look.size).Append(*ModelOf(look.shape).near).Build();
         return std::vector<IconPart>{{mesh, material}};

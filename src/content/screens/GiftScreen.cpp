@@ -129,8 +129,7 @@ void BuildOnlineGift(GameObject& root, GameObject& slot, SceneReferences& refs) 
         if (auto* milestone = dynamic_cast<OnlineGiftMileStone*>(asset.get())) gift.giftMilestones.push_back(milestone);
     }
 
-    const auto button =
-        QuietShortcut(slot, "Gift", Icon::Gift, Plain("Offline!"), kPalePink, kButtonWidth);
+    const auto button = QuietShortcut(slot, "Gift", Icon::Gift, Plain("Offline!"), kPalePink, kButtonWidth);
     gift.countDownTimer = button->label;
     gift.btn = button->icon->gameObject->Add<UIShake>();
     gift.giftCount = Badge(button, "Count");

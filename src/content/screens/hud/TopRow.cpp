@@ -109,7 +109,8 @@ StoreCleanBar& BuildCleanBar(Node layer) {
 
 }  // namespace
 
-Ref<Button> QuietShortcut(GameObject& row, std::string name, Icon icon, const LocalizedString& text, Color color, float width) {
+Ref<Button> QuietShortcut(GameObject& row, std::string name, Icon icon, const LocalizedString& text, Color color,
+                          float width) {
     const auto button = TileButton(row, std::move(name), icon, text, kQuietTile, Sized(width, kShortcutSize));
     button->icon->SetColor(color);
     return button;

@@ -163,7 +163,7 @@ Ref<ProgressBar> Meter(Node parent, std::string name, Color color, const RectPla
 
 Ref<Joystick> ThumbStick(Node parent, std::string name, const RectPlace& place) {
     const auto base = Group(parent, std::move(name), place.OrSize(300, 300));
-    base->Add<Image>(theme::kInk.WithAlpha(0.3f),
+    base->Add<Image>(theme::kInk.WithAlpha(0.42f),
                      BoxStyle{.radius = kRound, .border = 5, .borderColor = kWhite.WithAlpha(0.55f)});
     const std::pair<Anchor, Icon> arrows[] = {{Anchor::Top, Icon::ChevronUp},
                                               {Anchor::Bottom, Icon::ChevronDown},

@@ -57,8 +57,9 @@ public:
         strip = Spawn([this](GameObject& root) { BuildBannerStrip(root, *bannerCampaign); }, banner);
         banner->SetActive(true);
         // It hangs under the canvas, so it rises as the room is made.
-        rising = TweenValue(*this, Property::Value, [] { return 0.f; },
-                            [](float room) { Scene::Get<Interface>().ReserveBottom(room); }, kBannerHeight, kBannerRiseSeconds);
+        rising = TweenValue(
+            *this, Property::Value, [] { return 0.f; }, [](float room) { Scene::Get<Interface>().ReserveBottom(room); },
+            kBannerHeight, kBannerRiseSeconds);
         rising.Unscaled();
     }
     void HideBanner() override {

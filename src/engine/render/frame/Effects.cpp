@@ -58,14 +58,15 @@ static void AddEmitter(const View& view, const ParticleEmitter& emitter, Mesh& m
         color.a *= Clamp01(std::min(particle.age / kFadeIn, (1 - particle.age) / kFadeOut));
         const bool flame = style.shape == ParticleShape::Flame;
         // A flame sways, and draws out as it rises.
-        const float roll = flame ? kFlameLean * std::sin(particle.roll + particle.age * kFlameSway) : particle.roll + particle.age;
+        const float roll =
+            flame ? kFlameLean * std::sin(particle.roll + particle.age * kFlameSway) : particle.roll + particle.age;
         const float stretch = flame ? 1 + particle.age : 1;
         // Drawn nearer and smaller, it looks the same but is not sliced by the thing that it comes from.
         const Vec3 sight = particle.position - view.eye;
         const float nearer = std::max(1 - radius / (glm::length(sight) + radius), 0.6f);
         const Quat facing = view.rotation * glm::angleAxis(roll, kForward);
-        AddStamp(mesh, Stamp(style.shape), view.eye + sight * nearer, facing * kRight * (radius * nearer), facing * kUp * (radius * nearer * stretch), color,
-                 style.additive);
+        AddStamp(mesh, Stamp(style.shape), view.eye + sight * nearer, facing * kRight * (radius * nearer),
+                 facing * kUp * (radius * nearer * stretch), color, style.additive);
     }
 }
 

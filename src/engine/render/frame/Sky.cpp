@@ -9,7 +9,8 @@ namespace sl {
 namespace {
 
 constexpr float kDomeRadius = MainCamera::kFar * 0.98f;
-constexpr float kBodyDistance = MainCamera::kFar * 0.9f;
+/// Near enough that the sun's halo stays inside the dome, even in a corner of the view.
+constexpr float kBodyDistance = MainCamera::kFar * 0.7f;
 constexpr uint32_t kDomeSegments = 32;
 /// Degrees above the horizon; closest where the colour changes fastest.
 constexpr float kDomeRings[] = {-90, -20, 0, 4, 8, 13, 19, 26, 34, 43, 54, 68, 90};
