@@ -96,7 +96,7 @@ void Renderer::Passes::DrawWorld(glm::ivec2 size) {
     if (Scene::Get<Interface>().HidesWorld()) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, size.x, size.y);
-        return Count(quads.DrawScreen());
+        return;
     }
 
     SetSolidState();
