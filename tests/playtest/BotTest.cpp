@@ -21,6 +21,7 @@ TEST(Bot, KeepsShopAtAProfitForFiveDays) {
 
     const auto journal = game.DataDir() / "analytics.jsonl";
     EXPECT_EQ(JournalParams(journal, "soft_currency_end_day").size(), 5u);
+    EXPECT_FALSE(JournalParams(journal, "shipment_order_complete").empty());
     const auto bookings = JournalParams(journal, "soft_currency");
     EXPECT_THAT(bookings, Contains(testing::AllOf(HasSubstr("\"Tax\""), HasSubstr("_out"))));
     EXPECT_THAT(bookings, testing::Not(Contains(HasSubstr("Rewarded"))));

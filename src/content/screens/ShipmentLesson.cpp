@@ -6,7 +6,7 @@
 #include "content/models/people/Sculptor.h"
 #include "content/screens/Panels.h"
 #include "content/screens/SortOrder.h"
-#include "content/templates/BuyerTemplate.h"
+#include "content/templates/BuyersVan.h"
 #include "engine/render/MeshIcon.h"
 #include "engine/render/Painter.h"
 #include "game/progression/ProductShipmentTutorial.h"

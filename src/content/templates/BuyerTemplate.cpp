@@ -6,12 +6,13 @@
 #include "content/models/people/Person.h"
 #include "content/models/people/PersonClips.h"
 #include "content/screens/kit/Boxes.h"
+#include "content/templates/BuyersVan.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavMeshSource.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/ContactShadow.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/Layers.h"
 #include "game/world/Shipper.h"
@@ -26,7 +27,7 @@ constexpr float kMetresPerUnit = 0.0017f;
 constexpr Vec2 kBoard = kBoardUnits * kMetresPerUnit;
 constexpr float kBoardHeight = 1.45f;
 constexpr Vec3 kBoardPlace{1.15f, 0, -0.5f};
-constexpr float kArrivalSeconds = 0.5f;
+constexpr float kUnloadSeconds = 0.4f;
 
 MeshPtr EaselMesh() {
     MeshBuilder m;
@@ -66,24 +67,26 @@ void AddBoard(GameObject& easel, Shipper& buyer) {
     buyer.valueText = Label(total, "Value", {}, theme::kPlateTitle.Sized(80).Colored(theme::kGreen));
 }
 
-void AddVan(GameObject& van) {
-    const CarModel& model = BuyersVan();
-    van.Add<MeshRenderer>(model.body);
-    van.Add<ContactShadow>(Vec2(model.size.x, model.size.z), ContactShadow::Shape::Box).strength = 0.6f;
-    for (const float z : {-model.axleOffset, model.axleOffset}) {
-        van.AddChild("Axle", {0, kCarWheelRadius, z}).Add<MeshRenderer>(AxleMesh());
-    }
-}
-
 void Gesture(Animator& person, const Clip& clip) {
     person.Play(clip, {person, [&person] { person.Play(clips::Idle()); }});
 }
 
-}  // namespace
-
-const CarModel& BuyersVan() {
-    return CarModelOf(CarKind::Van, 0xFF9F2E);
+/// Pops `part` up once the van has parked, and shrinks it away when the buyer leaves.
+void RideAlong(GameObject& part, Shipper& buyer) {
+    const Vec3 whole = part.transform->LocalScale();
+    part.transform->SetLocalScale(whole * 0.1f);
+    part.SetActive(false);
+    CallAfter(part, kVanArrivalSeconds, [&part] { part.SetActive(true); });
+    TweenScale(*part.transform, whole, kUnloadSeconds).SetEase(ease::OutBack).Delay(kVanArrivalSeconds);
+    buyer.leaving.Subscribe(buyer, [&part] {
+        part.SetParent(Scene::Current().Root());
+        TweenScale(*part.transform, {}, kUnloadSeconds).SetEase(ease::InBack).OnComplete({part, [&part] {
+                                                                                              Destroy(part);
+                                                                                          }});
+    });
 }
+
+}  // namespace
 
 void BuyerTemplate(GameObject& object) {
     object.name = "Buyer";
@@ -94,12 +97,18 @@ void BuyerTemplate(GameObject& object) {
     buyer.outline = object.Add<Outline>();
     buyer.outline->SetEnabled(false);
 
-    Animator& person = AddPerson(object.AddChild("Driver", {}, {0, layout::kBuyerSpot.yaw, 0}), DriverLook());
-    Gesture(person, clips::Wave());
+    GameObject& driver = object.AddChild("Driver", {}, {0, layout::kBuyerSpot.yaw, 0});
+    Animator& person = AddPerson(driver, DriverLook());
+    CallAfter(person, kVanArrivalSeconds, [&person] { Gesture(person, clips::Wave()); });
     buyer.received.Subscribe(person, [&person] { Gesture(person, clips::Thank()); });
-    AddBoard(object.AddChild("Board", kBoardPlace), buyer);
+    GameObject& easel = object.AddChild("Board", kBoardPlace);
+    AddBoard(easel, buyer);
+    for (GameObject* part : {&driver, &easel}) RideAlong(*part, buyer);
+
+    GameObject& van = object.AddChild("Van");
+    DriveVanIn(van);
+    buyer.leaving.Subscribe(buyer, [&van] { DriveVanOff(van); });
     const Vec3 bay = layout::kLoadingBay.Center() - layout::kBuyerSpot.position, size = BuyersVan().size;
-    AddVan(object.AddChild("Van", bay, {0, 270, 0}));
     buyer.pos = object.AddChild("Hold", bay + Vec3{size.z / 2 - 0.3f, 1.2f, 0}).transform;
 
     // A carton may be aimed at any of the three.
@@ -107,12 +116,6 @@ void BuyerTemplate(GameObject& object) {
     object.Add<BoxCollider>(Vec3{kBoard.x, 2.1f, 0.5f}, kBoardPlace + Vec3{0, 1.05f, -0.22f});
     object.Add<BoxCollider>(Vec3{size.z, size.y, size.x}, bay + kUp * (size.y / 2));
     object.Add<NavMeshObstacle>();
-
-    for (GameObject* part : object.Children()) {
-        const Vec3 whole = part->transform->LocalScale();
-        part->transform->SetLocalScale(whole * 0.2f);
-        TweenScale(*part->transform, whole, kArrivalSeconds).SetEase(ease::OutBack);
-    }
 }
 
 }  // namespace sl

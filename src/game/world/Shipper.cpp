@@ -1,6 +1,5 @@
 #include "game/world/Shipper.h"
 
-#include "engine/physics/Collider.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/AudioManager.h"
@@ -25,7 +24,6 @@ constexpr int kMostUnitsAtFirst = 2;
 /// Dollars a unit.
 constexpr float kLeastMargin = 3, kMostMargin = 6;
 constexpr float kFlightSeconds = 0.4f;
-constexpr float kShrinkSeconds = 0.5f;
 constexpr float kPayoutDelay = 3;
 
 void OpenLesson() {
@@ -73,15 +71,8 @@ bool Shipper::ValidateItemBox(const ItemBox& itemBox) {
 }
 
 void Shipper::Stow(ItemBox& itemBox) {
-    itemBox.SetLoose(false);
-    itemBox.RemoveBody();
-    Destroy(itemBox.gameObject->Get<Collider>());
-    const auto vanish = [&itemBox] {
-        itemBox.OnRecyled();
-        Destroy(itemBox.gameObject);
-    };
+    itemBox.Vanish({itemBox, &Pickable::OnRecyled});
     TweenMove(*itemBox.transform, pos->Position(), kFlightSeconds);
-    TweenScale(*itemBox.transform, {}, kShrinkSeconds).OnComplete({itemBox, vanish});
 }
 
 void Shipper::OnTapped() {
@@ -131,6 +122,7 @@ Routine Shipper::IE_Complete() {
     // The cash is saved at once, and a crash must not bring the cartons back as well.
     Refs().saveManager->SaveWorldThisFrame();
     Tracker::LogName("shipment_order_complete");
+    leaving.Raise();
     Destroy(gameObject);
 }
 

@@ -39,6 +39,8 @@ public:
     std::vector<Ref<ShipmentOrder>> shipmentOrders;
     float totalValue = 0;
     Event<> received;
+    /// It has paid, and is about to be destroyed.
+    Event<> leaving;
 
     /// `number` counts the buyers of the save from 0.
     void SetUp(StoreProperties& visited, int number);

@@ -9,6 +9,7 @@
 #include "game/world/ItemBox.h"
 #include "game/world/Shipper.h"
 #include "game/world/StoreProperties.h"
+#include "playtest/Steering.h"
 #include "support/WholeGame.h"
 
 namespace sl {
@@ -95,6 +96,9 @@ TEST(Shipper, TakesOnlyExactCartonsAndPaysAfterTheLast) {
     EXPECT_NEAR(Refs().storeDatabase->cash, cash + value, 0.005f);
     EXPECT_EQ(Refs().storeDatabase->spawnedPickables.size(), loose);
     EXPECT_GE(Refs().storeProperties->shipperTimer, 30);
+    EXPECT_TRUE(FindInWorld("Van"));
+    game.Wait(7);
+    EXPECT_FALSE(FindInWorld("Van"));
 }
 
 }  // namespace

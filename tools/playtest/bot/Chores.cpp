@@ -11,6 +11,7 @@
 #include "game/world/StoreProperties.h"
 #include "game/world/Trash.h"
 #include "playtest/Steering.h"
+#include "playtest/bot/Buyers.h"
 #include "playtest/bot/Handling.h"
 #include "playtest/bot/Shelving.h"
 
@@ -30,8 +31,10 @@ Ref<Trash> Litter() {
 
 void WorkCarton(Playtest& test, const ItemBox& carton) {
     if (carton.itemList.empty()) return Bin(test);
+    const std::optional<size_t> wanted = WantedFrom(carton);
+    if (wanted == carton.itemList.size()) return Deliver(test);
     const Ref<ItemArea> face = FaceFor(*carton.productData);
-    face ? Unpack(test, face) : SetAside(test);
+    face ? Unpack(test, face, wanted.value_or(0)) : SetAside(test);
 }
 
 void WorkMop(Playtest& test) {
@@ -99,7 +102,8 @@ bool FetchDelivery(Playtest& test) {
     };
     // A gift on offer cannot be saved, and would cost an ad.
     const auto needsWork = [](const ItemBox& carton) {
-        return carton.canSave && (carton.itemList.empty() || FaceFor(*carton.productData));
+        return carton.canSave && (carton.itemList.empty() || FaceFor(*carton.productData) ||
+                                  WantedFrom(carton) == carton.itemList.size());
     };
     return LiftAny(test, Loose<Placeable>(awaitsPlace)) || LiftAny(test, Loose<ItemBox>(needsWork));
 }

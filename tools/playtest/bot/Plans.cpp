@@ -10,6 +10,7 @@
 #include "game/world/Container.h"
 #include "game/world/StoreProperties.h"
 #include "playtest/Stocking.h"
+#include "playtest/bot/Buyers.h"
 #include "playtest/bot/Handling.h"
 #include "playtest/bot/Shelving.h"
 
@@ -115,6 +116,7 @@ std::vector<Order> ShoppingList() {
         wanted = &Refs().storeDatabase->GetItem("CleaningKit");
     }
     if (wanted && wanted->packagePrice <= Spare()) return {Order(*wanted, 1)};
+    if (std::vector<Order> orders = OrdersForBuyer(); !orders.empty()) return orders;
     return Refills(Refs().storeDatabase->cash);
 }
 

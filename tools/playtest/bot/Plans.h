@@ -18,7 +18,8 @@ struct Upgrade {
 
 /// The cheapest license or room that the level allows, and that leaves enough to stock the shelves.
 std::optional<Upgrade> NextUpgrade();
-/// Furniture that the shop lacks and can afford, then a carton for each empty face as far as the cash goes.
+/// Furniture that the shop lacks and can afford, then what the visiting buyer asks for, then a carton for each empty
+/// face as far as the cash goes.
 std::vector<Order> ShoppingList();
 
 }  // namespace sl::bot

@@ -57,13 +57,13 @@ Ref<ItemArea> FaceFor(const ProductSO& product) {
     return best;
 }
 
-void Unpack(Playtest& test, Ref<ItemArea> face) {
+void Unpack(Playtest& test, Ref<ItemArea> face, size_t keep) {
     const Ref<ItemBox> carton = Refs().player->pickupObject.As<ItemBox>();
     Front(test, *face);
     if (!carton->isOpened) Press(test, "openString");
     const size_t before = carton->itemList.size();
     HoldDown(
-        test, "placeString", [&] { return carton->itemList.empty() || face->IsFull(); }, 3);
+        test, "placeString", [&] { return carton->itemList.size() <= keep || face->IsFull(); }, 3);
     if (carton->itemList.size() == before) FailCommand("the face takes nothing");
     if (EditorIsOpen()) SetPrice(test, face);
 }

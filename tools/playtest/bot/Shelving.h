@@ -11,8 +11,8 @@ namespace sl::bot {
 std::vector<Ref<ItemArea>> Faces();
 /// A face that would take a unit of the product: one that holds it already if there is one.
 Ref<ItemArea> FaceFor(const ProductSO& product);
-/// Fills a face from the carried carton, and names a price if the editor comes up.
-void Unpack(Playtest& test, Ref<ItemArea> face);
+/// Fills a face from the carried carton, down to `keep` units, and names a price if the editor comes up.
+void Unpack(Playtest& test, Ref<ItemArea> face, size_t keep = 0);
 /// Prices a face's product a touch above the market. The hands must be empty, unless the editor is open already.
 void SetPrice(Playtest& test, Ref<ItemArea> face);
 

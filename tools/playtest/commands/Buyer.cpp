@@ -1,6 +1,7 @@
 #include "content/level/Layout.h"
-#include "game/core/DaynightManager.h"
+#include "content/templates/BuyersVan.h"
 #include "game/core/DayNightCycleVipPro.h"
+#include "game/core/DaynightManager.h"
 #include "game/core/ProductSO.h"
 #include "game/core/SaveManager.h"
 #include "game/core/SceneReferences.h"
@@ -24,10 +25,11 @@ void StageBuyer(Playtest& test, Arguments&, Json&) {
     Refs().daynightManager->SetDays(kBuyersDay);
     Refs().daynightManager->dayNightCycleVipPro->StartDay(kBuyersHour);
     if (!test.WaitUntil([] { return Refs().storeProperties->haveShipper; }, 15)) FailCommand("no buyer came");
-    test.Wait(1);
+    test.Wait(kVanArrivalSeconds + 1);
     int count = 0;
     for (const Ref<ShipmentOrder>& line : Scene::Current().Root().GetInChildren<Shipper>()->shipmentOrders) {
-        const Ref<GameObject> carton = line->productData->Spawn(layout::kDeliverySpot.position - kRight * float(count), {});
+        const Ref<GameObject> carton =
+            line->productData->Spawn(layout::kDeliverySpot.position - kRight * float(count), {});
         carton->name = fmt::format("Order{}", count++);
         carton->Get<ItemBox>()->Fill(*line->productData, line->amount);
     }
