@@ -41,12 +41,13 @@ Game::Game(const GameSetup& setup) : scene(setup.seed) {
     if (!setup.configFile.empty()) host.config.Overlay(setup.configFile);
     host.remoteConfig = std::make_unique<JsonRemoteConfig>(host, ShippedTuning());
 
-    preferences.Open(setup.dataDir);
+    const bool saveIsReadable = preferences.Open(setup.dataDir);
     preferences.writeFailed.Subscribe(*this, [] { Host().shell->ShowToast(LocalizedString("shell.notSaved").Get()); });
     host.KeepRecordsIn(setup.dataDir);
 
     if (setup.prepare) setup.prepare();
     scene.Load(BuildGameScene);
+    if (!saveIsReadable) host.shell->ShowToast(LocalizedString("shell.saveUnreadable").Get());
 }
 
 Game::~Game() {

@@ -78,9 +78,13 @@ bool Playtest::WaitUntil(const std::function<bool()>& condition, float seconds) 
     return true;
 }
 
-void Playtest::Relaunch(const PreferenceMap& preferences) {
+void Playtest::Quit() {
     renderer.reset();
     game.reset();
+}
+
+void Playtest::Relaunch(const PreferenceMap& preferences) {
+    Quit();
     const auto prepare = [&] {
         for (const auto& [key, value] : preferences) Prefs().Set(key, value);
         Scene::Get<Input>().screen.size = options.size;

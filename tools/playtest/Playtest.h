@@ -31,6 +31,8 @@ public:
     void Wait(float seconds);
     /// False when `condition` has not come true within `seconds`.
     bool WaitUntil(const std::function<bool()>& condition, float seconds);
+    /// Leaves the folder to another process, until the next Relaunch.
+    void Quit();
     /// Quits, writes `preferences` and starts again on the same folder.
     void Relaunch(const PreferenceMap& preferences = {});
     /// Quits, and starts a new game in a new temporary folder.

@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 struct DatabaseError : std::runtime_error {
     explicit DatabaseError(sqlite3* database)
         : std::runtime_error(sqlite3_errmsg(database)), code(sqlite3_errcode(database)) {}
+    explicit DatabaseError(int result) : std::runtime_error(sqlite3_errstr(result)), code(result) {}
 
     /// The file is at fault, not the disk under it.
     bool Damaged() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
@@ -70,6 +71,13 @@ private:
                                    folder.string(), reason));
 }
 
+/// SQLite reads the missing end of a last page as zeros, and says nothing. Only a log can excuse such a page: a
+/// full disk may have stopped it half-way into the file.
+bool IsCutShort(const fs::path& path) {
+    constexpr uintmax_t kPageSize = 4096;
+    return fs::exists(path) && fs::file_size(path) % kPageSize != 0 && !fs::exists(path.string() + "-wal");
+}
+
 void MoveAside(const fs::path& path) {
     std::string aside = path.string() + ".unreadable";
     for (int copy = 2; fs::exists(aside); ++copy) aside = fmt::format("{}.unreadable-{}", path.string(), copy);
@@ -107,6 +115,7 @@ PreferenceFile::PreferenceFile(const fs::path& folder, PreferenceMap& values)
             sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
             database.reset();
             MoveAside(path);
+            movedAside = true;
             values = OpenAndRead(path);
         }
     } catch (const std::exception& error) {
@@ -119,9 +128,15 @@ PreferenceMap PreferenceFile::OpenAndRead(const fs::path& path) {
     const int result = sqlite3_open(path.c_str(), &opened);
     database.reset(opened);
     if (result != SQLITE_OK) throw DatabaseError(opened);
+    if (sqlite3_db_readonly(opened, "main")) throw std::runtime_error(path.filename().string() + " is read-only");
+    if (IsCutShort(path)) throw DatabaseError(SQLITE_CORRUPT);
     Execute(
         "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
         "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value)");
+    // A damaged index lets every row be read, and none be written.
+    if (Statement check(opened, "PRAGMA integrity_check"); !check.Step() || check.Text(0) != "ok") {
+        throw DatabaseError(SQLITE_CORRUPT);
+    }
     PreferenceMap values;
     Statement rows(opened, "SELECT key, value FROM preferences");
     while (rows.Step()) values[rows.Text(0)] = rows.Value(1);

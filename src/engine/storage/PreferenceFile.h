@@ -15,6 +15,9 @@ public:
     /// Stores the values of `keys` and deletes the keys that have none: all of it, or nothing and throws.
     void Write(const std::set<std::string, std::less<>>& keys, const PreferenceMap& values);
 
+    /// The database that was found could not be read, and this is a new one.
+    bool movedAside = false;
+
 private:
     class FolderLock {
     public:

@@ -17,10 +17,11 @@ Preferences::~Preferences() {
     Commit();
 }
 
-void Preferences::Open(const std::filesystem::path& folder) {
+bool Preferences::Open(const std::filesystem::path& folder) {
     file.reset();
     file = std::make_unique<PreferenceFile>(folder, values);
     changed.clear();
+    return !file->movedAside;
 }
 
 int Preferences::GetInt(std::string_view key, int absent) const {

@@ -20,6 +20,8 @@ class PreferenceFile;
 /// Everything set up to the end of a frame with a Flush is saved as one transaction.
 class Preferences final : public System {
 public:
+    static constexpr int kLargestCount = 1'000'000'000;
+
     Preferences();
     /// Commits what is left.
     ~Preferences() override;
@@ -27,13 +29,15 @@ public:
     /// The first of a run of failed writes, with the reason. The previous save stands and the write is tried again.
     Event<const std::string&> writeFailed;
 
-    /// Loads `preferences.db` of a folder; one that cannot be read is moved aside. Throws StartupError when the folder
-    /// cannot be written to, or another copy of the game is using it.
-    void Open(const std::filesystem::path& folder);
+    /// Loads `preferences.db` of a folder; one that cannot be read is moved aside, and the answer is false. Throws
+    /// StartupError when the folder cannot be written to, or another copy of the game is using it.
+    bool Open(const std::filesystem::path& folder);
 
     bool Has(std::string_view key) const { return values.contains(key); }
     // Whole and real numbers stand in for each other; any other value of the wrong type counts as absent.
     int GetInt(std::string_view key, int absent = 0) const;
+    /// A number that is only ever counted up from 0, with room to go on.
+    int GetCount(std::string_view key) const { return std::clamp(GetInt(key), 0, kLargestCount); }
     float GetFloat(std::string_view key, float absent = 0) const;
     std::string GetString(std::string_view key, std::string_view absent = "") const;
     const PreferenceMap& All() const { return values; }

@@ -4,6 +4,7 @@
 #include "game/computer/ManageLists.h"
 #include "game/computer/PCScreenManager.h"
 #include "game/core/LocalizationStringManager.h"
+#include "game/core/SaveManager.h"
 #include "game/core/SceneReferences.h"
 #include "game/core/StoreDatabase.h"
 #include "game/customers/CashierHiring.h"
@@ -26,6 +27,7 @@ bool Service::Charge(std::string_view placement) {
         return false;
     }
     ShowSuccess(Strings().servicePurchased);
+    Refs().saveManager->SaveWorldThisFrame();
     return true;
 }
 

@@ -52,7 +52,7 @@ void StorePanel::AddToCart(const ItemSO& item, int amount) {
 int StorePanel::ChangeAmount(const ItemSO& item, int step) {
     auto order = std::ranges::find(orders, item.serializationKey, &Order::itemDataKey);
     if (order == orders.end()) order = orders.emplace(order, item, 0);
-    const int amount = order->amount = std::max(order->amount + step, 0);
+    const int amount = order->amount = std::clamp(order->amount + step, 0, Order::kMostPackages);
     if (amount == 0) orders.erase(order);
     UpdateCart();
     return amount;

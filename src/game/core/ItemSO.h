@@ -16,8 +16,17 @@ public:
     Template itemTemplate;
 
     virtual Ref<GameObject> Spawn(Vec3 position, Quat rotation) const;
-    /// The bare template as a child of `parent`.
-    Ref<GameObject> SpawnUnder(GameObject& parent) const;
+    /// The bare template as a child of `parent`. A save can name any item here: one that is no T throws, and is gone.
+    template <class T>
+    T& SpawnUnder(GameObject& parent) const {
+        const Ref<GameObject> object = SpawnTemplate(parent);
+        if (const Ref<T> spawned = object->Get<T>()) return *spawned;
+        Reject(*object);
+    }
+
+private:
+    Ref<GameObject> SpawnTemplate(GameObject& parent) const;
+    [[noreturn]] void Reject(GameObject& object) const;
 };
 
 class ItemSO : public BaseSO {

@@ -8,6 +8,9 @@ class ItemSO;
 
 /// Some packages of one item: a line of the cart, of the delivery queue and of the world record.
 struct Order {
+    /// More than anyone would tap into a cart. A saved order beyond it is damage, and would bury the street.
+    static constexpr int kMostPackages = 999;
+
     std::string itemDataKey;
     int amount = 0;
 

@@ -76,7 +76,7 @@ void SaveManager::Start() {
     database.SetLevel(Prefs().GetInt(saveKey::kStoreLevel, 1));
     database.exp = std::max(0, Prefs().GetInt(saveKey::kExp));
     database.UpdateCurrency();
-    Refs().daynightManager->SetDays(Prefs().GetInt(saveKey::kDay));
+    Refs().daynightManager->SetDays(Prefs().GetCount(saveKey::kDay));
     tutorialSaveData =
         Archive::TryRead<TutorialSaveData>(Prefs().GetString(saveKey::kTutorials)).value_or(TutorialSaveData());
 
@@ -165,7 +165,7 @@ void SaveManager::LoadSections() {
 
 void SaveManager::LoadObjective() {
     Refs().objectiveManager->LoadObjectiveSave(Prefs().GetInt(saveKey::kObjectiveIndex),
-                                               Prefs().GetInt(saveKey::kObjectiveProgress));
+                                               Prefs().GetCount(saveKey::kObjectiveProgress));
 }
 
 void SaveManager::LoadDecorations() {

@@ -68,18 +68,26 @@ void SaveManager::LoadWorld() {
         refs.gameManager->SetNoAds(world.noAds);
         refs.gameManager->freeDelivery = world.freeDelivery;
         refs.uiManager->rateBox->rated = world.rated;
-        refs.deliverer->AddOders(world.orders, false);
+        LoadOrders(std::move(world.orders));
         refs.storeDatabase->storeNameChanged = world.storeNamed;
         cleaningTutShown = world.cleaningTutShown;
         fireTutShown = world.fireTutShown;
         freeSlotMachineClaimed = world.freeSlotMachineClaimed;
-        shipmentOrderIndex = world.shipmentOrderIndex;
+        shipmentOrderIndex = std::clamp(world.shipmentOrderIndex, 0, Preferences::kLargestCount);
     } catch (const std::exception& error) {
         refundCash += kLostWorldRefund;
         Log::Loss("The saved world is unreadable: {}", error.what());
     }
     // The next save writes over whatever could not be read.
     if (refundCash > 0) Prefs().SetString(saveKey::kUnreadableWorld, text);
+}
+
+void SaveManager::LoadOrders(std::vector<Order> orders) {
+    const size_t refused =
+        std::erase_if(orders, [](const Order& order) { return order.amount > Order::kMostPackages; });
+    if (refused > 0) Log::Loss("{} of the saved orders cannot be true", refused);
+    refundCash += kLostObjectRefund * float(refused);
+    Refs().deliverer->AddOders(orders, false);
 }
 
 void SaveManager::LoadPickable(const std::vector<Json>& pickableListData) {

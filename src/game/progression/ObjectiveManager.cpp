@@ -46,7 +46,7 @@ void ObjectiveManager::LoadObjectiveSave(int currentIndex, int progress) {
         Guarded(typeid(*props), "the starter shelf", [&] { props->DoSpawnStartingProps(); });
     }
     const int firstGoal = active.lastTutorialObjectiveIndex;
-    currentIndex < firstGoal ? Begin(firstGoal, 0) : Begin(currentIndex, std::max(progress, 0));
+    currentIndex < firstGoal ? Begin(firstGoal, 0) : Begin(currentIndex, progress);
 }
 
 Ref<Objective> ObjectiveManager::GetCurrentObjective() const {

@@ -10,9 +10,9 @@ void DaysAndSessionsCounter::Start() {
     Preferences& prefs = Prefs();
     std::string lastDay = "N/A";
     if (!clearOnStart) {
-        days = prefs.GetInt(saveKey::kActiveDays);
-        sessions = prefs.GetInt(saveKey::kSessions);
-        todaySession = prefs.GetInt(saveKey::kTodaySession);
+        days = prefs.GetCount(saveKey::kActiveDays);
+        sessions = prefs.GetCount(saveKey::kSessions);
+        todaySession = prefs.GetCount(saveKey::kTodaySession);
         lastDay = prefs.GetString(saveKey::kLastSessionDay, lastDay);
     }
     if (const std::string today = Host().device.today(); today != lastDay) {

@@ -17,7 +17,7 @@ constexpr int kRewardMilestones[] = {1, 2, 3, 4, 5, 10, 15, 20};
 constexpr int kSecondsPerReport = 3600;
 
 void Count(const char* key, std::span<const int> milestones, const char* event) {
-    const int count = Prefs().GetInt(key) + 1;
+    const int count = Prefs().GetCount(key) + 1;
     Prefs().SetInt(key, count);
     if (std::ranges::count(milestones, count)) Attribute(event + std::to_string(count));
 }

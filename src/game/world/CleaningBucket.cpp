@@ -17,7 +17,7 @@ Transform& CleaningBucket::PutMop(CleaningMop& parked) {
 }
 
 void CleaningBucket::AddMop(const ItemSO& kind) {
-    PutMop(*kind.SpawnUnder(*mopStorePos->gameObject)->Get<CleaningMop>());
+    PutMop(kind.SpawnUnder<CleaningMop>(*mopStorePos->gameObject));
 }
 
 void CleaningBucket::TakeMop() {

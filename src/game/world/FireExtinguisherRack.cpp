@@ -24,7 +24,7 @@ void FireExtinguisherRack::TakeTank(FireExtinguisher& tank) {
 }
 
 FireExtinguisher& FireExtinguisherRack::AddTank(const ItemSO& kind, Transform& slot) {
-    FireExtinguisher& tank = *kind.SpawnUnder(*slot.gameObject)->Get<FireExtinguisher>();
+    FireExtinguisher& tank = kind.SpawnUnder<FireExtinguisher>(*slot.gameObject);
     PutTank(tank, slot.Position());
     return tank;
 }

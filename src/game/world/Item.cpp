@@ -24,7 +24,7 @@ constexpr float kSmallestTouchBox = 0.15f;
 }  // namespace
 
 Item& Item::Create(const ProductSO& product, GameObject& parent) {
-    return *product.SpawnUnder(parent)->Get<Item>();
+    return product.SpawnUnder<Item>(parent);
 }
 
 void Item::OnMove(Vec3 targetPos) {

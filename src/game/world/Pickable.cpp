@@ -165,7 +165,9 @@ void Pickable::Serialize(InteractableData& data) const {
 
 void Pickable::Deserialize(const InteractableData& data) {
     const auto& record = dynamic_cast<const PickableData&>(data);
-    transform->SetPose(record.position, Euler(record.rotation));
+    // Still out of bounds, so it is fetched back, but no longer too far for the physics to count with.
+    constexpr float kFarthest = 2000;
+    transform->SetPose(glm::clamp(record.position, -kFarthest, kFarthest), Euler(record.rotation));
     if (record.hasRigidbody) {
         GiveBody();
     } else {

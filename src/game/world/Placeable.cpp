@@ -92,6 +92,7 @@ void Placeable::Deserialize(const InteractableData& data) {
     if (!record.hasRigidbody) rotation = record.rotation.y;
     isStationary = record.isStationary;
     if (record.storeID >= 0) store = Refs().storeDatabase->allStores.at(record.storeID);
+    if (!isStationary) store = nullptr;
 }
 
 void Placeable::OnOnDestroy() {

@@ -47,8 +47,7 @@ void Rack::Deserialize(const InteractableData& data) {
     for (const ItemBoxData& entry : dynamic_cast<const RackData&>(data).itemBoxes) {
         const RackSlot& slot = *slots.at(entry.rackSlot);
         if (slot.Carton()) throw std::out_of_range("Two cartons are saved on one rack slot");
-        ItemBox& carton =
-            *Refs().storeDatabase->GetItem(entry.itemDataKey).SpawnUnder(*slot.gameObject)->Get<ItemBox>();
+        ItemBox& carton = Refs().storeDatabase->GetItem(entry.itemDataKey).SpawnUnder<ItemBox>(*slot.gameObject);
         AddItemBox(carton);
         // The slot says where it is: a rack that was saved in the hands comes back at another size.
         ItemBoxData onSlot = entry;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include "game/core/DataImporterExporter.h"
 #include "game/core/LanguagePanel.h"
@@ -110,7 +111,10 @@ TEST(Loading, ReloadingTheSceneLeaksNothing) {
     };
     objectsAfterReload();
     const size_t objects = objectsAfterReload();
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(objectsAfterReload(), objects);
+    const size_t bytes = mallinfo2().uordblks;
+    // An object or two come and go with the clock. One left behind by each reload would be fifty.
+    for (int i = 0; i < 50; ++i) ASSERT_LE(objectsAfterReload(), objects + 5);
+    EXPECT_LT(mallinfo2().uordblks, bytes + 64 * 1024);
 }
 
 }  // namespace

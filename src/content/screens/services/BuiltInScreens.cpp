@@ -20,6 +20,7 @@ using namespace ui;
 
 constexpr float kBannerRiseSeconds = 0.35f;
 constexpr float kToastSeconds = 2.5f;
+constexpr float kLettersReadPerSecond = 14;
 constexpr float kToastFadeSeconds = 0.2f;
 
 class BuiltInScreens final : public ServiceScreens {
@@ -33,7 +34,7 @@ public:
         toastText->SetText(text);
         toast->gameObject->SetActive(true);
         toasting.Stop();
-        toasting = StartRoutine(IE_Toast());
+        toasting = StartRoutine(IE_Toast(std::max(kToastSeconds, float(text.size()) / kLettersReadPerSecond)));
     }
 
     void AskConsent(Callback<bool> onAnswer) override {
@@ -81,9 +82,9 @@ private:
     /// Each launch starts one further along.
     const Campaign& NextCampaign() { return CampaignAt(DaysAndSessionsCounter::instance->sessions + turn++); }
 
-    Routine IE_Toast() {
+    Routine IE_Toast(float seconds) {
         TweenAlpha(*toast, 1, kToastFadeSeconds).Unscaled();
-        co_await RealSeconds(kToastSeconds);
+        co_await RealSeconds(seconds);
         TweenAlpha(*toast, 0, kToastFadeSeconds).Unscaled();
         co_await RealSeconds(kToastFadeSeconds);
         toast->gameObject->SetActive(false);
