@@ -69,6 +69,10 @@ ChangeStoreName& BuildStoreNameDialog(GameObject& root) {
                               Fit().AtLeast(420, theme::kControlSize), Icon::Check);
     confirm->clicked.Subscribe(naming, [&naming] { naming.Confirm(false); });
     naming.confirmNormal = confirm->gameObject;
+    // Enter must not start the ad that a renaming costs.
+    naming.storeNameInput->submitted.Subscribe(naming, [&naming](const std::string&) {
+        if (naming.confirmNormal->ActiveSelf()) naming.Confirm(false);
+    });
     auto rename = PillButton(dialog.body, "Rename", "storeName.rename", theme::kAction,
                              Fit().AtLeast(420, theme::kControlSize), Icon::Ad);
     rename->clicked.Subscribe(naming, [&naming] { naming.Confirm(true); });

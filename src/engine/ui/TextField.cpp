@@ -8,13 +8,22 @@ namespace {
 
 constexpr double kBlinkSeconds = 1;
 constexpr double kLitShare = 0.6;
+/// As a multiple of the text size.
+constexpr float kSelectionHeight = 1.3f;
 
 }  // namespace
 
 void TextField::SetText(std::string_view value) {
     characters.clear();
     cursor = 0;
+    selected = false;
     Insert(value);
+    Show();
+}
+
+void TextField::SelectAll() {
+    selected = true;
+    cursor = characters.size();
     Show();
 }
 
@@ -49,10 +58,22 @@ void TextField::Insert(std::string_view typed) {
     }
 }
 
+void TextField::ResolveSelection() {
+    const Input& input = Scene::Get<Input>();
+    const auto pressed = [&](Key key) { return std::ranges::count(input.Pressed(), key) > 0; };
+    if (!input.Typed().empty() || pressed(Key::Backspace) || pressed(Key::Delete)) {
+        characters.clear();
+        cursor = 0;
+        selected = false;
+    }
+    if (pressed(Key::Left) || pressed(Key::Right) || pressed(Key::Home) || pressed(Key::End)) selected = false;
+}
+
 void TextField::Edit() {
     const Input& input = Scene::Get<Input>();
     const std::string before = text;
     bool entered = false, left = false;
+    if (selected) ResolveSelection();
     Insert(input.Typed());
     for (Key key : input.Pressed()) {
         if (key == Key::Backspace && cursor > 0) characters.erase(--cursor, 1);
@@ -78,6 +99,7 @@ void TextField::Show() {
     if (placeholder) placeholder->SetActive(text.empty());
     if (focusRing) focusRing->SetActive(focused);
     if (caret) caret->gameObject->SetActive(focused);
+    if (selection) selection->gameObject->SetActive(focused && selected);
 }
 
 void TextField::ShowCaret() {
@@ -87,6 +109,7 @@ void TextField::ShowCaret() {
         x += layout.Glyphs()[i].advance * layout.Size();
     }
     caret->SetPosition({x, 0});
+    if (selection && selected) selection->SetSize({x, layout.Size() * kSelectionHeight});
     const bool lit = std::fmod(Time::UnscaledNow() - blinkStart, kBlinkSeconds) < kBlinkSeconds * kLitShare;
     caret->transform->SetLocalScale(lit ? 1.f : 0.f);
 }

@@ -16,6 +16,8 @@ public:
     Ref<Text> label;
     /// A child of the label.
     Ref<Rect> caret;
+    /// At the left of the label; it is sized to cover selected text. May be null.
+    Ref<Rect> selection;
     /// Shown while the field is empty, and while it has the focus. Either may be null.
     Ref<GameObject> placeholder, focusRing;
     /// In characters.
@@ -24,6 +26,8 @@ public:
     const std::string& GetText() const { return text; }
     /// Does not raise `changed`.
     void SetText(std::string_view value);
+    /// What is typed or erased next replaces the whole text. Moving the cursor keeps it.
+    void SelectAll();
     bool Focused() const { return focused; }
     void SetFocused(bool focus);
 
@@ -34,6 +38,7 @@ private:
     void Update() override;
 
     void Insert(std::string_view typed);
+    void ResolveSelection();
     void Edit();
     void Show();
     void ShowCaret();
@@ -42,6 +47,7 @@ private:
     std::u32string characters;
     size_t cursor = 0;
     bool focused = false;
+    bool selected = false;
     double blinkStart = 0;
 };
 

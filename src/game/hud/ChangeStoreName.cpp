@@ -24,6 +24,7 @@ void ChangeStoreName::OnEnable() {
     const StoreDatabase& database = *Refs().storeDatabase;
     const bool renaming = database.storeNameChanged;
     storeNameInput->SetText(renaming ? database.storeName : kSuggestedName);
+    if (!renaming) storeNameInput->SelectAll();
     confirmNormal->SetActive(!renaming);
     confirmRW->SetActive(renaming);
     closeBtn->SetActive(renaming);

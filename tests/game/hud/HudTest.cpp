@@ -110,6 +110,15 @@ TEST_F(Hud, TheStoresNameIsShownAsTyped) {
     EXPECT_GE(signs, 2);
 }
 
+TEST_F(Hud, TypingReplacesTheSuggestedNameUnlessTheCursorWasMoved) {
+    for (const auto& [keys, expected] : {std::pair{"type Sun\ntype ny", "Sunny"}, {"key End\ntype !", "UwU!"}}) {
+        Refs().storeDatabase->storeNameChanged = false;
+        Refs().changeStoreName->Open();
+        game.Do(fmt::format("wait 1\ntap Body/Name\n{}\nkey Enter\nwait 1", keys));
+        EXPECT_EQ(Prefs().GetString("StoreName"), expected);
+    }
+}
+
 TEST_F(Hud, TheSpeedUpNeedsAWholeAdAndEndsByItself) {
     game.Do("ads ready\nwait 70\nbot start\ntap SpeedUp\nwait 1\ntap Corner/Close\nwait 1");
     EXPECT_EQ(Time::Scale(), 1);

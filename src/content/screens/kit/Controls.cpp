@@ -145,6 +145,8 @@ Ref<TextField> InputField(Node parent, std::string name, const LocalizedString& 
     field.placeholder = Label(well, "Placeholder", placeholder, style.Colored(theme::kMuted), inside)->gameObject;
     field.label = Label(well, "Text", {}, style.Verbatim(), inside);
     field.caret = Patch(field.label, "Caret", theme::kBrand, At(Anchor::Left).Size(4, 52), kRound)->GetRect();
+    field.selection =
+        Patch(field.label, "Selection", theme::kBrand.WithAlpha(0.3f), At(Anchor::Left).Size(0, 0), 6)->GetRect();
     field.SetText("");
     AnswerPresses(field, well, 0.985f);
     return field;
