@@ -106,6 +106,13 @@ TEST(Fuzz, Preferences) {
     });
 }
 
+TEST(Fuzz, PreferencesThatOnceDidHarm) {
+    WholeGame game({}, BusySaveWith({{"Settings", std::string(R"({"sensitivity":3e38})")}, {"Day", INT_MAX}}));
+    LiveWithIt(game);
+    EXPECT_GT(game.State()["day"].Int(), 0);
+    EXPECT_LT(Json::Parse(Prefs().GetString("Settings")).value()["sensitivity"].Float(), 2);
+}
+
 TEST(Fuzz, RemoteAnswer) {
     // The cache has every key that the game asks for, and more do no harm.
     Json answer = Json::Object();

@@ -76,9 +76,9 @@ void SettingManager::SetGraphic(int level) {
 }
 
 void SettingManager::SetSensitivity(float sensitivity) {
-    settings.sensitivity = sensitivity;
+    // The slider holds a saved value to its range.
     sensitivitySlider->SetValueSilently(sensitivity);
-    InputManager::instance->camsensitivity = sensitivity;
+    InputManager::instance->camsensitivity = settings.sensitivity = sensitivitySlider->Value();
     SaveSetting();
 }
 
