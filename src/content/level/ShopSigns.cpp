@@ -118,7 +118,7 @@ LogoBanner& BuildNameSigns(GameObject& shop, MapGeometry& geometry) {
     GameObject& sign = shop.AddChild("StoreName", layout::kNameSign, {0, 180, 0});
     MakeTappable<StoreName>(sign, frame).overrideRaycastDistance = kSignReach;
     sign.Add<NavMeshIgnore>();
-    geometry.storeNameLabel1 = Lettered(sign, {0, 0, 0.01f}, 0, {3.6f, 1}, 0.78f, {});
+    geometry.storeNameLabel1 = Lettered(sign, {0, 0, 0.01f}, 0, {3.3f, 1}, 0.78f, {});
     auto& banner = sign.Add<LogoBanner>();
     banner.bannerMatList = BannerMaterials();
     for (const float height : BannerNameHeights()) banner.textYOffset.push_back(height / kSignMetresPerUnit);

@@ -28,6 +28,10 @@ void CheckFit(Playtest&, Arguments&, Json&) {
     }
     for (const VisibleText& visible : VisibleTexts()) {
         if (visible.clipped) note(*visible.object, fmt::format("cuts off \"{}\"", visible.text));
+        // A box that grows with its words is never clipped, but may outgrow the screen.
+        if (visible.area.min.x < screen.min.x || visible.area.max.x > screen.max.x) {
+            note(*visible.object, "runs off the screen");
+        }
         if (visible.size + kSlack < kSmallestText) note(*visible.object, fmt::format("is set in {:.0f}", visible.size));
         for (std::string_view rest = visible.text; !rest.empty();) {
             const char32_t code = TakeUtf8(rest);

@@ -57,7 +57,7 @@ void Sculptor::Hairdo() {
         case Hair::Fringe:
             m.Loft(3, 7, false, [&](int row, int column) {
                 const bool puffed = row == 1 && column % 6;
-                return Around(Section(Skull(), 1.66f - row * (column % 6 ? 0.095f : 0.04f), puffed ? 0.04f : 0.002f),
+                return Around(Section(Skull(), 1.66f - row * (column % 6 ? 0.095f : 0.04f), puffed ? 0.04f : 0.014f),
                               0.2f + column * 0.1f);
             });
             break;
