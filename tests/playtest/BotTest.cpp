@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/physics/Rigidbody.h"
+#include "game/core/Layers.h"
+#include "game/core/SceneReferences.h"
+#include "game/world/StoreProperties.h"
+#include "game/world/Trash.h"
 #include "support/Journals.h"
 #include "support/WholeGame.h"
 
@@ -25,6 +30,17 @@ TEST(Bot, KeepsShopAtAProfitForFiveDays) {
     const auto bookings = JournalParams(journal, "soft_currency");
     EXPECT_THAT(bookings, Contains(testing::AllOf(HasSubstr("\"Tax\""), HasSubstr("_out"))));
     EXPECT_THAT(bookings, testing::Not(Contains(HasSubstr("Rewarded"))));
+}
+
+TEST(Bot, LeavesLitterThatItCannotPointAtAndClearsTheRest) {
+    WholeGame game;
+    game.Do("stage dirty");
+    const std::vector<Ref<Trash>> litter(Refs().storeProperties->trashes.begin(), Refs().storeProperties->trashes.end());
+    RemoveRigidbody(*litter.front()->gameObject);
+    litter.front()->gameObject->SetLayer(layer::kNoCollision);
+    game.Do("bot days 1");
+    EXPECT_TRUE(litter.front());
+    EXPECT_FALSE(litter.back());
 }
 
 }  // namespace

@@ -38,8 +38,8 @@ void Write(const std::filesystem::path& file, const std::string& table) {
 
 int Run(int argc, char** argv) {
     CLI::App parser(
-        "Checks, exports and reworks Shelf Life's catalog. It never changes data/: copy what it writes to "
-        "data/economy.");
+        "Checks, exports and reworks Shelf Life's catalog. It never changes data/: copy what it writes over "
+        "the matching table in data/economy.");
     parser.require_subcommand(1);
     std::filesystem::path out = ".", sheet;
     uint64_t seed = 1;

@@ -9,7 +9,6 @@
 #include "game/world/FireObject.h"
 #include "game/world/Player.h"
 #include "game/world/StoreProperties.h"
-#include "game/world/Trash.h"
 #include "playtest/Steering.h"
 #include "playtest/bot/Buyers.h"
 #include "playtest/bot/Handling.h"
@@ -22,13 +21,6 @@ void ApproachMiddle(Playtest& test, const Component& thing) {
     Approach(test, *thing.gameObject, MiddleOf(*thing.gameObject));
 }
 
-Ref<Trash> Litter() {
-    for (Ref<Trash> trash : Refs().storeProperties->trashes) {
-        if (!trash->IsCleaned() && StandingSpotFor(*trash->gameObject, MiddleOf(*trash->gameObject))) return trash;
-    }
-    return nullptr;
-}
-
 void WorkCarton(Playtest& test, const ItemBox& carton) {
     if (carton.itemList.empty()) return Bin(test);
     const std::optional<size_t> wanted = WantedFrom(carton);
@@ -37,12 +29,7 @@ void WorkCarton(Playtest& test, const ItemBox& carton) {
     face ? Unpack(test, face, wanted.value_or(0)) : SetAside(test);
 }
 
-void WorkMop(Playtest& test) {
-    if (const Ref<Trash> trash = Litter()) {
-        ApproachMiddle(test, *trash);
-        Press(test, "clean");
-        return test.Wait(1.5f);
-    }
+void ReturnMop(Playtest& test) {
     const auto buckets = Loose<CleaningBucket>([](const CleaningBucket& bucket) { return bucket.HaveRoom(); });
     if (buckets.empty()) return SetAside(test);
     ApproachMiddle(test, *buckets.front());
@@ -87,7 +74,7 @@ bool PutAwayCarried(Playtest& test) {
     } else if (const auto tank = carried.As<FireExtinguisher>()) {
         WorkExtinguisher(test, tank);
     } else if (carried.As<CleaningMop>()) {
-        WorkMop(test);
+        ReturnMop(test);
     } else if (carried.As<Placeable>()) {
         WorkFurniture(test, carried);
     } else {
@@ -115,14 +102,6 @@ bool PriceSomething(Playtest& test) {
         return true;
     }
     return false;
-}
-
-bool StartCleaning(Playtest& test) {
-    const Ref<Trash> trash = Litter();
-    if (!trash) return false;
-    const auto buckets = Loose<CleaningBucket>([](const CleaningBucket& bucket) { return !bucket.HaveRoom(); });
-    buckets.empty() ? Lift(test, trash) : Use(test, buckets.front());
-    return true;
 }
 
 bool StartFirefighting(Playtest& test) {

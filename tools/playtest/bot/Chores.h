@@ -11,8 +11,6 @@ bool PutAwayCarried(Playtest& test);
 /// Picks up a delivered carton or piece of furniture that there is room for, or an empty carton.
 bool FetchDelivery(Playtest& test);
 bool PriceSomething(Playtest& test);
-/// Picks up the mop, or a piece of litter when there is none.
-bool StartCleaning(Playtest& test);
 /// Picks up an extinguisher.
 bool StartFirefighting(Playtest& test);
 

@@ -112,7 +112,7 @@ std::optional<Upgrade> NextUpgrade() {
 std::vector<Order> ShoppingList() {
     const ItemSO* wanted = FreeFloor() ? WantedFurniture() : nullptr;
     if (!wanted && Asked<OrderFurniture>() && FreeFloor()) wanted = &Refs().storeDatabase->GetItem("Shelf");
-    if (!Refs().storeProperties->trashes.empty() && !Has("CleaningKit")) {
+    if (!Refs().storeProperties->trashes.empty() && !Has("CleaningBucket")) {
         wanted = &Refs().storeDatabase->GetItem("CleaningKit");
     }
     if (wanted && wanted->packagePrice <= Spare()) return {Order(*wanted, 1)};

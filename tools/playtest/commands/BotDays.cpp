@@ -11,6 +11,7 @@
 #include "playtest/Checkout.h"
 #include "playtest/Fingers.h"
 #include "playtest/bot/Chores.h"
+#include "playtest/bot/Cleaner.h"
 #include "playtest/bot/Handling.h"
 #include "playtest/bot/Ordering.h"
 #include "playtest/bot/Plans.h"
@@ -35,6 +36,7 @@ public:
     Json KeepDay() {
         const int day = Clock().days;
         restocking = true;
+        cleaner = {};
         const double giveUpAt = Time::UnscaledNow() + kLongestDay;
         while (Clock().days == day || Clock().IsNight()) {
             if (Time::UnscaledNow() > giveUpAt) FailCommand("the day never ended; last setback: " + lastSetback);
@@ -89,11 +91,11 @@ private:
     }
 
     void Work() {
-        if (PutAwayCarried(test) || StartFirefighting(test)) return;
+        if (cleaner.Mop(test) || PutAwayCarried(test) || StartFirefighting(test)) return;
         restocking |= NeedsRestock();
         if (!restocking || Clock().IsNight()) return test.Wait(0.5f);
         if (Store().isOpened) return SetStoreOpen(test, false);
-        if (FetchDelivery(test) || PriceSomething(test) || StartCleaning(test) || AwaitDelivery() || Shop()) return;
+        if (FetchDelivery(test) || PriceSomething(test) || cleaner.Start(test) || AwaitDelivery() || Shop()) return;
         if (!Refs().gameManager->customers.empty()) return test.Wait(0.5f);
         HireCashier();
         GetFree(test);
@@ -125,6 +127,7 @@ private:
     }
 
     Playtest& test;
+    Cleaner cleaner;
     bool restocking = true;
     double lastServed = 0;
     int setbacks = 0;

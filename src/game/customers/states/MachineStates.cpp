@@ -95,7 +95,8 @@ void NPCUseMachine::Done() {
     if (loseCount == kLossesToGiveUp) return Stop("I'm so unlucky! I will not play this anymore!", sadness);
     npc->Speak(won ? "Horray!!!" : "Ah, unlucky!");
     Play(won ? win : lose, {*this, &NPCUseMachine::DecideNextAction});
-    if (won) wish.machine->WithdrawPrize(result);
+    // The machine may have burnt down earlier in this frame.
+    if (won && wish.machine) wish.machine->WithdrawPrize(result);
 }
 
 void NPCUseMachine::DecideNextAction() {
