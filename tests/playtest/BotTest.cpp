@@ -35,7 +35,8 @@ TEST(Bot, KeepsShopAtAProfitForFiveDays) {
 TEST(Bot, LeavesLitterThatItCannotPointAtAndClearsTheRest) {
     WholeGame game;
     game.Do("stage dirty");
-    const std::vector<Ref<Trash>> litter(Refs().storeProperties->trashes.begin(), Refs().storeProperties->trashes.end());
+    const std::vector<Ref<Trash>> litter(Refs().storeProperties->trashes.begin(),
+                                         Refs().storeProperties->trashes.end());
     RemoveRigidbody(*litter.front()->gameObject);
     litter.front()->gameObject->SetLayer(layer::kNoCollision);
     game.Do("bot days 1");
