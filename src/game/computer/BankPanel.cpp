@@ -16,8 +16,8 @@ constexpr char kPlacement[] = "RewardedAd";
 }  // namespace
 
 void BankPanel::PurchaseCashRwAds() {
-    AdsManagerAdmob::instance->ShowRewardVideo({*this, [] { Refs().storeDatabase->AddCash(kReward, kPlacement, true); }},
-                                               Constants::RW_FreeCash);
+    AdsManagerAdmob::instance->ShowRewardVideo(
+        {*this, [] { Refs().storeDatabase->AddCash(kReward, kPlacement, true); }}, Constants::RW_FreeCash);
 }
 
 void BankPanel::PurchaseEnergyRwAds() {

@@ -22,7 +22,8 @@ void LevelUpBox::ClearGrid() {
 Routine LevelUpBox::IE_Fill(std::vector<Cell> cells) {
     co_await RealSeconds(kFirstCellDelay);
     for (const Cell& cell : cells) {
-        const Ref<ItemLevelUpBox> box = itemLevelUpBoxes.emplace_back(Spawn(cellTemplate, itemParent))->Get<ItemLevelUpBox>();
+        const Ref<ItemLevelUpBox> box =
+            itemLevelUpBoxes.emplace_back(Spawn(cellTemplate, itemParent))->Get<ItemLevelUpBox>();
         box->itemName->Bind(cell.name);
         box->icon->SetSprite(cell.icon);
         co_await RealSeconds(kCellInterval);

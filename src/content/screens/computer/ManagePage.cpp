@@ -92,8 +92,10 @@ void BuildManagePage(TabPanel& page, ProductsPanel& products, const StoreDatabas
     AddGridList<LicenseRowCellView>(licenses, 2, 376, DressLicense);
 
     const auto dress = [&database](GrowthRowCellView& cell) { DressSection(cell, database); };
-    AddGridList<GrowthRowCellView>(AddSmallPage<GrowthPanel>(page, "Sections", Icon::Expand, "pc.sections"), 2, 368, dress);
-    AddGridList<GrowthRowCellView>(AddSmallPage<StoragePanel>(page, "Storage", Icon::Warehouse, "pc.storage"), 2, 368, dress);
+    AddGridList<GrowthRowCellView>(AddSmallPage<GrowthPanel>(page, "Sections", Icon::Expand, "pc.sections"), 2, 368,
+                                   dress);
+    AddGridList<GrowthRowCellView>(AddSmallPage<StoragePanel>(page, "Storage", Icon::Warehouse, "pc.storage"), 2, 368,
+                                   dress);
     BuildServicesPage(page);
 }
 
