@@ -4,7 +4,7 @@
 
 namespace sl {
 
-/// The facts of the machine the game is running on.
+/// The facts of the machine the game is running on. Needs an open `Window`.
 Device DesktopDevice();
 
 }  // namespace sl
