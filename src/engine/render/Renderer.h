@@ -39,4 +39,7 @@ private:
     std::unique_ptr<Passes> passes;
 };
 
+/// Whether the current context has no GPU behind it.
+bool DrawsInSoftware();
+
 }  // namespace sl

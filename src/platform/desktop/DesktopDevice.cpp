@@ -1,23 +1,17 @@
 #include "platform/desktop/DesktopDevice.h"
 
 #include <algorithm>
-#include <string_view>
 
-#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/chrono.h>
+
+#include "engine/render/Renderer.h"
 
 namespace sl {
 namespace {
 
 /// The game picks its graphics level by memory. With no GPU it is told of a modest device, whatever the machine has.
 constexpr int kMostMemoryWithoutGpuMb = 6144;
-
-bool DrawsInSoftware() {
-    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const std::string_view renderer = name ? name : "";
-    return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
-}
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <optional>
+#include <string_view>
 
 #include "engine/render/BackgroundPaint.h"
 #include "engine/render/Camera.h"
@@ -217,6 +218,12 @@ Bitmap Renderer::ReadPixels() {
 
 DrawStats Renderer::Stats() const {
     return passes->pen.stats;
+}
+
+bool DrawsInSoftware() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view renderer = name ? name : "";
+    return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
 }
 
 }  // namespace sl
