@@ -11,6 +11,7 @@
 #include "game/core/InputManager.h"
 #include "game/core/SceneReferences.h"
 #include "game/world/CameraController.h"
+#include "game/world/ItemBox.h"
 #include "game/world/Pickable.h"
 #include "game/world/Player.h"
 #include "playtest/Fingers.h"
@@ -23,7 +24,8 @@ constexpr float kNearEnough = 0.08f, kCornerRadius = 0.2f;
 /// The stick is eased off over this distance.
 constexpr float kSlowingDistance = 0.6f;
 constexpr int kFramesPerPlan = 20;
-constexpr float kPatienceSeconds = 4;
+constexpr float kPatienceSeconds = 1.5f;
+constexpr int kMostDodges = 8;
 constexpr float kElbowRoom = 0.8f, kStandingRange = 2.4f;
 constexpr float kAimTolerance = 0.25f;
 
@@ -62,7 +64,14 @@ bool CanReach(const GameObject& object, Vec3 point, Vec3 from) {
     return inSight && glm::length(Flat(point - from)) <= kStandingRange;
 }
 
-/// Holds the stick towards one corner of the way after another.
+/// The navigation mesh knows nothing of loose cartons.
+bool CartonLiesAt(Vec3 spot) {
+    constexpr float kRadius = 0.25f;
+    const auto isCarton = [](const Collider* collider) { return bool(collider->gameObject->GetInParent<ItemBox>()); };
+    return std::ranges::any_of(Physics::OverlapSphere(spot + kUp * kRadius, kRadius), isCarton);
+}
+
+/// Holds the stick towards one corner of the way after another, and steps round people and cartons that block it.
 void PushStick(Playtest& test, Vec3 place) {
     Joystick& stick = *InputManager::instance->joystickMove;
     const auto middle = ReachControl(stick.gameObject->name);
@@ -70,9 +79,14 @@ void PushStick(Playtest& test, Vec3 place) {
     Thumb thumb(kWalkingFinger, *middle);
     test.Frames();
 
+    const auto push = [&](Vec3 direction) {
+        const Vec3 tilt = Euler(0, -View().targetYaw, 0) * direction;
+        // The stick moves up when the banner appears.
+        thumb.MoveTo(stick.gameObject->Get<Rect>()->CanvasArea().Center() + Vec2(tilt.x, tilt.z) * stick.radius);
+    };
     std::vector<Vec3> way;
     Vec3 lastProgress = Feet();
-    for (int frame = 0, idleFrames = 0;; ++frame) {
+    for (int frame = 0, idleFrames = 0, dodges = 0;; ++frame) {
         RequireInput();
         if (frame % kFramesPerPlan == 0) way = Navigation::FindPath(Feet(), place);
         if (way.empty()) FailCommand("the player is off the walkable world");
@@ -87,12 +101,17 @@ void PushStick(Playtest& test, Vec3 place) {
         } else if (++idleFrames > kPatienceSeconds * Playtest::kFrameRate) {
             // The mesh runs a little closer to things than the player fits.
             if (left < 2 * kCornerRadius) return;
-            FailCommand(fmt::format("the player is stuck at {:.1f} {:.1f}", Feet().x, Feet().z));
+            if (++dodges > kMostDodges) {
+                FailCommand(fmt::format("the player is stuck at {:.1f} {:.1f}", Feet().x, Feet().z));
+            }
+            // To either side in turn, and further each time.
+            push(Euler(0, dodges % 2 ? 100 : -100, 0) * Normalized(ahead));
+            test.Wait(0.2f * float(dodges));
+            way = Navigation::FindPath(Feet(), place);
+            idleFrames = 0;
+            continue;
         }
-        const Vec3 push =
-            Euler(0, -View().targetYaw, 0) * Normalized(ahead) * std::clamp(left / kSlowingDistance, 0.3f, 1.f);
-        // The stick moves up when the banner appears.
-        thumb.MoveTo(stick.gameObject->Get<Rect>()->CanvasArea().Center() + Vec2(push.x, push.z) * stick.radius);
+        push(Normalized(ahead) * std::clamp(left / kSlowingDistance, 0.3f, 1.f));
         test.Frames();
     }
 }
@@ -171,8 +190,8 @@ Vec3 MiddleOf(const GameObject& object) {
 }
 
 std::optional<Vec3> StandingSpotFor(const GameObject& object, Vec3 point) {
-    // In metres of walking: what it is worth to be in front, and to be at arm's length.
-    constexpr float kFrontWorth = 6, kNearWorth = 3;
+    // In metres of walking: what it is worth to be in front, at arm's length, and on clear floor.
+    constexpr float kFrontWorth = 6, kNearWorth = 3, kClearWorth = 20;
     std::optional<Vec3> best;
     float leastCost = INFINITY;
     for (const float distance : {1.5f, 2.2f}) {
@@ -183,8 +202,9 @@ std::optional<Vec3> StandingSpotFor(const GameObject& object, Vec3 point) {
             // From nearer than this, the player would be shoving what lies loose.
             if (!length || glm::length(Flat(spot - point)) < kElbowRoom) continue;
             const float frontness = glm::dot(Normalized(Flat(spot - point)), object.transform->Forward());
-            const float cost =
-                *length - kFrontWorth * frontness + kNearWorth * std::abs(glm::length(Flat(spot - point)) - 1.5f);
+            const float cost = *length - kFrontWorth * frontness +
+                               kNearWorth * std::abs(glm::length(Flat(spot - point)) - 1.5f) +
+                               (CartonLiesAt(spot) ? kClearWorth : 0);
             if (cost >= leastCost) continue;
             leastCost = cost;
             best = spot;

@@ -1,6 +1,7 @@
 #include "playtest/bot/Chores.h"
 
 #include "content/level/Layout.h"
+#include "engine/navigation/Navigation.h"
 #include "game/world/CleaningBucket.h"
 #include "game/world/CleaningMop.h"
 #include "game/world/Container.h"
@@ -57,7 +58,14 @@ void WorkFurniture(Playtest& test, Ref<Pickable> piece) {
     place ? StandAt(test, *place) : SetAside(test);
 }
 
-bool LiftAny(Playtest& test, const auto& things) {
+/// What lies behind a shut door is left there.
+bool IsShutAway(const Component& thing) {
+    const Vec3 beside = Navigation::NearestWalkable(thing.transform->Position());
+    return !Navigation::PathLength(Refs().player->transform->Position(), beside);
+}
+
+bool LiftAny(Playtest& test, auto things) {
+    std::erase_if(things, [](const auto& thing) { return IsShutAway(*thing); });
     if (things.empty()) return false;
     // From the top of the pile.
     Lift(test, *std::ranges::max_element(things, {}, [](const auto& thing) { return thing->transform->Position().y; }));

@@ -20,6 +20,8 @@ constexpr float kPitch = 2.2f;
 constexpr float kAisle = 3, kWallGap = 0.6f, kEndGap = 2.4f;
 constexpr float kArmsLength = 1.4f;
 constexpr float kOwnSpace = 1.5f;
+/// Where else to try when something lies on the chosen place.
+constexpr Vec3 kNudges[] = {{0, 0, 0}, {0.6f, 0, 0}, {-0.6f, 0, 0}, {0, 0, 0.6f}, {0.6f, 0, -0.6f}};
 
 void Front(Playtest& test, const ItemArea& face) {
     const Vec3 middle = MiddleOf(*face.gameObject), out = face.container->transform->Forward();
@@ -104,9 +106,12 @@ std::optional<Vec3> FreeFloor() {
 void StandAt(Playtest& test, Vec3 place) {
     const Ref<Placeable> piece = Refs().player->pickupObject.As<Placeable>();
     WalkTo(test, place - kForward * 1.8f);
-    AimAt(test, place);
-    test.Wait(0.5f);
-    if (!test.WaitUntil([&] { return piece->CanPlace(); }, 5)) FailCommand("the ghost stays red");
+    const auto fitsAt = [&](Vec3 nudge) {
+        AimAt(test, place + nudge);
+        test.Wait(0.5f);
+        return test.WaitUntil([&] { return piece->CanPlace(); }, 5);
+    };
+    if (std::ranges::none_of(kNudges, fitsAt)) FailCommand("the ghost stays red");
     Press(test, "placeString");
     test.Wait(0.6f);
 }
