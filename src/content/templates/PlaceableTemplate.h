@@ -22,7 +22,7 @@ class Placeable;
 /// Of a camera that takes the view from the player while they work at a piece of furniture.
 inline constexpr int kCloseUpPriority = 10;
 
-/// Whether the helper gives the object one collider that fills its extent, or the template adds its own.
+/// Whether `MakePickable` gives the object one collider that fills its extent, or the template adds its own.
 enum class Solid { Box, OwnColliders };
 
 /// Gives the object its name, layer, outline and contact shadow. `extent` is the room it takes, in its own space.
