@@ -65,10 +65,21 @@ private:
         }
     }
 
+    /// The one where customers wait unserved, or else the first.
+    static CashierTable& TillToMind() {
+        const auto& tables = Store().cashierTables;
+        const auto waiting = [](const auto& table) { return !table->Queue().empty() && !table->HaveCashierNPC(); };
+        for (const Ref<CashierTable>& table : tables) {
+            if (table->InCheckoutView() && waiting(table)) return *table;
+        }
+        const auto found = std::ranges::find_if(tables, waiting);
+        return found != tables.end() ? **found : *tables.front();
+    }
+
     /// Stays at the till for as long as the day has no other work.
     bool Serve() {
         if (Store().cashierTables.empty() || Refs().player->pickupObject || Time::Scale() == 0) return false;
-        CashierTable& table = *Store().cashierTables.front();
+        CashierTable& table = TillToMind();
         const bool expecting = !table.Queue().empty() || !(restocking || NeedsRestock() || Clock().IsNight());
         if (table.HaveCashierNPC() || !expecting || !Store().burning.empty()) return false;
         if (!table.InCheckoutView()) {
