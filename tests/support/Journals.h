@@ -17,4 +17,14 @@ inline std::vector<std::string> JournalParams(const std::filesystem::path& file,
     return found;
 }
 
+/// The last value written for `property` in user_properties.jsonl, which holds the changes only; empty when none was.
+inline std::string LastUserProperty(const std::filesystem::path& folder, const std::string& property) {
+    std::string value;
+    std::ifstream lines(folder / "user_properties.jsonl");
+    for (std::string line; std::getline(lines, line);) {
+        if (const auto written = Json::Parse(line).value().Find(property)) value = written->String();
+    }
+    return value;
+}
+
 }  // namespace sl

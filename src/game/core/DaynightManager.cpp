@@ -36,6 +36,10 @@ Color Evaluate(const std::vector<Color>& gradient, float t) {
 
 }  // namespace
 
+int DaynightManager::Days() const {
+    return dayNightCycleVipPro->day;
+}
+
 void DaynightManager::SetDays(int day) {
     days = dayNightCycleVipPro->day = day;
 }

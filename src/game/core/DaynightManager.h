@@ -20,7 +20,8 @@ public:
     /// Evenly spaced from midnight to midnight.
     std::vector<Color> timeBarColor;
 
-    int Days() const { return days; }
+    /// The cycle's own count: `days` follows it only at the next frame, after a new day has been reported and saved.
+    int Days() const;
     /// Sets the cycle's day too.
     void SetDays(int day);
     bool IsNight() const { return hours < kOpeningHour || hours >= kClosingHour; }

@@ -6,6 +6,7 @@
 #include "game/core/StoreDatabase.h"
 #include "game/hud/UIManager.h"
 #include "playtest/Fingers.h"
+#include "support/Journals.h"
 #include "support/WholeGame.h"
 
 namespace sl {
@@ -36,6 +37,17 @@ TEST_F(Days, TheTaxIsATenthOfTheRevenueIsChargedOnceAndMayLeaveDebt) {
     EXPECT_EQ(morning["day"].Int(), 4);
     EXPECT_EQ(morning["hour"].Int(), 6);
     EXPECT_FALSE(morning["inputDisabled"].Bool());
+}
+
+TEST_F(Days, TheMorningIsReportedWithTheNewDay) {
+    game.Do("hour 21.5\nwait 4");
+    Summary().NoThanks();
+    Summary().NoThanks();
+    game.Do("wait 3");
+    EXPECT_EQ(JournalParams(game.DataDir() / "analytics.jsonl", "day_status").back(),
+              R"({"action_name":"_start_sell","day_ingame":"4"})");
+    // The properties that go with that event, not a frame later.
+    EXPECT_EQ(LastUserProperty(game.DataDir(), "day_process"), "4");
 }
 
 TEST_F(Days, ANightLeftToRunOutStillEndsInAnotherSummary) {
