@@ -62,7 +62,8 @@ void DecorRowCellView::PurchaseDecor() {
 
 void DecorRowCellView::PurchaseDecorRW() {
     // The cell may show another decoration by the time the ad has ended.
-    AdsManagerAdmob::instance->ShowRewardVideo({*this, [this, decor = decorData] { Unlock(*decor); }}, "RW_Decor");
+    AdsManagerAdmob::instance->ShowRewardVideo({*this, [this, decor = decorData] { Unlock(*decor); }},
+                                               Constants::RW_Decor);
 }
 
 void DecorRowCellView::ApplyDecor() {
