@@ -51,7 +51,7 @@ void Deliverer::Update() {
         panel.gameObject->SetActive(true);
         deliverTime -= Time::Delta();
         if (deliverTime < 0) {
-            StartRoutine(IE_DropPackages(*std::exchange(currentOrder, std::nullopt)));
+            StartRoutine(IE_DropPackages(*std::exchange(currentOrder, std::nullopt), skipped, skippedRW));
             ShowInfo(Strings().packageDelivered);
             panel.ShowEffect();
         }
@@ -76,7 +76,7 @@ float Deliverer::NextDeliveryTime(const ItemSO& item) {
     return (item.deliveryTime + delay) * Random().Range(0.9f, 1.1f);
 }
 
-Routine Deliverer::IE_DropPackages(Order order) {
+Routine Deliverer::IE_DropPackages(Order order, bool hurried, bool byAd) {
     const auto left = dropping.insert(dropping.end(), order);
     while (left->amount > 0) {
         DropPackage(order.GetItemData());
@@ -84,7 +84,7 @@ Routine Deliverer::IE_DropPackages(Order order) {
         co_await Seconds(kDropInterval);
     }
     dropping.erase(left);
-    TrackerManager::instance->TrackDelivery(order.itemDataKey, skipped, skippedRW);
+    TrackerManager::instance->TrackDelivery(order.itemDataKey, hurried, byAd);
 }
 
 void Deliverer::DropPackage(const ItemSO& item) {

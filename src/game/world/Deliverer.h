@@ -35,7 +35,8 @@ public:
 private:
     void Update() override;
     float NextDeliveryTime(const ItemSO& item);
-    Routine IE_DropPackages(Order order);
+    /// Reports how the order's wait ended, which the next order's wait must not change.
+    Routine IE_DropPackages(Order order, bool hurried, bool byAd);
     void DropPackage(const ItemSO& item);
 
     float deliverTime = 0;

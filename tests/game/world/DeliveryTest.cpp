@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/Text.h"
+#include "game/computer/DeliveryPanel.h"
 #include "game/core/GameManager.h"
 #include "game/core/SceneReferences.h"
 #include "game/core/StoreDatabase.h"
+#include "game/hud/UIManager.h"
+#include "game/services/RemoteConfigControl.h"
 #include "game/world/Deliverer.h"
 #include "game/world/ItemBox.h"
 #include "game/world/Player.h"
@@ -12,6 +16,10 @@
 
 namespace sl {
 namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::UnorderedElementsAre;
 
 class Deliveries : public testing::Test {
 protected:
@@ -69,6 +77,39 @@ TEST_F(Deliveries, QuittingWhilePackagesDropLosesNoneAndTheyLandInAQuietPile) {
         EXPECT_LT(glm::distance(carton->transform->Position(), Refs().deliverer->spawnPoint->Position()), 2.2f);
     }
     EXPECT_EQ(JournalParams(game.DataDir() / "analytics.jsonl", "order_product").size(), 2u);
+}
+
+TEST_F(Deliveries, AHurryCostsAnEnergyForEveryTenSecondsLeftWithinItsBounds) {
+    DeliveryPanel& panel = *Refs().uiManager->deliveryPanel;
+    const struct {
+        int least;
+        float left;
+        const char *shown, *cost;
+    } cases[] = {
+        {5, 49.9f, "00:49", "5"},  {5, 74.9f, "01:14", "7"},  {5, 125, "02:05", "12"},
+        {5, 1000, "16:40", "100"}, {5, 3725, "02:05", "100"}, {150, 320, "05:20", "150"},
+    };
+    for (const auto& c : cases) {
+        Tuning().minEnergyDelivery = c.least;
+        panel.UpdateDeliveryTime(c.left);
+        EXPECT_THAT(panel.noti->GetText(), HasSubstr(c.shown)) << c.left;
+        EXPECT_EQ(panel.energyCostText->GetText(), c.cost) << c.left;
+    }
+}
+
+TEST_F(Deliveries, EachIsReportedAsItsOwnWaitEndedWhileTheNextOneIsTimed) {
+    // Chips are hurried; the milk is not, but the cereal behind it is hurried while the milk is still dropping.
+    Order("Chips", 3);
+    Order("Milk", 3);
+    Order("Cereal", 1);
+    game.Do("wait 0.5\ntap Delivery/ForEnergy");
+    ASSERT_TRUE(game.WaitUntil([] { return !CartonsOf("Milk").empty(); }, 20));
+    game.Do("wait 0.1\ntap Delivery/ForEnergy\nwait 3");
+    EXPECT_EQ(Refs().storeDatabase->energy, 90);
+    EXPECT_THAT(JournalParams(game.DataDir() / "analytics.jsonl", "delivery"),
+                UnorderedElementsAre(AllOf(HasSubstr("Chips"), HasSubstr("_energy")),
+                                     AllOf(HasSubstr("Milk"), HasSubstr("_default")),
+                                     AllOf(HasSubstr("Cereal"), HasSubstr("_energy"))));
 }
 
 TEST_F(Deliveries, AGiftIsKeptOnlyForAnAdWatchedToItsEnd) {
