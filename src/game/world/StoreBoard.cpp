@@ -46,7 +46,9 @@ void StoreBoard::ToggleStore() {
     store->isOpened = isStoreOpen;
     store->onStoreOpen.Raise(isStoreOpen);
     TweenRotate(*transform, Euler(0, startingRotation + (isStoreOpen ? 180 : 0), 0), kTurnSeconds);
-    if (++count < Tuning().openCloseStoreInterInterval) return;
+    // A tuned interval of 0 or less switches these interstitials off, as it does those of the checkout.
+    const int interval = Tuning().openCloseStoreInterInterval;
+    if (interval <= 0 || ++count < interval) return;
     count = 0;
     AdsManagerAdmob::instance->ShowInterstitialAd({}, Constants::FA_OpenCloseStore);
 }

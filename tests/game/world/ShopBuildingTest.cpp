@@ -6,6 +6,9 @@
 #include "game/core/Layers.h"
 #include "game/core/SceneReferences.h"
 #include "game/core/StoreDatabase.h"
+#include "game/customers/CashierTable.h"
+#include "game/services/AdsManagerAdmob.h"
+#include "game/services/RemoteConfigControl.h"
 #include "game/world/Door.h"
 #include "game/world/MapGeometry.h"
 #include "game/world/StoreProperties.h"
@@ -111,6 +114,29 @@ TEST(ShopBuilding, TheBoardTurnsOnlyWhileThereIsACheckout) {
         EXPECT_EQ(store.isOpened, step.result);
     }
     EXPECT_EQ(raised, (std::vector{true, false}));
+}
+
+TEST(ShopBuilding, EveryFifteenthTurnOfTheBoardOffersAnInterstitialUnlessSwitchedOff) {
+    WholeGame game;
+    game.Do("bot start\nads ready");
+    StoreProperties& store = *Refs().storeProperties;
+    int ads = 0;
+    AdsManagerAdmob::instance->onIntertitialShowed.Subscribe(store, [&] { ++ads; });
+    const auto turn = [&](int times, size_t tables = 1) {
+        EXPECT_TRUE(game.WaitUntil([] { return AdsManagerAdmob::instance->IsIntertitialAdsReady(); }, 70));
+        auto present = std::exchange(store.cashierTables, std::vector<Ref<CashierTable>>(tables));
+        for (int i = 0; i < times; ++i) store.SetStoreOpen(!store.isOpened);
+        store.cashierTables = present;
+        game.Wait(8);
+        return std::exchange(ads, 0);
+    };
+    EXPECT_EQ(turn(14), 0);
+    // Refused for want of a checkout, so not counted.
+    EXPECT_EQ(turn(3, 0), 0);
+    EXPECT_EQ(turn(1), 1);
+    EXPECT_EQ(turn(15), 1);
+    Tuning().openCloseStoreInterInterval = 0;
+    EXPECT_EQ(turn(30), 0);
 }
 
 TEST(ShopBuilding, BothSignsFollowTheStoresName) {
