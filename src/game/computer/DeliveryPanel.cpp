@@ -23,7 +23,8 @@ void DeliveryPanel::UpdateDeliveryTime(float timeLeft) {
     if (std::exchange(shownSeconds, seconds) == seconds) return;
     noti->SetArguments(MinutesAndSeconds(seconds % kSecondsPerHour));
     const int cost = seconds / kSecondsPerEnergy;
-    energyCost = cost < Tuning().minEnergyDelivery ? Tuning().minEnergyDelivery : std::min(cost, kHighestCost);
+    // The least price holds even above the cap, so a longer wait never costs less.
+    energyCost = std::max(Tuning().minEnergyDelivery, std::min(cost, kHighestCost));
     energyCostText->SetText(std::to_string(energyCost));
 }
 

@@ -30,7 +30,9 @@ void StoreCleanBar::Start() {
 }
 
 void StoreCleanBar::FollowDay() {
-    if (Tuning().isDataFetched) bar->SetActive(Refs().daynightManager->days >= Tuning().minDayToGetTrash);
+    // A fire shows the bar whatever the day, since the alert is a part of it.
+    if (Tuning().isDataFetched)
+        bar->SetActive(Refs().daynightManager->days >= Tuning().minDayToGetTrash || fireAlert->ActiveSelf());
 }
 
 void StoreCleanBar::OnStoreChanged(StoreProperties& entered) {
@@ -54,7 +56,6 @@ void StoreCleanBar::Update() {
         std::ranges::any_of(Refs().storeDatabase->allStores, [](const auto& any) { return !any->burning.empty(); });
     if (burning == fireAlert->ActiveSelf()) return;
     fireAlert->SetActive(burning);
-    // The alert is a part of the bar, which a store that has had no litter is not showing.
     if (burning) bar->SetActive(true);
     ShowState();
 }

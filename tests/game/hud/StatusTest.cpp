@@ -4,6 +4,7 @@
 #include "game/hud/InfoBar.h"
 #include "game/hud/Modal.h"
 #include "game/hud/StoreCleanBar.h"
+#include "game/services/RemoteConfigControl.h"
 #include "support/Shopkeeper.h"
 
 namespace sl {
@@ -53,6 +54,20 @@ TEST(StatusBars, CleanlinessShowsFromTheDayOfLitterAndAFireOverridesIt) {
     store.burning.clear();
     game.Frames();
     EXPECT_EQ(clean.status->GetText(), Strings().cleanState.Get());
+}
+
+TEST(StatusBars, AFireKeepsTheBarUpBeforeTheDayOfLitter) {
+    Shopkeeper game;
+    const StoreCleanBar& clean = *Refs().uiManager->storeCleanBar;
+    StoreProperties& store = *Refs().storeProperties;
+    store.burning.push_back(Shopkeeper::The<Pickable>("TrashBin"));
+    game.Frames();
+    ASSERT_TRUE(clean.bar->ActiveSelf());
+    // Soot and a fresh tuning both make the bar look at the day again.
+    store.storeCleanPoint.SetValue(70);
+    Tuning().OnFetchDone.Raise();
+    EXPECT_TRUE(clean.bar->ActiveSelf());
+    EXPECT_EQ(clean.status->GetText(), Strings().onFireState.Get());
 }
 
 TEST(Toast, OneThatArrivesDuringThePopOutGetsItsFullTimeEvenWhilePaused) {

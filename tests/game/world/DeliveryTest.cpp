@@ -86,8 +86,8 @@ TEST_F(Deliveries, AHurryCostsAnEnergyForEveryTenSecondsLeftWithinItsBounds) {
         float left;
         const char *shown, *cost;
     } cases[] = {
-        {5, 49.9f, "00:49", "5"},  {5, 74.9f, "01:14", "7"},  {5, 125, "02:05", "12"},
-        {5, 1000, "16:40", "100"}, {5, 3725, "02:05", "100"}, {150, 320, "05:20", "150"},
+        {5, 49.9f, "00:49", "5"},  {5, 74.9f, "01:14", "7"},   {5, 125, "02:05", "12"},     {5, 1000, "16:40", "100"},
+        {5, 3725, "02:05", "100"}, {150, 320, "05:20", "150"}, {150, 2000, "33:20", "150"},
     };
     for (const auto& c : cases) {
         Tuning().minEnergyDelivery = c.least;
