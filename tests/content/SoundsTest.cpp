@@ -1,3 +1,5 @@
+#include <future>
+
 #include <gtest/gtest.h>
 
 #include "content/sounds/Sounds.h"
@@ -13,12 +15,19 @@ TEST(Sounds, AreAllAudibleAndNeitherClipNorClickAtTheirEnds) {
     audio.bgMusicSelector = scene.Make<BackgroundMusicSelector>();
     AddEffects(audio);
     AddMusic(audio);
-    for (const SoundPtr& sound : EverySound(audio)) {
-        const std::vector<float> samples = SamplesOf(*sound);
+    // As in the game, each sound is made on a thread of its own, all at once.
+    const std::vector<SoundPtr> sounds = EverySound(audio);
+    std::vector<std::future<std::vector<float>>> made;
+    for (const SoundPtr& sound : sounds) {
+        made.push_back(std::async(std::launch::async, [&sound = *sound] { return SamplesOf(sound); }));
+    }
+    for (size_t i = 0; i < sounds.size(); ++i) {
+        const Sound& sound = *sounds[i];
+        const std::vector<float> samples = made[i].get();
         const auto [lowest, highest] = std::ranges::minmax(samples);
-        EXPECT_GT(highest - lowest, 0.15f) << sound->name;
-        EXPECT_LT(std::max(highest, -lowest), 0.9f) << sound->name;
-        EXPECT_LT(std::abs(samples.front()) + std::abs(samples.back()), 0.001f) << sound->name;
+        EXPECT_GT(highest - lowest, 0.15f) << sound.name;
+        EXPECT_LT(std::max(highest, -lowest), 0.9f) << sound.name;
+        EXPECT_LT(std::abs(samples.front()) + std::abs(samples.back()), 0.001f) << sound.name;
     }
     for (const auto& tunes : {audio.bgMusicSelector->dayTracks, audio.bgMusicSelector->nightTracks}) {
         for (const SoundPtr& tune : tunes) EXPECT_GE(tune->seconds, 60) << tune->name;

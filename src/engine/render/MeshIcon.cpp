@@ -27,7 +27,8 @@ float Cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
 }
 
-/// Painting a texture is slow and many icons share one, so the last one is kept.
+/// Painting a texture is slow and many icons share one, so the last one is kept. It is painted whole on this thread,
+/// plan and all, so a material's texture must be one whose plan reads nothing of the game, as PaintedTexture's does.
 const Bitmap& Painted(const TexturePtr& texture) {
     thread_local TexturePtr source;
     thread_local Bitmap bitmap;

@@ -1,4 +1,5 @@
 #include <future>
+#include <thread>
 
 #include "content/models/kit/MeshBuilder.h"
 #include "engine/render/BackgroundPaint.h"
@@ -7,6 +8,7 @@
 #include "engine/render/MeshIcon.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
+#include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -192,6 +194,30 @@ TEST(MeshIcon, ShowsTheFrontOnAClearGroundWithSmoothEdges) {
     EXPECT_TRUE(IsRed(icon.pixels[16 * 32 + 16]));
     EXPECT_EQ(icon.pixels[0].a, 0);
     EXPECT_TRUE(std::ranges::any_of(icon.pixels, [](Color32 pixel) { return pixel.a > 0 && pixel.a < 255; }));
+}
+
+// Icons are painted on the texture thread and, when the screen cannot wait, on the game's. A label that sets words,
+// an icon and an emoji reaches every library that painting shares between threads.
+TEST(MeshIcon, PaintsTheSamePictureOnSeveralThreadsAtOnce) {
+    const TexturePtr label = PaintedTexture(96, 96, [](Painter& p) {
+        p.Flood(Ink::Linear({}, {0, 96}, {kRed, kWhite}));
+        p.RoundRect({6, 6, 84, 84}, 12).Clip();
+        p.Text("Oats", {48, 28}, {.size = 30}).Fill(kBlack);
+        p.Icon("check_circle", {28, 66}, 30).Fill(kGreen);
+        p.Emoji("🍪", {66, 66}, 30);
+    });
+    MeshBuilder model;
+    model.Panel({}, {1, 1});
+    const std::vector<IconPart> parts{{model.Build(), MakeMaterial({.texture = label})}};
+    const Bitmap alone = PaintIcon(parts, {.size = 48});
+    ASSERT_TRUE(std::ranges::any_of(alone.pixels, IsRed));
+
+    std::vector<Bitmap> icons(4);
+    {
+        std::vector<std::jthread> painters;
+        for (Bitmap& icon : icons) painters.emplace_back([&] { icon = PaintIcon(parts, {.size = 48}); });
+    }
+    for (const Bitmap& icon : icons) EXPECT_EQ(icon.pixels, alone.pixels);
 }
 
 }  // namespace
