@@ -110,6 +110,33 @@ TEST_F(Picture, CopiesShareADrawCallAndWhatIsOutOfViewCostsNothing) {
     EXPECT_EQ(renderer.Stats().triangles, empty.triangles + 50 * 12);
 }
 
+TEST_F(Picture, DrawsSimplerMeshesFurtherOffAndSoonerAtLowQuality) {
+    const Color kBlue{0, 0, 1};
+    const struct {
+        float distance;
+        int quality;
+        bool hasFar;
+        Color shown;
+    } cases[] = {
+        {3, 1, true, kRed}, {10, 1, true, kGreen}, {20, 1, true, kBlue}, {10, 0, true, kBlue}, {10, 1, false, kRed},
+    };
+    // Which of red, green and blue it is most of.
+    const auto strongest = [](auto color) {
+        return color.r > color.g && color.r > color.b ? 0 : color.g > color.b ? 1 : 2;
+    };
+    for (const auto& c : cases) {
+        NewScene();
+        Scene::Get<Lighting>().quality = c.quality;
+        const Vec3 spot{0, 0, c.distance};
+        MeshRenderer& thing = Put(Cube(kRed), spot);
+        if (c.hasFar) thing.farMesh = Cube(kGreen);
+        thing.distantMesh = Cube(kBlue);
+        const Color32 pixel = At(spot);
+        EXPECT_EQ(strongest(pixel), strongest(c.shown)) << c.distance << " m at quality " << c.quality;
+        EXPECT_LT(std::min({pixel.r, pixel.g, pixel.b}), 40) << c.distance << " m at quality " << c.quality;
+    }
+}
+
 TEST_F(Picture, ShowsWhatIsCarriedThroughWallsAndNothingOnHiddenLayers) {
     const Vec3 spot{0, 0, 2.5f};
     MeshRenderer& wall = Put(Cube(kGreen, {5, 5, 0.1f}), {0, 0, 1});

@@ -67,8 +67,7 @@ void InstanceList::Consider(const MeshRenderer& renderer, const View& view) {
     const float indoorness = Scene::Get<Lighting>().Indoorness(firstPerson ? view.eye : center);
     if (view.castersOnly && (!opaque || firstPerson || indoorness == 1)) return;
 
-    const bool far = renderer.farMesh && distance > renderer.farDistance * view.reach;
-    const MeshPtr& mesh = far ? renderer.farMesh : renderer.GetMesh();
+    const MeshPtr& mesh = renderer.MeshAt(distance / view.reach);
     entries.push_back(
         {mesh.get(), &material, firstPerson, opaque ? distance : -distance, indoorness, &mesh, &renderer});
 }
