@@ -137,6 +137,27 @@ TEST_F(Picture, DrawsSimplerMeshesFurtherOffAndSoonerAtLowQuality) {
     }
 }
 
+TEST_F(Picture, FromIndoorsShowsTheOutdoorsOnlyThroughItsWindows) {
+    // The room lies beyond z = 0 and looks out through a square in that plane. The scenery is culled in pieces of some
+    // metres, so the two outdoor cubes lie far enough apart to fall into different ones.
+    const Vec3 throughWindow{0, 0, -5}, besideWindow{5, 0, -10}, indoors{-1, 0, 2};
+    for (const bool merged : {false, true}) {
+        NewScene();
+        auto& lighting = Scene::Get<Lighting>();
+        lighting.indoors = {{{-10, -3, 0}, {10, 3, 10}}};
+        lighting.outlooks = {{{-1, -1, 0}, {1, 1, 0}}};
+        camera->transform->SetPosition({0, 0, 5});
+        camera->transform->SetRotation(Euler(0, 180, 0));
+        for (const Vec3& spot : {throughWindow, besideWindow, indoors}) Put(Cube(kRed), spot).SetStatic(merged);
+        EXPECT_TRUE(IsRed(At(throughWindow))) << merged;
+        EXPECT_FALSE(IsRed(At(besideWindow))) << merged;
+        EXPECT_TRUE(IsRed(At(indoors))) << merged;
+
+        camera->transform->SetPosition({0, 0, -0.5f});
+        EXPECT_TRUE(IsRed(At(besideWindow))) << "from outdoors, " << merged;
+    }
+}
+
 TEST_F(Picture, ShowsWhatIsCarriedThroughWallsAndNothingOnHiddenLayers) {
     const Vec3 spot{0, 0, 2.5f};
     MeshRenderer& wall = Put(Cube(kGreen, {5, 5, 0.1f}), {0, 0, 1});

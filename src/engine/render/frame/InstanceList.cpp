@@ -66,6 +66,7 @@ void InstanceList::Consider(const MeshRenderer& renderer, const View& view) {
     // What is carried may reach through a wall, but keeps the light of where the player stands.
     const float indoorness = Scene::Get<Lighting>().Indoorness(firstPerson ? view.eye : center);
     if (view.castersOnly && (!opaque || firstPerson || indoorness == 1)) return;
+    if (indoorness == 0 && !view.SeesOutdoors(center, radius)) return;
 
     const MeshPtr& mesh = renderer.MeshAt(distance / view.reach);
     entries.push_back(

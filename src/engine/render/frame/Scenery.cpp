@@ -86,7 +86,7 @@ float Scenery::Select(const Batch& batch, const View& view, std::vector<uint32_t
     float nearest = INFINITY;
     inView.clear();
     for (const Piece& piece : batch.pieces) {
-        if (!view.Sees(piece.bounds)) continue;
+        if (!view.Sees(piece.bounds) || (!batch.indoors && !view.SeesOutdoors(piece.bounds))) continue;
         const float distance = glm::distance(glm::clamp(view.eye, piece.bounds.min, piece.bounds.max), view.eye);
         nearest = std::min(nearest, distance);
         inView.emplace_back(distance * direction, &piece);
