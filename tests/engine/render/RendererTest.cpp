@@ -158,6 +158,15 @@ TEST_F(Picture, FromIndoorsShowsTheOutdoorsOnlyThroughItsWindows) {
     }
 }
 
+TEST_F(Picture, SceneryCostsNothingForTheSidesItTurnsAway) {
+    Take();
+    const DrawStats empty = renderer.Stats();
+    const Vec3 spot{0.2f, 0.1f, 5};
+    Put(Cube(kRed), spot).SetStatic();
+    EXPECT_TRUE(IsRed(At(spot)));
+    EXPECT_EQ(renderer.Stats().triangles, empty.triangles + 2) << "only the side that faces the eye";
+}
+
 TEST_F(Picture, ShowsWhatIsCarriedThroughWallsAndNothingOnHiddenLayers) {
     const Vec3 spot{0, 0, 2.5f};
     MeshRenderer& wall = Put(Cube(kGreen, {5, 5, 0.1f}), {0, 0, 1});
