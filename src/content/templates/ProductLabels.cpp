@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kDetailDistance = 3.5f;
 /// A can is then a few pixels wide, too few to tell six sides from four.
-constexpr float kOutlineDistance = 8;
+constexpr float kOutlineDistance = 7;
 constexpr int kPosterSharpness = 2;
 
 Vec2 CellCorner(size_t index) {
