@@ -90,6 +90,13 @@ MapGeometry& BuildBuilding(GameObject& shop, const StoreDatabase& database, cons
     geometry.storageSections = BuildSections<StorageSection>(shop, storage, database.allStorageSections, surfaces);
     geometry.storageDoor = {BuildStockDoor(shop), BuildDeliveryDoor(shop)};
     Scene::Get<Lighting>().indoors = {kShop.Volume(0, kCeiling), kStockRoom.Volume(0, kCeiling)};
+    // The shop's windows and doors, and the stock room's door to the street.
+    const float deliveryHalf = kDeliveryDoorWidth / 2;
+    Scene::Get<Lighting>().outlooks = {
+        {{kShop.west, 0, kFrontZ}, {kShop.east, kWindowTop, kFrontZ}},
+        {{kDeliveryDoor.position.x - deliveryHalf, 0, kFrontZ},
+         {kDeliveryDoor.position.x + deliveryHalf, kDoorHeight, kFrontZ}},
+    };
     return geometry;
 }
 

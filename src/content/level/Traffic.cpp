@@ -17,13 +17,17 @@ constexpr Vec3 kBrakingBox{2, 1.6f, 6};
 /// Keeps a car out of its own braking box.
 constexpr float kBumperGap = 0.05f;
 constexpr float kWheelDetailDistance = 12;
+/// Further than a car comes to the shop's windows.
+constexpr float kBodyDetailDistance = 15;
 
 Template CarTemplate(CarKind kind, uint32_t paint) {
     return [=](GameObject& object) {
         const CarModel& model = CarModelOf(kind, paint);
         object.name = "Car";
         object.SetLayer(layer::kCar);
-        object.Add<MeshRenderer>(model.body);
+        auto& body = object.Add<MeshRenderer>(model.body);
+        body.farMesh = model.farBody;
+        body.farDistance = kBodyDetailDistance;
         object.Add<BoxCollider>(model.size, kUp * (model.size.y / 2));
         auto& shadow = object.Add<ContactShadow>(Vec2(model.size.x, model.size.z), ContactShadow::Shape::Box);
         shadow.groundHeight = layout::kRoadY;

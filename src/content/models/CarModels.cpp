@@ -52,7 +52,12 @@ void Hull(MeshBuilder& m, std::vector<Station> stations) {
         m.Triangle(back[0], back[i - 1], back[i]).Triangle(ahead[0], ahead[i], ahead[i - 1]);
 }
 
-void Greenhouse(MeshBuilder& m, const Cabin& c, uint32_t paint, uint32_t roofPaint) {
+/// The box that a far body has in place of a bevelled one.
+void Block(MeshBuilder& m, bool near, Vec3 center, Vec3 size, float bevel) {
+    near ? m.BevelBox(center, size, bevel) : m.Box(center, size);
+}
+
+void Greenhouse(MeshBuilder& m, const Cabin& c, uint32_t paint, uint32_t roofPaint, bool near) {
     constexpr float kLow = kHalfWidth - 0.13f, kHigh = kHalfWidth - 0.25f, kPillar = 0.05f;
     const float waist = c.waist - 0.04f;
     const Vec3 rear(kLow, waist, c.rear), front(kLow, waist, c.front);
@@ -69,12 +74,13 @@ void Greenhouse(MeshBuilder& m, const Cabin& c, uint32_t paint, uint32_t roofPai
     m.Shade([&](const Vertex& v) { return Lerp(0.8f, 2.f, InverseLerp(waist, c.roof, v.position.y)); }, glass);
 
     m.Gloss(kPaintGloss).Mirror([&] {
-        m.Paint(paint).Tube(front, roofFront, kPillar).Taper(rear, roofRear, kPillar * 1.6f, kPillar);
-        for (const float z : c.pillars) m.Tube({kLow - 0.02f, waist, z}, {kHigh - 0.02f, c.roof, z}, kPillar);
+        const int sides = near ? 6 : 4;
+        m.Paint(paint).Tube(front, roofFront, kPillar, sides).Taper(rear, roofRear, kPillar * 1.6f, kPillar, sides);
+        for (const float z : c.pillars) m.Tube({kLow - 0.02f, waist, z}, {kHigh - 0.02f, c.roof, z}, kPillar, sides);
         const Vec3 mirror(kHalfWidth + 0.04f, waist + 0.11f, c.front - 0.22f);
-        m.BevelBox(mirror, {0.2f, 0.13f, 0.09f}, 0.03f)
-            .Paint(kTrim)
-            .Tube({kLow - 0.02f, waist, mirror.z}, mirror, 0.025f, 4);
+        Block(m, near, mirror, {0.2f, 0.13f, 0.09f}, 0.03f);
+        if (!near) return;
+        m.Paint(kTrim).Tube({kLow - 0.02f, waist, mirror.z}, mirror, 0.025f, 4);
         // Each door's seam and handle.
         for (const float z : c.pillars) {
             m.Paint(Color::Hex(paint).Shaded(0.55f))
@@ -83,22 +89,23 @@ void Greenhouse(MeshBuilder& m, const Cabin& c, uint32_t paint, uint32_t roofPai
             m.Paint(kChrome).Box({kHalfWidth, waist - 0.19f, z + 0.18f}, {0.04f, 0.035f, 0.17f});
         }
     });
-    m.Paint(roofPaint).BevelBox({0, c.roof + 0.02f, (c.roofRear + c.roofFront) / 2},
-                                {2 * kHigh + 0.14f, 0.1f, c.roofFront - c.roofRear + 0.18f}, 0.045f);
+    Block(m.Paint(roofPaint), near, {0, c.roof + 0.02f, (c.roofRear + c.roofFront) / 2},
+          {2 * kHigh + 0.14f, 0.1f, c.roofFront - c.roofRear + 0.18f}, 0.045f);
 }
 
 /// Lamps, bumpers, plates and wheel arches.
-void Fittings(MeshBuilder& m, const CarModel& car, float lampHeight) {
+void Fittings(MeshBuilder& m, const CarModel& car, float lampHeight, bool near) {
     const float end = car.size.z / 2;
-    m.Gloss(0.1f).Paint(kTrim).BevelBox({0, lampHeight - 0.03f, end - 0.01f}, {0.62f, 0.15f, 0.06f}, 0.02f);
+    Block(m.Gloss(0.1f).Paint(kTrim), near, {0, lampHeight - 0.03f, end - 0.01f}, {0.62f, 0.15f, 0.06f}, 0.02f);
     for (const float side : {-1.f, 1.f}) {
-        m.Paint(kTrim).BevelBox({0, 0.36f, side * (end - 0.09f)}, {2 * kHalfWidth - 0.04f, 0.17f, 0.3f}, 0.06f);
+        Block(m.Paint(kTrim), near, {0, 0.36f, side * (end - 0.09f)}, {2 * kHalfWidth - 0.04f, 0.17f, 0.3f}, 0.06f);
         m.Paint(kCream).Box({0, 0.38f, side * (end + 0.06f)}, {0.42f, 0.1f, 0.02f});
     }
     m.Mirror([&] {
+        const int stones = near ? 10 : 5;
         std::vector<Vec2> arch;
-        for (int i = 0; i <= 10; ++i) {
-            const float angle = Lerp(-0.2f, kPi + 0.2f, i / 10.f);
+        for (int i = 0; i <= stones; ++i) {
+            const float angle = Lerp(-0.2f, kPi + 0.2f, float(i) / float(stones));
             arch.push_back(Vec2(std::cos(angle), std::sin(angle)) * (kCarWheelRadius + 0.075f));
         }
         for (const float z : {-car.axleOffset, car.axleOffset}) {
@@ -106,64 +113,67 @@ void Fittings(MeshBuilder& m, const CarModel& car, float lampHeight) {
         }
         m.Paint(kTrim).Box({0.56f, lampHeight + 0.05f, 0.05f - end}, {0.38f, 0.19f, 0.11f});
         m.Push().Gloss(0.8f).NightGlow(1);
-        m.Paint(kHeadlamp).Ellipsoid({0.54f, lampHeight, end - 0.03f}, {0.15f, 0.105f, 0.08f}, 8);
-        m.Paint(kTailLamp).BevelBox({0.56f, lampHeight + 0.05f, 0.05f - end}, {0.32f, 0.14f, 0.14f}, 0.03f);
+        m.Paint(kHeadlamp).Ellipsoid({0.54f, lampHeight, end - 0.03f}, {0.15f, 0.105f, 0.08f}, near ? 8 : 4);
+        Block(m.Paint(kTailLamp), near, {0.56f, lampHeight + 0.05f, 0.05f - end}, {0.32f, 0.14f, 0.14f}, 0.03f);
         m.Paint(kAmber).Box({kHalfWidth - 0.01f, lampHeight - 0.06f, end - 0.26f}, {0.03f, 0.05f, 0.1f}).Pop();
     });
 }
 
-CarModel Hatchback(MeshBuilder& m, uint32_t paint) {
-    const CarModel car{nullptr, {2 * kHalfWidth, 1.55f, 3.6f}, 1.1f};
+CarModel Hatchback(MeshBuilder& m, uint32_t paint, bool near) {
+    const CarModel car{.size = {2 * kHalfWidth, 1.55f, 3.6f}, .axleOffset = 1.1f};
     Hull(m, {{-1.62f, 0.98f}, {0.85f, 0.96f}, {1.3f, 0.92f}, {1.62f, 0.86f}});
-    Greenhouse(m, {0.96f, 1.48f, -1.58f, -1.25f, 0.3f, 0.9f, {-0.4f}}, paint, kCream);
-    Fittings(m, car, 0.66f);
+    Greenhouse(m, {0.96f, 1.48f, -1.58f, -1.25f, 0.3f, 0.9f, {-0.4f}}, paint, kCream, near);
+    Fittings(m, car, 0.66f, near);
     return car;
 }
 
-CarModel Saloon(MeshBuilder& m, uint32_t paint) {
-    const CarModel car{nullptr, {2 * kHalfWidth, 1.5f, 4.4f}, 1.35f};
+CarModel Saloon(MeshBuilder& m, uint32_t paint, bool near) {
+    const CarModel car{.size = {2 * kHalfWidth, 1.5f, 4.4f}, .axleOffset = 1.35f};
     Hull(m, {{-2.02f, 0.92f}, {-1.4f, 0.96f}, {0.9f, 0.94f}, {1.6f, 0.9f}, {2.02f, 0.83f}});
-    Greenhouse(m, {0.94f, 1.42f, -1.45f, -0.9f, 0.35f, 1, {-0.2f}}, paint, paint);
+    Greenhouse(m, {0.94f, 1.42f, -1.45f, -0.9f, 0.35f, 1, {-0.2f}}, paint, paint, near);
     m.Paint(kChrome).Mirror([&] { m.Box({kHalfWidth, 0.45f, 0}, {0.03f, 0.035f, 1.8f}); });
-    Fittings(m, car, 0.64f);
+    Fittings(m, car, 0.64f, near);
     return car;
 }
 
-CarModel Van(MeshBuilder& m, uint32_t paint) {
-    const CarModel car{nullptr, {2 * kHalfWidth, 2.15f, 4.5f}, 1.42f};
+CarModel Van(MeshBuilder& m, uint32_t paint, bool near) {
+    const CarModel car{.size = {2 * kHalfWidth, 2.15f, 4.5f}, .axleOffset = 1.42f};
     Hull(m, {{-2.07f, 1.1f}, {1.5f, 1.1f}, {1.85f, 1.04f}, {2.07f, 0.96f}});
-    Greenhouse(m, {1.1f, 1.78f, 0.2f, 0.2f, 1.1f, 1.6f, {0.42f}}, paint, paint);
-    m.Paint(kCream).BevelBox({0, 1.53f, -0.95f}, {2 * kHalfWidth + 0.06f, 1.24f, 2.56f}, 0.1f);
+    Greenhouse(m, {1.1f, 1.78f, 0.2f, 0.2f, 1.1f, 1.6f, {0.42f}}, paint, paint, near);
+    Block(m.Paint(kCream), near, {0, 1.53f, -0.95f}, {2 * kHalfWidth + 0.06f, 1.24f, 2.56f}, 0.1f);
     m.Mirror([&] {
         // A baker's livery: a band, and a loaf in a roundel.
         m.Paint(paint).Box({kHalfWidth + 0.03f, 1.16f, -0.95f}, {0.012f, 0.1f, 2.34f});
-        m.Push({kHalfWidth + 0.02f, 1.66f, -0.95f}, {0, 0, -90}).Cylinder({}, 0.34f, 0.02f, 16).Pop();
+        m.Push({kHalfWidth + 0.02f, 1.66f, -0.95f}, {0, 0, -90}).Cylinder({}, 0.34f, 0.02f, near ? 16 : 8).Pop();
         m.Push({kHalfWidth + 0.04f, 1.66f, -0.95f}, {25, 0, 0})
             .Paint(0xF3C77E)
-            .Ellipsoid({}, {0.02f, 0.11f, 0.25f}, 10);
+            .Ellipsoid({}, {0.02f, 0.11f, 0.25f}, near ? 10 : 5);
         for (const float z : {-0.1f, 0.f, 0.1f}) m.Paint(0xB9772F).Box({0.015f, 0.01f, z}, {0.02f, 0.11f, 0.025f});
-        m.Pop().Paint(kGlass).BevelBox({0.38f, 1.7f, -2.23f}, {0.56f, 0.42f, 0.03f}, 0.012f);
+        Block(m.Pop().Paint(kGlass), near, {0.38f, 1.7f, -2.23f}, {0.56f, 0.42f, 0.03f}, 0.012f);
     });
     m.Paint(kTrim).Box({0, 1.5f, -2.23f}, {0.015f, 1.05f, 0.01f});
-    Fittings(m, car, 0.72f);
+    Fittings(m, car, 0.72f, near);
     return car;
 }
 
-CarModel Pickup(MeshBuilder& m, uint32_t paint) {
-    const CarModel car{nullptr, {2 * kHalfWidth, 1.7f, 4.5f}, 1.4f};
+CarModel Pickup(MeshBuilder& m, uint32_t paint, bool near) {
+    const CarModel car{.size = {2 * kHalfWidth, 1.7f, 4.5f}, .axleOffset = 1.4f};
     Hull(m, {{-2.07f, 0.92f}, {-0.45f, 0.92f}, {-0.4f, 1.06f}, {1.1f, 1.06f}, {1.75f, 1.03f}, {2.07f, 0.98f}});
-    Greenhouse(m, {1.06f, 1.62f, -0.35f, -0.25f, 0.7f, 1.15f, {-0.05f}}, paint, kCream);
-    m.Paint(paint).BevelBox({0, 0.96f, -2.14f}, {2 * kHalfWidth - 0.1f, 0.3f, 0.1f}, 0.03f);
-    m.Mirror([&] { m.BevelBox({kHalfWidth - 0.06f, 0.94f, -1.29f}, {0.12f, 0.34f, 1.76f}, 0.035f); });
+    Greenhouse(m, {1.06f, 1.62f, -0.35f, -0.25f, 0.7f, 1.15f, {-0.05f}}, paint, kCream, near);
+    Block(m.Paint(paint), near, {0, 0.96f, -2.14f}, {2 * kHalfWidth - 0.1f, 0.3f, 0.1f}, 0.03f);
+    m.Mirror([&] { Block(m, near, {kHalfWidth - 0.06f, 0.94f, -1.29f}, {0.12f, 0.34f, 1.76f}, 0.035f); });
     m.Gloss(0).Paint(kTrim).Plane({0, 0.925f, -1.28f}, {1.5f, 1.66f});
     // Crates for the market.
     const std::pair<Vec3, uint32_t> crates[] = {
         {{-0.36f, 1.1f, -0.85f}, 0xE5484D}, {{0.36f, 1.1f, -0.9f}, 0x7BBF3F}, {{0.1f, 1.1f, -1.62f}, 0xFF9A1F}};
     for (const auto& [at, fruit] : crates) {
-        m.Paint(0xC99A5B).BevelBox(at, {0.62f, 0.34f, 0.6f}, 0.02f).Paint(fruit);
-        for (int i = 0; i < 4; ++i) m.Sphere(at + Vec3(i % 2 * 0.26f - 0.13f, 0.19f, i / 2 * 0.26f - 0.13f), 0.135f, 6);
+        Block(m.Paint(0xC99A5B), near, at, {0.62f, 0.34f, 0.6f}, 0.02f);
+        m.Paint(fruit);
+        for (int i = 0; i < 4; ++i) {
+            m.Sphere(at + Vec3(i % 2 * 0.26f - 0.13f, 0.19f, i / 2 * 0.26f - 0.13f), 0.135f, near ? 6 : 4);
+        }
     }
-    Fittings(m, car, 0.74f);
+    Fittings(m, car, 0.74f, near);
     return car;
 }
 
@@ -174,9 +184,14 @@ const CarModel& CarModelOf(CarKind kind, uint32_t paint) {
     CarModel& car = models[{kind, paint}];
     if (!car.body) {
         constexpr std::array kMakers{Hatchback, Saloon, Van, Pickup};
-        MeshBuilder m;
-        car = kMakers.at(size_t(kind))(m.Paint(paint).Gloss(kPaintGloss), paint);
-        car.body = m.ShadeByHeight(kSill, 0.7f, 0.72f).Build();
+        const auto build = [&](bool near) {
+            MeshBuilder m;
+            car = kMakers.at(size_t(kind))(m.Paint(paint).Gloss(kPaintGloss), paint, near);
+            return m.ShadeByHeight(kSill, 0.7f, 0.72f).Build();
+        };
+        MeshPtr farBody = build(false);
+        car.body = build(true);
+        car.farBody = std::move(farBody);
     }
     return car;
 }

@@ -8,7 +8,8 @@ enum class CarKind { Hatchback, Saloon, Van, Pickup };
 
 /// A car without its wheels. It stands on the origin and faces +Z.
 struct CarModel {
-    MeshPtr body;
+    /// The far body has no door seams or handles, and its lamps, bumpers and arches are cut from fewer faces.
+    MeshPtr body, farBody;
     Vec3 size;
     /// From the middle to each axle.
     float axleOffset = 0;

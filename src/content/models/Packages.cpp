@@ -6,7 +6,13 @@ namespace sl {
 namespace {
 
 constexpr Color kTin = Color::Hex(0xD5DBE1);
-constexpr int kNearSides = 8, kFarSides = 6;
+
+/// How finely a package is modelled: rims, caps and crimps only near, and fewer sides to a round one further off.
+struct Detail {
+    bool near;
+    int sides;
+};
+constexpr Detail kNear{true, 8}, kFar{false, 6}, kDistant{false, 4};
 
 /// A part of the label, from `top` to `bottom` and `left` to `right` as fractions of it.
 UvRect Strip(float top, float bottom, float left = 0, float right = 1) {
@@ -53,36 +59,37 @@ void Walls(MeshBuilder& m, float top) {
     });
 }
 
-void Box(MeshBuilder& m, bool) {
+void Box(MeshBuilder& m, Detail) {
     Walls(m, 0.5f);
     m.Swatch(label::kBase).Plane({0, 0.5f, 0}, {1, 1});
 }
 
-void Can(MeshBuilder& m, bool near) {
-    const int sides = near ? kNearSides : kFarSides;
+void Can(MeshBuilder& m, Detail detail) {
+    const auto [near, sides] = detail;
     RoundLabel(m.Gloss(0.4f), {0.5f, -0.5f}, {0.5f, near ? 0.42f : 0.5f}, sides);
     m.Swatch(label::kPlain).Paint(kTin).Gloss(0.8f);
     if (near) return Turn(m, {{0.5f, 0.42f}, {0.45f, 0.5f}, {0.38f, 0.46f}, {0, 0.46f}}, sides);
     Turn(m, {{0.5f, 0.5f}, {0, 0.5f}}, sides);
 }
 
-void Jar(MeshBuilder& m, bool near) {
-    const int sides = near ? kNearSides : kFarSides;
+void Jar(MeshBuilder& m, Detail detail) {
+    const auto [near, sides] = detail;
     RoundLabel(m.Gloss(0.6f), {0.5f, -0.5f}, {0.5f, 0.24f}, sides);
     if (!near) return Turn(m.Swatch(label::kAccent), {{0.5f, 0.24f}, {0.4f, 0.5f}, {0, 0.5f}}, sides);
     Turn(m.Swatch(label::kBase), {{0.5f, 0.24f}, {0.36f, 0.34f}}, sides);
     Turn(m.Swatch(label::kAccent), {{0.43f, 0.32f}, {0.43f, 0.5f}, {0, 0.5f}}, sides);
 }
 
-void Bottle(MeshBuilder& m, bool near) {
-    const int sides = near ? kNearSides : kFarSides;
+void Bottle(MeshBuilder& m, Detail detail) {
+    const auto [near, sides] = detail;
     RoundLabel(m.Gloss(0.7f), {0.5f, -0.5f}, {0.5f, 0.1f}, sides);
     if (!near) return Turn(m.Swatch(label::kBase), {{0.5f, 0.1f}, {0, 0.5f}}, sides);
     Turn(m.Swatch(label::kBase), {{0.5f, 0.1f}, {0.4f, 0.22f}, {0.17f, 0.39f}}, sides);
     Turn(m.Swatch(label::kAccent), {{0.24f, 0.38f}, {0.24f, 0.5f}, {0, 0.5f}}, 4);
 }
 
-void Bag(MeshBuilder& m, bool near) {
+void Bag(MeshBuilder& m, Detail detail) {
+    const bool near = detail.near;
     // Half width, height and half depth, from the crimp down.
     const std::vector<Vec3> rings =
         near
@@ -101,8 +108,8 @@ void Bag(MeshBuilder& m, bool near) {
     });
 }
 
-void Tub(MeshBuilder& m, bool near) {
-    const int sides = near ? kNearSides : kFarSides;
+void Tub(MeshBuilder& m, Detail detail) {
+    const auto [near, sides] = detail;
     RoundLabel(m.Gloss(0.3f), {0.4f, -0.5f}, {0.48f, near ? 0.36f : 0.5f}, sides);
     if (near) Turn(m.Swatch(label::kAccent), {{0.5f, 0.34f}, {0.5f, 0.5f}}, sides);
     const size_t lid = m.Mark();
@@ -110,7 +117,8 @@ void Tub(MeshBuilder& m, bool near) {
     m.Edit([](Vertex& v) { v.uv = label::kPicture.At({0.5f - v.position.x, 0.5f + v.position.z}); }, lid);
 }
 
-void Carton(MeshBuilder& m, bool near) {
+void Carton(MeshBuilder& m, Detail detail) {
+    const bool near = detail.near;
     const float eaves = 0.28f, ridge = 0.45f;
     Walls(m, eaves);
     BothSides(m, [&] {
@@ -121,20 +129,25 @@ void Carton(MeshBuilder& m, bool near) {
     if (near) m.Push({0, 0.35f, 0.29f}, {38, 0, 0}).Swatch(label::kPlain).Cylinder({}, 0.14f, 0.05f, 6).Pop();
 }
 
-PackageModel Model(void (*shape)(MeshBuilder&, bool near), float labelHeight) {
-    const auto build = [&](bool near) {
+enum class Outline { Square, Round };
+
+PackageModel Model(void (*shape)(MeshBuilder&, Detail), Outline outline, float labelHeight) {
+    const auto build = [&](Detail detail) {
         MeshBuilder m;
-        shape(m.Paint(kWhite), near);
+        shape(m.Paint(kWhite), detail);
         return m.ShadeByHeight(-0.5f, 0.1f, 0.88f).Build();
     };
-    return {build(true), shape == Box ? nullptr : build(false), labelHeight};
+    const bool round = outline == Outline::Round;
+    return {build(kNear), shape == Box ? nullptr : build(kFar), round ? build(kDistant) : nullptr, labelHeight};
 }
 
 }  // namespace
 
 const PackageModel& ModelOf(PackageShape shape) {
-    static const std::array models{Model(Box, 1),     Model(Can, 0.92f), Model(Jar, 0.74f),   Model(Bottle, 0.6f),
-                                   Model(Bag, 0.93f), Model(Tub, 0.86f), Model(Carton, 0.78f)};
+    using enum Outline;
+    static const std::array models{Model(Box, Square, 1),       Model(Can, Round, 0.92f),  Model(Jar, Round, 0.74f),
+                                   Model(Bottle, Round, 0.6f),  Model(Bag, Square, 0.93f), Model(Tub, Round, 0.86f),
+                                   Model(Carton, Square, 0.78f)};
     return models[size_t(shape)];
 }
 

@@ -23,7 +23,8 @@ inline constexpr Vec2 kPlain{212 * kPixel, 228 * kPixel};
 /// A package that fills the unit cube about the origin, its label towards +Z. All products of a shape share it, each
 /// scaled to its own size.
 struct PackageModel {
-    MeshPtr near, far;
+    /// Only the round ones have a distant form: fewer sides, where they show no more than a few pixels across.
+    MeshPtr near, far, distant;
     /// How much of the package's height the label covers.
     float labelHeight = 1;
 };

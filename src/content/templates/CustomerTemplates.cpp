@@ -26,6 +26,9 @@
 namespace sl {
 namespace {
 
+/// Where a bag's handles grow thinner than a pixel.
+constexpr float kBagDetailDistance = 8;
+
 struct Pack {
     const char* id;
     uint32_t bagColor;
@@ -84,7 +87,9 @@ GameObject& BuildTender(NPC& npc, std::string name, const MeshPtr& mesh, const M
 void BuildProps(NPC& npc, Color bagColor) {
     GameObject& bag = npc.gameObject->AddChild("Bag");
     bag.AddChild("Contents", {0, -0.25f, 0});
-    bag.Add<MeshRenderer>(ShoppingBagMesh()).SetTint(bagColor);
+    MeshRenderer& tote = bag.Add<MeshRenderer>(ShoppingBagMesh()).SetTint(bagColor);
+    tote.farMesh = FarShoppingBagMesh();
+    tote.farDistance = kBagDetailDistance;
     bag.SetActive(npc.targetType == TargetType::Products);
     npc.bag = bag.transform;
     npc.paymentMethodParent = npc.gameObject->AddChild("Payment").transform;

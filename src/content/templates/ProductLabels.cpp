@@ -9,6 +9,8 @@ namespace sl {
 namespace {
 
 constexpr float kDetailDistance = 3.5f;
+/// A can is then a few pixels wide, too few to tell six sides from four.
+constexpr float kOutlineDistance = 7;
 constexpr int kPosterSharpness = 2;
 
 Vec2 CellCorner(size_t index) {
@@ -51,6 +53,8 @@ void ProductLabels::Dress(ProductSO& product, const ProductLook& look) {
         MeshRenderer& renderer = graphic.Add<MeshRenderer>(model.near, material);
         renderer.farMesh = model.far;
         renderer.farDistance = kDetailDistance;
+        renderer.distantMesh = model.distant;
+        renderer.distantDistance = kOutlineDistance;
         renderer.uvOffset = offset;
         Item& item = unit.Add<Item>();
         item.productData = &product;

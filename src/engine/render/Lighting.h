@@ -28,6 +28,10 @@ public:
     /// The rooms, each from floor to ceiling and wall to wall (they may overlap). What is inside is lit by
     /// `indoorLight` alone. Assign the whole list: it outlasts a reload.
     std::vector<Bounds> indoors;
+    /// Every opening from the rooms to the outdoors lies within one of these upright rectangles, boxes of no depth
+    /// across Z with the rooms on their +Z side. From inside, what is outdoors and not seen through one is not drawn.
+    /// Empty if the rooms may be seen out of anywhere.
+    std::vector<Bounds> outlooks;
     Color indoorLight{1.04f, 1.0f, 0.94f};
 
     /// From 0 by day to 1 after dark: how far Vertex::nightGlow and the lamps shine.

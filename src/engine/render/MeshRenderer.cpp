@@ -13,6 +13,11 @@ MeshRenderer::MeshRenderer(MeshPtr shape, MaterialPtr paint) : mesh(std::move(sh
     SetMaterial(std::move(paint));
 }
 
+const MeshPtr& MeshRenderer::MeshAt(float metres) const {
+    if (distantMesh && metres > distantDistance) return distantMesh;
+    return farMesh && metres > farDistance ? farMesh : mesh;
+}
+
 MeshRenderer& MeshRenderer::SetMesh(MeshPtr shape) {
     if (shape != mesh) NoteChange();
     mesh = std::move(shape);

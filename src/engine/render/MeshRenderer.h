@@ -14,13 +14,16 @@ public:
 
     /// Not drawn from further away than this, in metres at the middle quality levels.
     float drawDistance = INFINITY;
-    /// A simpler mesh to draw from `farDistance` on; may be null.
-    MeshPtr farMesh;
-    float farDistance = 6;
+    /// A simpler mesh to draw from `farDistance` on, and a simpler one still from `distantDistance` on; either may be
+    /// null. Both distances are in metres at the middle quality levels.
+    MeshPtr farMesh, distantMesh;
+    float farDistance = 6, distantDistance = 14;
     /// Added to the texture coordinates, so that copies of one mesh can show different parts of an atlas.
     Vec2 uvOffset;
 
     const MeshPtr& GetMesh() const { return mesh; }
+    /// The mesh to draw from `metres` away, at the middle quality levels.
+    const MeshPtr& MeshAt(float metres) const;
     const MaterialPtr& GetMaterial() const { return material; }
     Color Tint() const { return tint; }
     bool IsStatic() const { return isStatic; }

@@ -112,6 +112,63 @@ TEST_F(Picture, CopiesShareADrawCallAndWhatIsOutOfViewCostsNothing) {
     EXPECT_EQ(renderer.Stats().triangles, empty.triangles + 50 * 12);
 }
 
+TEST_F(Picture, DrawsSimplerMeshesFurtherOffAndSoonerAtLowQuality) {
+    const Color kBlue{0, 0, 1};
+    const struct {
+        float distance;
+        int quality;
+        bool hasFar;
+        Color shown;
+    } cases[] = {
+        {3, 1, true, kRed}, {10, 1, true, kGreen}, {20, 1, true, kBlue}, {10, 0, true, kBlue}, {10, 1, false, kRed},
+    };
+    // Which of red, green and blue it is most of.
+    const auto strongest = [](auto color) {
+        return color.r > color.g && color.r > color.b ? 0 : color.g > color.b ? 1 : 2;
+    };
+    for (const auto& c : cases) {
+        NewScene();
+        Scene::Get<Lighting>().quality = c.quality;
+        const Vec3 spot{0, 0, c.distance};
+        MeshRenderer& thing = Put(Cube(kRed), spot);
+        if (c.hasFar) thing.farMesh = Cube(kGreen);
+        thing.distantMesh = Cube(kBlue);
+        const Color32 pixel = At(spot);
+        EXPECT_EQ(strongest(pixel), strongest(c.shown)) << c.distance << " m at quality " << c.quality;
+        EXPECT_LT(std::min({pixel.r, pixel.g, pixel.b}), 40) << c.distance << " m at quality " << c.quality;
+    }
+}
+
+TEST_F(Picture, FromIndoorsShowsTheOutdoorsOnlyThroughItsWindows) {
+    // The room lies beyond z = 0 and looks out through a square in that plane. The scenery is culled in pieces of some
+    // metres, so the two outdoor cubes lie far enough apart to fall into different ones.
+    const Vec3 throughWindow{0, 0, -5}, besideWindow{5, 0, -10}, indoors{-1, 0, 2};
+    for (const bool merged : {false, true}) {
+        NewScene();
+        auto& lighting = Scene::Get<Lighting>();
+        lighting.indoors = {{{-10, -3, 0}, {10, 3, 10}}};
+        lighting.outlooks = {{{-1, -1, 0}, {1, 1, 0}}};
+        camera->transform->SetPosition({0, 0, 5});
+        camera->transform->SetRotation(Euler(0, 180, 0));
+        for (const Vec3& spot : {throughWindow, besideWindow, indoors}) Put(Cube(kRed), spot).SetStatic(merged);
+        EXPECT_TRUE(IsRed(At(throughWindow))) << merged;
+        EXPECT_FALSE(IsRed(At(besideWindow))) << merged;
+        EXPECT_TRUE(IsRed(At(indoors))) << merged;
+
+        camera->transform->SetPosition({0, 0, -0.5f});
+        EXPECT_TRUE(IsRed(At(besideWindow))) << "from outdoors, " << merged;
+    }
+}
+
+TEST_F(Picture, SceneryCostsNothingForTheSidesItTurnsAway) {
+    Take();
+    const DrawStats empty = renderer.Stats();
+    const Vec3 spot{0.2f, 0.1f, 5};
+    Put(Cube(kRed), spot).SetStatic();
+    EXPECT_TRUE(IsRed(At(spot)));
+    EXPECT_EQ(renderer.Stats().triangles, empty.triangles + 2) << "only the side that faces the eye";
+}
+
 TEST_F(Picture, ShowsWhatIsCarriedThroughWallsAndNothingOnHiddenLayers) {
     const Vec3 spot{0, 0, 2.5f};
     MeshRenderer& wall = Put(Cube(kGreen, {5, 5, 0.1f}), {0, 0, 1});

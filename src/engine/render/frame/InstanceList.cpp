@@ -66,9 +66,9 @@ void InstanceList::Consider(const MeshRenderer& renderer, const View& view) {
     // What is carried may reach through a wall, but keeps the light of where the player stands.
     const float indoorness = Scene::Get<Lighting>().Indoorness(firstPerson ? view.eye : center);
     if (view.castersOnly && (!opaque || firstPerson || indoorness == 1)) return;
+    if (indoorness == 0 && !view.SeesOutdoors(center, radius)) return;
 
-    const bool far = renderer.farMesh && distance > renderer.farDistance * view.reach;
-    const MeshPtr& mesh = far ? renderer.farMesh : renderer.GetMesh();
+    const MeshPtr& mesh = renderer.MeshAt(distance / view.reach);
     entries.push_back(
         {mesh.get(), &material, firstPerson, opaque ? distance : -distance, indoorness, &mesh, &renderer});
 }

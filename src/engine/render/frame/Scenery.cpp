@@ -18,6 +18,16 @@ bool SameBox(const Bounds& a, const Bounds& b) {
     return a.min == b.min && a.max == b.max;
 }
 
+/// Most of the scenery is boxes and panels, so that grouping the faces by the axis they face along lets whole pieces
+/// of it be skipped when the eye is behind them.
+int FacingOf(Vec3 normal) {
+    constexpr float kSquare = 0.9999f;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::abs(normal[axis]) >= kSquare) return normal[axis] > 0 ? axis + 1 : -axis - 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 bool Scenery::Refresh() {
@@ -50,18 +60,20 @@ void Scenery::Add(const MeshRenderer& renderer) {
 
     // Where each vertex went in the outdoor batch and in the indoor one, and which piece each cell has there.
     std::vector<std::array<uint32_t, 2>> places(placed.size(), {kUnplaced, kUnplaced});
-    std::map<std::tuple<bool, int, int>, size_t> cells;
+    std::map<std::tuple<bool, int, int, int>, size_t> cells;
     for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
         uint32_t corners[] = {mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]};
         if (mirrored) std::swap(corners[1], corners[2]);
         const Vec3 a = placed[corners[0]].position, b = placed[corners[1]].position, c = placed[corners[2]].position;
-        const Vec3 probe = (a + b + c) / 3.f + Normalized(glm::cross(b - a, c - a) * 1000.f) * kProbeDistance;
+        const Vec3 normal = Normalized(glm::cross(b - a, c - a) * 1000.f);
+        const Vec3 probe = (a + b + c) / 3.f + normal * kProbeDistance;
         const bool indoors = Scene::Get<Lighting>().Indoorness(probe) > 0.9f;
 
         Batch& batch = BatchFor(renderer.GetMaterial(), indoors);
         const glm::ivec3 cell = glm::floor(probe / kPieceSize);
-        const auto [found, isNew] = cells.try_emplace({indoors, cell.x, cell.z}, batch.pieces.size());
-        Piece& piece = isNew ? batch.pieces.emplace_back() : batch.pieces[found->second];
+        const int facing = FacingOf(normal);
+        const auto [found, isNew] = cells.try_emplace({indoors, facing, cell.x, cell.z}, batch.pieces.size());
+        Piece& piece = isNew ? batch.pieces.emplace_back(Piece{.facing = facing}) : batch.pieces[found->second];
         for (const uint32_t corner : corners) {
             uint32_t& place = places[corner][indoors];
             if (place == kUnplaced) {
@@ -81,12 +93,20 @@ Scenery::Batch& Scenery::BatchFor(const MaterialPtr& material, bool indoors) {
     return batches.emplace_back(Batch{material, indoors});
 }
 
+bool Scenery::Piece::FacesAway(Vec3 eye) const {
+    if (facing == 0) return false;
+    const int axis = std::abs(facing) - 1;
+    return facing > 0 ? eye[axis] <= bounds.min[axis] : eye[axis] >= bounds.max[axis];
+}
+
 float Scenery::Select(const Batch& batch, const View& view, std::vector<uint32_t>& indices) {
     const float direction = batch.material->surface == Surface::Opaque ? 1 : -1;
     float nearest = INFINITY;
     inView.clear();
     for (const Piece& piece : batch.pieces) {
-        if (!view.Sees(piece.bounds)) continue;
+        if (!view.Sees(piece.bounds) || (!batch.indoors && !view.SeesOutdoors(piece.bounds))) continue;
+        // A light's view draws the far sides.
+        if (!view.castersOnly && piece.FacesAway(view.eye)) continue;
         const float distance = glm::distance(glm::clamp(view.eye, piece.bounds.min, piece.bounds.max), view.eye);
         nearest = std::min(nearest, distance);
         inView.emplace_back(distance * direction, &piece);

@@ -12,6 +12,11 @@ public:
     struct Piece {
         std::vector<uint32_t> indices;
         Bounds bounds;
+        /// The axis (1 to 3 for X to Y, negative for the other way) that all its triangles face along, or 0.
+        int facing = 0;
+
+        /// Whether every triangle in it turns its back on the eye.
+        bool FacesAway(Vec3 eye) const;
     };
     struct Batch {
         MaterialPtr material;

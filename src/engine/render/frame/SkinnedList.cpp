@@ -20,10 +20,12 @@ void SkinnedList::Gather(const View& view) {
     for (SkinnedRenderer* renderer : SkinnedRenderer::All()) {
         if (!renderer->mesh || hidden.Has(renderer->gameObject->GetLayer())) continue;
         const Bounds bounds = renderer->mesh->bounds.Transformed(renderer->transform->Matrix());
-        if (!view.Sees(bounds.Center(), glm::length(bounds.Size()) / 2 * kPoseSlack)) continue;
+        const float reach = glm::length(bounds.Size()) / 2 * kPoseSlack;
+        if (!view.Sees(bounds.Center(), reach)) continue;
         const float indoorness =
             std::round(Scene::Get<Lighting>().Indoorness(bounds.Center()) * kLightSteps) / kLightSteps;
         if (view.castersOnly && indoorness == 1) continue;
+        if (indoorness == 0 && !view.SeesOutdoors(bounds.Center(), reach)) continue;
         entries.push_back({glm::distance(bounds.Center(), view.eye), indoorness, renderer});
     }
     std::ranges::sort(entries, {}, &Entry::distance);

@@ -29,7 +29,16 @@ View::View(Vec2 size, const Quality& quality) : reach(quality.reach) {
     const auto& camera = Scene::Get<MainCamera>();
     eye = camera.Position();
     rotation = camera.Rotation();
-    indoors = Scene::Get<Lighting>().Indoorness(eye) == 1;
+    const auto& lighting = Scene::Get<Lighting>();
+    indoors = lighting.Indoorness(eye) == 1;
+    for (const Bounds& window : lighting.outlooks) {
+        // Anywhere but well inside, the outdoors may be seen by other ways.
+        if (!indoors || eye.z <= window.max.z || outlookCount == kMostOutlooks) {
+            outlookCount = 0;
+            break;
+        }
+        outlooks[outlookCount++] = Through(window);
+    }
     const float fieldOfView = glm::radians(camera.FieldOfView());
     speckAngle = kSpeckPixels * fieldOfView / size.y / reach;
     SetProjection(glm::perspective(fieldOfView, size.x / size.y, MainCamera::kNear, MainCamera::kFar) *
@@ -45,6 +54,7 @@ View View::FromLight(Vec3 towardsLight, const Quality& quality) const {
 
     View view = *this;
     view.castersOnly = true;
+    view.outlookCount = 0;
     view.SetProjection(glm::ortho(center.x - half, center.x + half, center.y - half, center.y + half,
                                   center.z - kShadowDepth, center.z + kShadowDepth) *
                        glm::mat4_cast(toLight));
@@ -63,6 +73,29 @@ bool View::Sees(const Bounds& bounds) const {
     return std::ranges::all_of(planes, [&](const Vec4& plane) {
         return glm::dot(Vec3(plane), center) + plane.w >= -glm::dot(glm::abs(Vec3(plane)), half);
     });
+}
+
+bool View::SeesOutdoors(Vec3 center, float radius) const {
+    return SeesOutdoors(Bounds{center - radius, center + radius});
+}
+
+bool View::SeesOutdoors(const Bounds& bounds) const {
+    const Vec3 center = bounds.Center(), half = bounds.Size() * 0.5f;
+    const auto inside = [&](const Vec4& plane) {
+        return glm::dot(Vec3(plane), center) + plane.w >= -glm::dot(glm::abs(Vec3(plane)), half);
+    };
+    const std::span seen(outlooks.data(), outlookCount);
+    return seen.empty() || std::ranges::any_of(seen, [&](const Pyramid& p) { return std::ranges::all_of(p, inside); });
+}
+
+View::Pyramid View::Through(const Bounds& window) const {
+    const Vec3 middle = window.Center();
+    const auto plane = [&](Vec3 onEdge, Vec3 along) {
+        Vec3 normal = Normalized(glm::cross(along, onEdge - eye));
+        if (glm::dot(normal, middle - eye) < 0) normal = -normal;
+        return Vec4(normal, -glm::dot(normal, eye));
+    };
+    return {plane(window.min, kUp), plane(window.max, kUp), plane(window.min, kRight), plane(window.max, kRight)};
 }
 
 void View::SetProjection(const Mat4& matrix) {

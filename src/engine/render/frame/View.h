@@ -31,6 +31,9 @@ public:
 
     bool Sees(Vec3 center, float radius) const;
     bool Sees(const Bounds& bounds) const;
+    /// From indoors, whether the outdoors there can be seen through one of Lighting::outlooks.
+    bool SeesOutdoors(Vec3 center, float radius) const;
+    bool SeesOutdoors(const Bounds& bounds) const;
     /// Whether a ball that far away would be a mere speck.
     bool TooSmall(float radius, float distance) const { return radius < distance * speckAngle; }
 
@@ -44,9 +47,17 @@ public:
     bool castersOnly = false;
 
 private:
+    static constexpr size_t kMostOutlooks = 4;
+    using Pyramid = std::array<Vec4, 4>;
+
     void SetProjection(const Mat4& matrix);
+    /// The planes through the eye and each edge of `window`, facing in.
+    Pyramid Through(const Bounds& window) const;
 
     std::array<Vec4, 6> planes;
+    /// None when the eye is outdoors, or in a light's view: shadows come in from beyond the walls.
+    std::array<Pyramid, kMostOutlooks> outlooks;
+    size_t outlookCount = 0;
     float speckAngle;
 };
 
