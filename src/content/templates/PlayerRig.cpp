@@ -58,6 +58,8 @@ void BuildPlayer(GameObject& root, SceneReferences& refs) {
 
     auto& movement = body.Add<PlayerMovement>();
     movement.cameraTransform = view.transform;
+    // A queue that runs close by furniture would otherwise wall the player off from the till.
+    movement.yielding = layer::kNPC;
     body.Add<Bystander>();
 
     auto& look = body.Add<CameraController>();

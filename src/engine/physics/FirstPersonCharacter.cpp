@@ -83,7 +83,10 @@ void FirstPersonCharacter::Survey(Vec3 feet, float reach) {
         if (collider->gameObject->IsUnder(*gameObject)) continue;
         const bool loose = collider->OnFreeBody();
         if (loose) Shove(*collider, feet);
-        if (!loose || collider->volume.Extent().Size().y > kBulkyHeight) nearby.push_back({collider->volume, !loose});
+        const bool yields = !loose && yielding.Has(collider->gameObject->GetLayer());
+        if (!loose || collider->volume.Extent().Size().y > kBulkyHeight) {
+            nearby.push_back({collider->volume, !loose && !yields, yields});
+        }
     }
 }
 
@@ -102,7 +105,7 @@ Vec3 FirstPersonCharacter::WayOut(Vec3 feet) const {
     constexpr float kTolerated = 0.002f;
     Vec3 way;
     for (const Obstacle& obstacle : nearby) {
-        if (!obstacle.fixed) continue;
+        if (!obstacle.fixed && !obstacle.yields) continue;
         const Gap gap = GapBetween(BodyAt(feet), obstacle.volume);
         if (gap.distance >= -kTolerated) continue;
         // Right inside something, its nearest face may be the top.
@@ -121,6 +124,7 @@ Vec3 FirstPersonCharacter::Slide(Vec3 feet, Vec3 move) const {
         float clear = glm::length(move);
         Vec3 wall;
         for (const Obstacle& obstacle : nearby) {
+            if (obstacle.yields) continue;
             const auto hit = Sweep(BodyAt(feet), direction, clear, obstacle.volume);
             if (!hit || Normalized(Flat(hit->normal)) == Vec3()) continue;
             clear = hit->distance;

@@ -20,6 +20,8 @@ public:
     float jumpSpeed = 4;
     /// Walking is relative to this transform's yaw, when there is one.
     Ref<Transform> cameraTransform;
+    /// What it pushes past, such as people: they ease it out but never stop it, so that a crowd cannot wall it in.
+    LayerMask yielding;
     Event<> jumped;
 
     /// Level, and no longer than 1; a shorter one walks more slowly.
@@ -42,8 +44,10 @@ protected:
 private:
     struct Obstacle {
         Volume volume;
-        /// Only what stands still can be stood on or can push the character out.
+        /// What stands still: it can be stood on, and it pushes the character out.
         bool fixed;
+        /// Someone to push past: it pushes the character out, but never stops a move.
+        bool yields;
     };
 
     /// Called every frame, before the move.

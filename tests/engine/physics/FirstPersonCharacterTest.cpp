@@ -79,6 +79,24 @@ TEST_F(Character, ShovesCartonsAsideButNeverThroughAWall) {
     EXPECT_LT(carton->Position().z, 4);
 }
 
+TEST_F(Character, SqueezesPastSomeoneWhoYieldsButNeverThroughAWall) {
+    constexpr Layer kPeople{10};
+    // The gap between them is narrower than the walker.
+    Block({0.7f, 0, 1.5f}, {0.2f, 3, 6});
+    GameObject& person = Root().AddChild("Person", {-0.05f, 0, 1.5f});
+    person.SetLayer(kPeople);
+    person.Add<CapsuleCollider>(0.25f, 1.7f, kUp * 0.85f);
+    for (const bool yields : {false, true}) {
+        walker->yielding = yields ? LayerMask(kPeople) : LayerMask();
+        walker->Teleport({0.25f, 0, 0});
+        for (int frame = 0; frame < 120; ++frame) {
+            Walk(kForward, 1 / 60.f);
+            ASSERT_LT(Feet().x, 0.6f - walker->radius + 0.002f) << yields;
+        }
+        EXPECT_EQ(Feet().z > 3, yields) << Feet().z;
+    }
+}
+
 TEST_F(Character, FallsJumpsAndGetsOutFromUnderFurniture) {
     walker->transform->SetPosition({0, 3, 0});
     Walk({}, 0.3f);

@@ -256,6 +256,26 @@ TEST_F(CheckoutTest, AShopperWhoseShelfIsCarriedOffGoesToAnother) {
     game.Do("check");
 }
 
+TEST_F(CheckoutTest, ThePlayerPushesThroughAQueueThatStandsInTheWay) {
+    for (int waiting = 0; waiting < 4; ++waiting) {
+        const Ref<NPC> npc = Refs().gameManager->SpawnNpc();
+        game.Frames();
+        npc->collectedItems.push_back(Item::Create(*npc->wantedItems.at(0).product, *npc->bag->gameObject));
+        npc->JoinQueue();
+        npc->transform->SetPosition(Table().QueueSlot(npc->queueIndex).Position());
+    }
+    game.Wait(1);
+    // Between the last two in the queue, who stand too close together for the player to pass between.
+    const Vec3 gap = (Table().QueueSlot(2).Position() + Table().QueueSlot(3).Position()) / 2.f;
+    const Vec3 across = Normalized(Table().playerPos->Position() - Table().QueueSlot(0).Position());
+    Refs().player->transform->SetPosition(gap - across);
+    Face(game, EulerAngles(LookRotation(across)).y, 0);
+    game.Do("key W 3\nwait 0.3");
+    EXPECT_GT(glm::dot(Refs().player->transform->Position() - gap, across), 0.6f);
+    EXPECT_EQ(Table().Queue().size(), 4u);
+    game.Do("check");
+}
+
 struct Furnishing {
     const char* name;
     layout::Spot table;
