@@ -195,7 +195,7 @@ Routine UIManager::IE_OpenDaySummary() {
     constexpr float kFlightSeconds = 3;
     daySummaryBtn->gameObject->SetActive(false);
     pcPanel->Close();
-    setPricePanel->gameObject->SetActive(false);
+    if (setPricePanel->inited) setPricePanel->gameObject->SetActive(false);
     Refs().player->DisableFirstPersonCamera(*daySummaryPanel, true);
     TakeScreen(*daySummaryPanel, kFullScreen);
     const float usualBlendTime = std::exchange(Scene::Get<MainCamera>().defaultBlendTime, kFlightSeconds);
