@@ -72,7 +72,7 @@ void BuildFridgeCabinet(Container& cabinet, const ItemSO& item, int bays) {
     AddModel(*cabinet.gameObject, FridgeMesh(bays));
     MakePlaceable(cabinet, item, Extent(bays), FridgeParts(bays));
     // The bays are closer together inside than their doors are.
-    AddFaces(cabinet, Extent(bays), FacesOnBoards(kBoards, bays, kBayWidth - 0.04f, kFaceZ, kRailZ));
+    AddFaces(cabinet, Extent(bays), FacesOnBoards(kBoards, bays, kBayWidth - 0.04f, kFaceZ, kRailZ), Back(bays));
 }
 
 }  // namespace
@@ -89,7 +89,7 @@ void FurnishShelf(ItemSO& item, int bays) {
             container.listContainerSkin.push_back(skin);
         }
         MakePlaceable(container, item, Extent(bays), {{ShelfMesh(bays, 0).near}});
-        AddFaces(container, Extent(bays), FacesOnBoards(kBoards, bays, kBayWidth, kFaceZ, kRailZ));
+        AddFaces(container, Extent(bays), FacesOnBoards(kBoards, bays, kBayWidth, kFaceZ, kRailZ), Back(bays));
     };
 }
 

@@ -4,6 +4,7 @@
 #include "content/screens/kit/Theme.h"
 #include "content/templates/PlaceableTemplate.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/BackPanel.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Outline.h"
 #include "engine/ui/Canvas.h"
@@ -75,7 +76,8 @@ GameObject& AddCloseUp(GameObject& face, float pitch) {
     return view;
 }
 
-ItemArea& AddFace(GameObject& furniture, GameObject& labels, const FacePlan& plan, size_t index) {
+ItemArea& AddFace(GameObject& furniture, GameObject& labels, const FacePlan& plan, size_t index,
+                  const std::optional<Bounds>& back) {
     GameObject& object = furniture.AddChild(fmt::format("Face{}", index), plan.position);
     object.SetLayer(layer::kItemArea);
     // It reaches over the rail, and meets its neighbours, so that the aim never falls between two faces.
@@ -88,6 +90,10 @@ ItemArea& AddFace(GameObject& furniture, GameObject& labels, const FacePlan& pla
     face.areaTypes = AllGrids();
     face.units = object.AddChild("Units").Add<Outline>();
     face.units->SetEnabled(false);
+    if (back) {
+        const Vec3 low = back->min - plan.position, high = back->max - plan.position;
+        face.units->gameObject->Add<BackPanel>(Vec2(low), Vec2(high), low.z);
+    }
     face.visualize = AddTargetMarker(object, kFaceSize - Vec3(0.01f, 0.02f, 0));
     face.changePriceCam = AddCloseUp(object, plan.viewPitch);
     face.price = AddLabel(labels, plan.label);
@@ -96,7 +102,8 @@ ItemArea& AddFace(GameObject& furniture, GameObject& labels, const FacePlan& pla
 
 }  // namespace
 
-void AddFaces(Container& container, const Bounds& extent, const std::vector<FacePlan>& plans) {
+void AddFaces(Container& container, const Bounds& extent, const std::vector<FacePlan>& plans,
+              std::optional<Bounds> back) {
     GameObject& furniture = *container.gameObject;
     container.tapRequired = false;
     container.getItemPosition =
@@ -110,7 +117,7 @@ void AddFaces(Container& container, const Bounds& extent, const std::vector<Face
     vicinity.Add<LODTriggerCanvas>().display = labels.transform;
 
     for (const FacePlan& plan : plans) {
-        container.itemAreas.push_back(AddFace(furniture, labels, plan, container.itemAreas.size()));
+        container.itemAreas.push_back(AddFace(furniture, labels, plan, container.itemAreas.size(), back));
     }
 }
 

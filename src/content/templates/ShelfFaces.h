@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/world/Container.h"
 
 namespace sl {
@@ -14,7 +16,9 @@ struct FacePlan {
 };
 
 /// Gives furniture that has been made placeable its faces, the labels that show while the player is near, and the
-/// spot before it where customers stand.
-void AddFaces(Container& container, const Bounds& extent, const std::vector<FacePlan>& plans);
+/// spot before it where customers stand. The units are not drawn for an eye that sees them only through `back`, the
+/// rear face of an opaque panel behind all the faces, flat in Z; furniture that is open at the back has none.
+void AddFaces(Container& container, const Bounds& extent, const std::vector<FacePlan>& plans,
+              std::optional<Bounds> back = std::nullopt);
 
 }  // namespace sl

@@ -1,5 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
+#include "engine/render/BackPanel.h"
+
 namespace sl {
 
 namespace {
@@ -49,6 +51,7 @@ uint64_t MeshRenderer::SceneryRevision() {
 
 void MeshRenderer::OnEnable() {
     Listed::OnEnable();
+    FindBacking();
     NoteChange();
 }
 
@@ -58,11 +61,17 @@ void MeshRenderer::OnDisable() {
 }
 
 void MeshRenderer::OnChanged(Change change) {
+    if (change == Change::Parent) FindBacking();
     if (change != Change::Children) NoteChange();
 }
 
 void MeshRenderer::NoteChange() const {
     if (isStatic) ++sceneryRevision;
+}
+
+void MeshRenderer::FindBacking() {
+    const Ref<GameObject> parent = gameObject->Parent();
+    backing = parent ? parent->GetInParent<BackPanel>() : nullptr;
 }
 
 }  // namespace sl

@@ -6,6 +6,8 @@
 
 namespace sl {
 
+class BackPanel;
+
 /// Draws a mesh at its object's pose. Those that share a mesh and a material are drawn in one call.
 class MeshRenderer final : public Listed<MeshRenderer> {
 public:
@@ -27,6 +29,8 @@ public:
     const MaterialPtr& GetMaterial() const { return material; }
     Color Tint() const { return tint; }
     bool IsStatic() const { return isStatic; }
+    /// The nearest above it, found when it is enabled or moved; null for none.
+    const BackPanel* Backing() const { return backing.Get(); }
 
     MeshRenderer& SetMesh(MeshPtr shape);
     MeshRenderer& SetMaterial(MaterialPtr paint);
@@ -44,11 +48,13 @@ private:
     void OnDisable() override;
     void OnChanged(Change change) override;
     void NoteChange() const;
+    void FindBacking();
 
     MeshPtr mesh;
     MaterialPtr material;
     Color tint;
     bool isStatic = false;
+    Ref<BackPanel> backing;
 };
 
 }  // namespace sl

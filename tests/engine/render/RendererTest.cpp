@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "content/models/kit/MeshBuilder.h"
+#include "engine/render/BackPanel.h"
 #include "engine/render/BackgroundPaint.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
@@ -167,6 +168,50 @@ TEST_F(Picture, SceneryCostsNothingForTheSidesItTurnsAway) {
     Put(Cube(kRed), spot).SetStatic();
     EXPECT_TRUE(IsRed(At(spot)));
     EXPECT_EQ(renderer.Stats().triangles, empty.triangles + 2) << "only the side that faces the eye";
+}
+
+TEST_F(Picture, LeavesOutWhatIsSeenOnlyThroughABackPanel) {
+    // A 2 m square sheet, which faces -Z in the shelf's space.
+    GameObject& shelf = scene->Root().AddChild("Shelf", {0, 0, 2});
+    shelf.Add<BackPanel>(Vec2(-1), Vec2(1), 0);
+    GameObject& unit = shelf.AddChild("Unit");
+    const MeshPtr cube = Cube(kRed, Vec3(0.2f));
+    MeshRenderer& graphic = unit.AddChild("Graphic").Add<MeshRenderer>(cube);
+    const auto drawn = [&](Vec3 eye) {
+        camera->transform->SetPosition(eye);
+        camera->transform->SetRotation(LookRotation(unit.transform->Position() - eye));
+        graphic.SetMesh(nullptr);
+        Take();
+        const int without = renderer.Stats().triangles;
+        graphic.SetMesh(cube);
+        Take();
+        return renderer.Stats().triangles > without;
+    };
+    const struct {
+        Vec3 unit, eye;
+        bool drawn;
+        const char* why;
+    } cases[] = {
+        {{0, 0, 0.5f}, {0, 0, -2}, false, "straight behind"},
+        {{0.8f, 0.8f, 0.5f}, {-1.5f, -1.5f, -1}, false, "aslant, through the sheet"},
+        {{0, 0, 0.5f}, {0, 0, 3}, true, "in front"},
+        {{0.8f, 0, 0.5f}, {4, 0, -1}, true, "past the sheet's edge"},
+        {{0, 0.8f, 0.5f}, {0, 4, -1}, true, "over the sheet's top"},
+        {{0, 0, 0.5f}, {0, 0, -0.1f}, true, "hardly behind"},
+        {{0, 0, -0.05f}, {0, 0, -2}, true, "reaching behind the sheet"},
+    };
+    // The shelf stands turned, so that its own space is not the world's.
+    shelf.transform->SetRotation(Euler(0, 30, 0));
+    for (const auto& c : cases) {
+        unit.transform->SetLocalPosition(c.unit);
+        EXPECT_EQ(drawn(shelf.transform->TransformPoint(c.eye)), c.drawn) << c.why;
+    }
+
+    unit.transform->SetLocalPosition({0, 0, 0.5f});
+    const Vec3 behind = shelf.transform->TransformPoint({0, 0, -2});
+    ASSERT_FALSE(drawn(behind));
+    unit.SetParent(scene->Root());
+    EXPECT_TRUE(drawn(behind)) << "taken off the shelf";
 }
 
 TEST_F(Picture, ShowsWhatIsCarriedThroughWallsAndNothingOnHiddenLayers) {

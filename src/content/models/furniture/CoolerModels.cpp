@@ -55,10 +55,8 @@ void DescribeFridge(Joinery& m, int bays) {
     m.Gloss(0.45f);
     m.Block(kRubber, {-outer + 0.01f, 0, kFridgeRear + 0.01f}, {outer - 0.01f, sill, kFridgeFront + 0.02f});
     m.Mirror([&] { m.Block(kEnamel, {inner, sill - 0.01f, kFridgeRear}, {outer, lintel + 0.02f, kFridgeFront}); });
-    m.Paint(kEnamel.Shaded(0.9f))
-        .Push({0, kHinge.y, kFridgeRear + 0.005f}, {0, 180, 0})
-        .Panel({}, {2 * inner, kDoorHeight})
-        .Pop();
+    const Bounds back = Back(bays);
+    m.Paint(kEnamel.Shaded(0.9f)).Push(back.Center(), {0, 180, 0}).Panel({}, Vec2(back.Size())).Pop();
     m.Block(kEnamel, {-outer, lintel, kFridgeRear}, {outer, kFridgeHeight, kFridgeFront + 0.04f}, 0.025f);
     m.Paint(0x0F1824);
     AddVent(m, {0, sill / 2, kFridgeFront + 0.022f}, 2 * inner - 0.1f);
@@ -133,6 +131,11 @@ void DescribeFreezer(Joinery& m) {
 Bounds fridge::Extent(int bays) {
     const float half = bays * kBayWidth / 2 + kFridgeWall;
     return {{-half, 0, kFridgeRear}, {half, kFridgeHeight, -kFridgeRear}};
+}
+
+Bounds fridge::Back(int bays) {
+    const float inner = bays * kBayWidth / 2 - 0.02f, z = kFridgeRear + 0.005f;
+    return {{-inner, kHinge.y - kDoorHeight / 2, z}, {inner, kHinge.y + kDoorHeight / 2, z}};
 }
 
 const DetailedMesh& FridgeMesh(int bays) {

@@ -22,6 +22,8 @@ inline constexpr float kRailZ = 0.2f;
 inline constexpr Vec3 kHinge{0, 0.99f, 0.28f};
 
 Bounds Extent(int bays);
+/// The rear face of the cabinet between its plinth, its sides and its top, flat in Z.
+Bounds Back(int bays);
 }  // namespace fridge
 
 const DetailedMesh& FridgeMesh(int bays);

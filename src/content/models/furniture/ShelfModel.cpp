@@ -158,8 +158,7 @@ void DescribeShelf(Joinery& m, int bays, const Skin& skin) {
         .Span({-half - 0.02f, 0, kRearZ + 0.01f}, {half + 0.02f, kBoards[0] - 0.03f, kRailZ - 0.04f},
               face::kBottom | face::kTop);
     m.Paint(skin.back.Shaded(0.92f))
-        .Span({-half, 0.1f, kRearZ + 0.005f}, {half, kHeaderY, kBackZ},
-              face::kFront | face::kBottom | face::kLeft | face::kRight);
+        .Span(Back(bays).min, {half, kHeaderY, kBackZ}, face::kFront | face::kBottom | face::kLeft | face::kRight);
     for (size_t level = 0; level < kBoards.size(); ++level) {
         const float y = kBoards[level];
         const bool top = level + 1 == kBoards.size();
@@ -177,6 +176,12 @@ void DescribeShelf(Joinery& m, int bays, const Skin& skin) {
 Bounds shelf::Extent(int bays) {
     const float half = bays * kBayWidth / 2 + kSide;
     return {{-half, 0, kRearZ}, {half, kHeight, -kRearZ}};
+}
+
+Bounds shelf::Back(int bays) {
+    // Every skin draws this part of the panel; the header above it differs from skin to skin.
+    const float half = bays * kBayWidth / 2, z = kRearZ + 0.005f;
+    return {{-half, 0.1f, z}, {half, kHeaderY, z}};
 }
 
 const DetailedMesh& ShelfMesh(int bays, int skin) {

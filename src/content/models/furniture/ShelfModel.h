@@ -16,6 +16,8 @@ inline constexpr float kFaceZ = 0.005f;
 inline constexpr float kRailZ = 0.235f;
 
 Bounds Extent(int bays);
+/// The rear face of the back panel, flat in Z, through which nothing on the boards can be seen.
+Bounds Back(int bays);
 }  // namespace shelf
 
 /// A wall shelf one or two bays wide.

@@ -1,5 +1,6 @@
 #include "engine/render/frame/InstanceList.h"
 
+#include "engine/render/BackPanel.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
 
@@ -55,6 +56,9 @@ void InstanceList::Consider(const MeshRenderer& renderer, const View& view) {
         std::sqrt(glm::dot(pose[0], pose[0]) * half.x * half.x + glm::dot(pose[1], pose[1]) * half.y * half.y +
                   glm::dot(pose[2], pose[2]) * half.z * half.z);
     if (bounds.Empty() || !view.Sees(center, radius)) return;
+    // The sun sees what stands behind a panel from its own side.
+    const BackPanel* backing = renderer.Backing();
+    if (backing && !view.castersOnly && backing->Hides(center, radius, view.eye)) return;
 
     const float distance = glm::distance(center, view.eye);
     if (distance > renderer.drawDistance * view.reach || view.TooSmall(radius, distance)) return;
