@@ -11,6 +11,7 @@
 #include "game/hud/effects/UIFadeZoomIn.h"
 #include "game/progression/LevelUpBoxes.h"
 #include "game/services/AdsManagerAdmob.h"
+#include "platform/Platform.h"
 
 namespace sl {
 namespace {
@@ -27,6 +28,8 @@ const T* FirstAtLevel(const std::vector<T*>& list, int level) {
 }  // namespace
 
 void LevelUpPanel::OpenLevelUp(LevelUpPrize prize) {
+    // Hidden until its first prize, the panel gets no hook before then.
+    if (!std::exchange(listensForQuit, true)) Host().quitting.Subscribe(*this, &LevelUpPanel::PayWhatIsLeft);
     prizes.push_back(prize);
     ShowNextPrize();
 }
@@ -76,9 +79,20 @@ void LevelUpPanel::ClaimReward(int multiplier) {
     if (std::exchange(claimed, true)) return;
     const LevelUpPrize prize = prizes.front();
     prizes.pop_front();
+    Pay(prize, multiplier);
+    CloseLevelUp();
+}
+
+void LevelUpPanel::PayWhatIsLeft() {
+    // What the auto-close would have paid, so that the quit's save holds it.
+    for (const LevelUpPrize& prize : prizes) Pay(prize, 1);
+    prizes.clear();
+    if (!std::exchange(claimed, true) && gameObject->ActiveSelf()) CloseLevelUp();
+}
+
+void LevelUpPanel::Pay(const LevelUpPrize& prize, int multiplier) {
     Refs().storeDatabase->AddEnergy(multiplier * prize.energy, "LevelUpReward", multiplier > 1);
     Refs().storeDatabase->AddCash(float(multiplier * prize.money), "LevelUpReward", multiplier > 1);
-    CloseLevelUp();
 }
 
 void LevelUpPanel::CloseLevelUp() {

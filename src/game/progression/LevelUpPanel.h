@@ -44,11 +44,15 @@ private:
     Routine IE_AutoClose();
     /// Pays the prize on show, once, and closes.
     void ClaimReward(int multiplier);
+    /// Pays every prize not yet taken, once over.
+    void PayWhatIsLeft();
+    void Pay(const LevelUpPrize& prize, int multiplier);
     void CloseLevelUp();
 
     /// The first is on show, until it is claimed.
     std::deque<LevelUpPrize> prizes;
     bool claimed = false;
+    bool listensForQuit = false;
 };
 
 }  // namespace sl

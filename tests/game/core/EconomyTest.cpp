@@ -4,6 +4,8 @@
 #include "game/core/SceneReferences.h"
 #include "game/core/SectionSO.h"
 #include "game/core/StoreDatabase.h"
+#include "game/hud/UIManager.h"
+#include "game/progression/LevelUpPanel.h"
 #include "support/Journals.h"
 #include "support/WholeGame.h"
 
@@ -58,6 +60,25 @@ TEST_F(Economy, ExperienceCrossesSeveralLevelsAndPilesUpAtTheLast) {
     EXPECT_EQ(Prefs().GetInt("StoreLevel"), 3);
     EXPECT_EQ(Prefs().GetInt("Exp"), 1050);
     EXPECT_EQ(game.Do("cheat level 77\nstate")["level"].Int(), 3);
+}
+
+TEST_F(Economy, LevelUpPrizesLeftUnclaimedArePaidOnceOnQuitting) {
+    const float cash = Database().cash;
+    const int energy = Database().energy;
+    // Copies: the relaunch takes the tables with it.
+    const std::vector<LevelConfig> levels = Database().levelExpConfig;
+    // Crossing two levels at once pays the prize of the second; the next one waits behind it.
+    Database().AddExp(levels[0].expRequired + levels[1].expRequired);
+    game.Wait(0.5f);
+    Database().AddExp(levels[2].expRequired);
+    ASSERT_TRUE(Refs().uiManager->levelUpPanel->Busy());
+
+    game.Do("relaunch\nwait 0.1");
+    EXPECT_EQ(Database().cash, cash + float(levels[2].cash + levels[3].cash));
+    EXPECT_EQ(Database().energy, energy + levels[2].energy + levels[3].energy);
+    EXPECT_FALSE(Refs().uiManager->levelUpPanel->Busy());
+    game.Do("relaunch\nwait 0.1");
+    EXPECT_EQ(Database().cash, cash + float(levels[2].cash + levels[3].cash));
 }
 
 TEST_F(Economy, PurchasesNeedTheCashAreReportedAndSurviveARelaunch) {
