@@ -129,22 +129,23 @@ void Carton(MeshBuilder& m, Detail detail) {
     if (near) m.Push({0, 0.35f, 0.29f}, {38, 0, 0}).Swatch(label::kPlain).Cylinder({}, 0.14f, 0.05f, 6).Pop();
 }
 
-enum class Outline { Square, Round };
+/// Seen from above: a round package keeps its look with fewer sides far off.
+enum class Footprint { Square, Round };
 
-PackageModel Model(void (*shape)(MeshBuilder&, Detail), Outline outline, float labelHeight) {
+PackageModel Model(void (*shape)(MeshBuilder&, Detail), Footprint footprint, float labelHeight) {
     const auto build = [&](Detail detail) {
         MeshBuilder m;
         shape(m.Paint(kWhite), detail);
         return m.ShadeByHeight(-0.5f, 0.1f, 0.88f).Build();
     };
-    const bool round = outline == Outline::Round;
+    const bool round = footprint == Footprint::Round;
     return {build(kNear), shape == Box ? nullptr : build(kFar), round ? build(kDistant) : nullptr, labelHeight};
 }
 
 }  // namespace
 
 const PackageModel& ModelOf(PackageShape shape) {
-    using enum Outline;
+    using enum Footprint;
     static const std::array models{Model(Box, Square, 1),       Model(Can, Round, 0.92f),  Model(Jar, Round, 0.74f),
                                    Model(Bottle, Round, 0.6f),  Model(Bag, Square, 0.93f), Model(Tub, Round, 0.86f),
                                    Model(Carton, Square, 0.78f)};
