@@ -1,10 +1,13 @@
 #include "app/Game.h"
 
 #include "content/GameScene.h"
+#include "content/catalog/Catalog.h"
 #include "engine/core/Resources.h"
 #include "engine/storage/Preferences.h"
 #include "engine/text/Localization.h"
 #include "engine/text/LocalizedString.h"
+#include "game/core/SaveManager.h"
+#include "game/core/SceneReferences.h"
 #include "platform/Platform.h"
 #include "platform/builtin/JsonRemoteConfig.h"
 
@@ -47,6 +50,8 @@ Game::Game(const GameSetup& setup) : scene(setup.seed) {
 
     if (setup.prepare) setup.prepare();
     scene.Load(BuildGameScene);
+    // Awake, the scene has every list that the tables fill.
+    ImportTables(*Refs().saveManager->dataImporterExporter, ResourcePath("data"));
     if (!saveIsReadable) host.shell->ShowToast(LocalizedString("shell.saveUnreadable").Get());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/Callback.h"
 
@@ -15,7 +16,13 @@ struct HttpResponse {
     bool Ok() const { return status == 200; }
 };
 
-/// Requests to http(s) addresses. They never stall a frame, and answer on the game's thread on a later one.
+/// The only addresses that the game requests or opens: anything else, a bare host or a file among them, is refused.
+inline bool IsWebAddress(std::string_view url) {
+    return url.starts_with("https://") || url.starts_with("http://");
+}
+
+/// Requests to http(s) addresses; any other is answered with an error and never sent. They never stall a frame, and
+/// answer on the game's thread on a later one.
 class Http {
 public:
     virtual ~Http() = default;

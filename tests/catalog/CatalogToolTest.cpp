@@ -11,6 +11,7 @@
 #include "game/core/SceneReferences.h"
 #include "game/core/SectionSO.h"
 #include "game/core/StoreDatabase.h"
+#include "support/EconomyValues.h"
 #include "support/TestScene.h"
 
 namespace sl {
@@ -28,25 +29,7 @@ protected:
     }
     StoreDatabase& Database() { return *Refs().storeDatabase; }
 
-    /// Every value that the exported tables carry.
-    std::string Values() {
-        std::string text;
-        for (const auto& asset : Database().assets) {
-            if (auto* item = dynamic_cast<ItemSO*>(asset.get())) {
-                text += fmt::format("{} {} {}\n", item->name, item->packagePrice, item->deliveryTime);
-            }
-            if (auto* product = dynamic_cast<ProductSO*>(asset.get()))
-                text += fmt::format("{}\n", product->marketPrice);
-            if (auto* section = dynamic_cast<SectionSO*>(asset.get())) {
-                text += fmt::format("{} {}\n", section->price, section->requiredLevel);
-            }
-            if (auto* license = dynamic_cast<LicenseSO*>(asset.get())) {
-                text += fmt::format("{} {}\n", license->price, license->requiredLevel);
-                for (const ProductSO* product : license->items) text += product->name;
-            }
-        }
-        return text;
-    }
+    std::string Values() { return EconomyValues(Database()); }
 
     TestScene scene;
 };

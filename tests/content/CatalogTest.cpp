@@ -8,6 +8,7 @@
 #include "game/core/ProductSO.h"
 #include "game/core/StoreDatabase.h"
 #include "playtest/TemporaryFolder.h"
+#include "support/EconomyValues.h"
 #include "support/TestScene.h"
 
 namespace sl {
@@ -24,7 +25,7 @@ protected:
         tables->configDataSets = LoadDataSets(ResourcePath("data"));
     }
     ConfigDataSet& Set() { return tables->configDataSets[2]; }
-    std::vector<std::string> Import() {
+    std::vector<TableFault> Import() {
         tables->SetConfigDataSet(2);
         return tables->ImportAll();
     }
@@ -49,19 +50,49 @@ TEST_F(Catalog, TheShippedTablesMatchItRowForRow) {
     }
 }
 
-TEST_F(Catalog, ABadRowEndsItsOwnTableAndNoOther) {
+TEST_F(Catalog, AFaultyTableIsRefusedWholeAndStopsTheStartNamingTheFileTheRowAndTheColumn) {
+    const struct {
+        std::string ConfigDataSet::*table;
+        const char *from, *to, *file, *complaint;
+    } cases[] = {
+        {&ConfigDataSet::itemData, "Cereal Sunmeadow,1.2,2.6,0,15", "Cereal Sunmeadow,1.2,2.6,0,x", "items.csv",
+         "row 1, column 6 (Delivery Time) holds \"x\", which is not a whole number"},
+        {&ConfigDataSet::itemData, "Cereal Sunmeadow,1.2,2.6,0,15", "Cereal Sunmeadow,1.2,2.6,0", "items.csv",
+         "row 1, column 6 (Delivery Time) is missing"},
+        {&ConfigDataSet::itemData, "Cereal Sunmeadow,1.2,", "Cereal Sunmeadow,-1.2,", "items.csv",
+         "row 1, column 3 (Unit Price) holds -1.2, which is below zero"},
+        {&ConfigDataSet::itemData, "Pasta Nonna Pia,0.8,1.8,0,15", "Pasta Nonna Pia,0.8,1.8,0,-15", "items.csv",
+         "row 2, column 6 (Delivery Time) holds -15, which is below zero"},
+        {&ConfigDataSet::itemData, "Pasta Nonna Pia,0.8,1.8,0,", "Pasta Nonna Pia,0.8,1.8,99,", "items.csv",
+         "there is no license 99"},
+        {&ConfigDataSet::licenseData, "Snack Time,120,", "Snack Time,-120,", "licenses.csv",
+         "row 2, column 2 (Price) holds -120, which is below zero"},
+        {&ConfigDataSet::sectionData, "\n1,300,4", "", "sections.csv", "fewer rows than there are sections"},
+        {&ConfigDataSet::levelData, "Level 1,600,6,15", "Level 1,600,6", "levels.csv",
+         "row 1, column 4 (Cash) is missing"},
+        {&ConfigDataSet::decorData, "FloorOak,250,", "FloorOak,-250,", "decorations.csv", "below zero"},
+    };
     Import();
-    Set().itemData = "header\nx,x, 0.125 ,0.3,2,15\r\nx,x,7,8,99,15";
-    Set().levelData = "header\nx,1,2,3\n";
-    Set().licenseData = "header\nx,12.5,3";
-    EXPECT_THAT(Import(), ElementsAre(HasSubstr("no license 99"), HasSubstr("levels")));
+    const std::string shipped = EconomyValues(*database);
+    const std::vector<LevelConfig> levels = database->levelExpConfig;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.to);
+        tables->configDataSets = LoadDataSets(ResourcePath("data"));
+        Import();
+        std::string& table = Set().*c.table;
+        table.replace(table.find(c.from), strlen(c.from), c.to);
+        // What the other tables say still holds.
+        Set().licenseData.replace(Set().licenseData.find(",0,1"), 4, ",5,1");
 
-    ProductSO& first = database->GetProduct("Cereal");
-    EXPECT_EQ(first.packagePrice, 1.12f) << "nine units at 0.125, to the even cent";
-    EXPECT_THAT(database->allLicensesData[2]->items, ElementsAre(&first));
-    EXPECT_NE(database->GetProduct("Pasta").marketPrice, 8);
-    EXPECT_EQ(database->levelExpConfig.size(), 50u);
-    EXPECT_EQ(database->allLicensesData[0]->price, 12.5f);
+        EXPECT_THAT(Import(), ElementsAre(testing::Field(&TableFault::reason, HasSubstr(c.complaint))));
+        EXPECT_EQ(database->allLicensesData[0]->price, c.table == &ConfigDataSet::licenseData ? 0 : 5);
+        database->allLicensesData[0]->price = 0;
+        EXPECT_EQ(EconomyValues(*database), shipped);
+        EXPECT_EQ(database->levelExpConfig.size(), levels.size());
+        EXPECT_THAT([&] { ImportTables(*tables, "data"); },
+                    testing::ThrowsMessage<StartupError>(testing::AllOf(
+                        testing::StartsWith(fmt::format("data/economy/{}: ", c.file)), HasSubstr(c.complaint))));
+    }
 }
 
 TEST_F(Catalog, AFaultStopsTheStartWithTheFileAndTheEntry) {

@@ -16,6 +16,7 @@
 #include "game/world/StoreProperties.h"
 #include "playtest/Mishaps.h"
 #include "playtest/Stocking.h"
+#include "game/services/RemoteConfigControl.h"
 #include "support/ConfigFile.h"
 #include "support/LoopbackServer.h"
 #include "support/WholeGame.h"
@@ -137,6 +138,8 @@ TEST(Fuzz, Tables) {
         for (std::string* table : {&levels, &sections, &items, &licenses, &objectives, &decorations}) {
             *table = mutator.Mutate(*table, 6);
         }
+        // As when the tuning answers, which imports them again.
+        Tuning().OnFetchDone.Raise();
         game.Do("bot start\ncheat exp 5000\nbot start\ntap Shortcuts/Shop\nwait 1");
         LiveWithIt(game);
     });

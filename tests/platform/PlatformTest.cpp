@@ -105,11 +105,13 @@ TEST(RemoteConfig, ABadAnswerLeavesTheDefaultsInForce) {
         {"deep", std::string(30000, '[') + std::string(30000, ']'), 200, false, 40},
         {"huge", R"({"startCash": 75})" + std::string(4 << 20, ' '), 200, false, 40},
         {"slow", "", LoopbackServer::kSilent, false, 40},
+        {"no scheme", R"({"startCash": 75})", 200, false, 40},
     };
     for (const auto& c : cases) {
         const LoopbackServer server(c.body, c.status);
         TestScene scene;
-        Host().config.remoteConfigUrl = server.Url();
+        const std::string& url = server.Url();
+        Host().config.remoteConfigUrl = c.what == std::string("no scheme") ? url.substr(strlen("http://")) : url;
         RemoteConfig& service = *Host().remoteConfig;
         service.SetDefaults({{"startCash", 40.0}});
         Answer<RemoteConfig::FetchResult> result;
@@ -127,8 +129,14 @@ TEST(Http, AnswersAHeadRequestByTheServerTheDeviceAndTheScheme) {
         bool reachable;
         int status;
     } cases[] = {
-        {up.Url(), true, 200}, {missing.Url(), true, 404},     {up.Url(), false, 0}, {"", true, 200},
-        {"", false, 0},        {"file:///etc/hosts", true, 0},
+        {up.Url(), true, 200},
+        {missing.Url(), true, 404},
+        {up.Url(), false, 0},
+        {"", true, 200},
+        {"", false, 0},
+        {"file:///etc/hosts", true, 0},
+        {up.Url().substr(strlen("http://")), true, 0},
+        {"5", true, 0},
     };
     TestScene scene;
     for (const auto& c : cases) {

@@ -6,10 +6,10 @@
 #include "catalog/Export.h"
 #include "catalog/Upkeep.h"
 #include "content/GameScene.h"
+#include "content/catalog/Catalog.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/scene/Scene.h"
-#include "game/core/DataImporterExporter.h"
 #include "game/core/SaveManager.h"
 #include "game/core/SceneReferences.h"
 #include "game/core/StoreDatabase.h"
@@ -20,12 +20,11 @@ namespace {
 
 constexpr char kItemFile[] = "ExportedItemData.csv";
 
-/// Starts the game's own scene, with no save, as far as its import of the tables.
+/// Starts the game's own scene, with no save, as far as its import of the tables. Throws for a faulty one.
 StoreDatabase& LoadCatalogInto(Scene& scene) {
     scene.Load(BuildGameScene);
     scene.Step(0);
-    // The import has logged each fault already.
-    if (!Refs().saveManager->dataImporterExporter->ImportAll().empty()) throw StartupError("Correct the tables first.");
+    ImportTables(*Refs().saveManager->dataImporterExporter, ResourcePath("data"));
     return *Refs().storeDatabase;
 }
 

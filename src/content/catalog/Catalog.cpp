@@ -50,6 +50,10 @@ void LoadGifts(CatalogReader& reader) {
     }
 }
 
+std::filesystem::path TableFile(const std::filesystem::path& dataFolder, const std::string& table) {
+    return dataFolder / "economy" / (table + ".csv");
+}
+
 }  // namespace
 
 void LoadCatalog(StoreDatabase& database, const std::filesystem::path& dataFolder) {
@@ -68,19 +72,27 @@ void LoadCatalog(StoreDatabase& database, const std::filesystem::path& dataFolde
 }
 
 std::vector<ConfigDataSet> LoadDataSets(const std::filesystem::path& dataFolder) {
-    const auto table = [&](const char* file) {
-        std::string text = ReadRequiredFile(dataFolder / "economy" / file);
+    const auto table = [&](const char* name) {
+        std::string text = ReadRequiredFile(TableFile(dataFolder, name));
         // Editors end a file with a line feed, which the import would take for one more row.
         if (text.ends_with('\n')) text.pop_back();
         return text;
     };
-    const ConfigDataSet tables{.levelData = table("levels.csv"),
-                               .sectionData = table("sections.csv"),
-                               .itemData = table("items.csv"),
-                               .licenseData = table("licenses.csv"),
-                               .objectiveData = table("objectives.csv"),
-                               .decorData = table("decorations.csv")};
+    const ConfigDataSet tables{.levelData = table("levels"),
+                               .sectionData = table("sections"),
+                               .itemData = table("items"),
+                               .licenseData = table("licenses"),
+                               .objectiveData = table("objectives"),
+                               .decorData = table("decorations")};
     return std::vector(kDataSets, tables);
+}
+
+void ImportTables(DataImporterExporter& tables, const std::filesystem::path& dataFolder) {
+    tables.SetConfigDataSet(DataImporterExporter::kPlayedDataSet);
+    const std::vector<TableFault> faults = tables.ImportAll();
+    if (faults.empty()) return;
+    throw StartupError(fmt::format("{}: {}. Correct or restore the file.",
+                                   TableFile(dataFolder, faults[0].table).string(), faults[0].reason));
 }
 
 }  // namespace sl

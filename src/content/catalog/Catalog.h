@@ -15,6 +15,9 @@ void LoadCatalog(StoreDatabase& database, const std::filesystem::path& dataFolde
 
 /// The economy tables of `dataFolder`/economy.
 std::vector<ConfigDataSet> LoadDataSets(const std::filesystem::path& dataFolder);
+/// Imports the set that the game plays. Throws StartupError, naming the file, the row, the column and the reason,
+/// for a table that does not import cleanly.
+void ImportTables(DataImporterExporter& tables, const std::filesystem::path& dataFolder);
 
 // The steps of LoadCatalog, in order.
 void LoadItems(CatalogReader& reader);

@@ -20,22 +20,26 @@ auto& Entry(const List& list, size_t index, const char* what) {
 }
 
 template <class T>
-void ImportPriceAndLevel(const TableRow& row, T& target) {
-    const float price = row.Real(1);
-    target.requiredLevel = row.Whole(2);
-    target.price = price;
+std::function<void()> PriceAndLevel(const TableRow& row, T& target) {
+    return [&target, price = row.Real(1), level = row.Whole(2)] {
+        target.price = price;
+        target.requiredLevel = level;
+    };
 }
 
 template <class T>
-void ImportPricesAndLevels(std::string_view table, const std::vector<T*>& targets, const char* what) {
+std::vector<std::function<void()>> PricesAndLevels(std::string_view table, const std::vector<T*>& targets,
+                                                   const char* what) {
+    std::vector<std::function<void()>> changes;
     size_t index = 0;
-    for (const TableRow& row : RowsOf(table)) ImportPriceAndLevel(row, Entry(targets, index++, what));
+    for (const TableRow& row : RowsOf(table)) changes.push_back(PriceAndLevel(row, Entry(targets, index++, what)));
+    return changes;
 }
 
 }  // namespace
 
-std::vector<std::string> DataImporterExporter::ImportAll() {
-    const std::pair<const char*, void (DataImporterExporter::*)()> imports[] = {
+std::vector<TableFault> DataImporterExporter::ImportAll() {
+    const std::pair<const char*, Changes (DataImporterExporter::*)() const> imports[] = {
         {"items", &DataImporterExporter::ImportItemData},
         {"levels", &DataImporterExporter::ImportLevel},
         {"sections", &DataImporterExporter::ImportSections},
@@ -43,66 +47,85 @@ std::vector<std::string> DataImporterExporter::ImportAll() {
         {"objectives", &DataImporterExporter::ImportObjectiveData},
         {"decorations", &DataImporterExporter::ImportDecorData},
     };
-    std::vector<std::string> failures;
-    for (const auto& [table, importTable] : imports) {
+    std::vector<TableFault> faults;
+    for (const auto& [table, read] : imports) {
         try {
-            (this->*importTable)();
+            for (const auto& change : (this->*read)()) change();
         } catch (const std::exception& error) {
-            Log::Loss("{}", failures.emplace_back(fmt::format("The {} table is faulty: {}", table, error.what())));
+            const TableFault& fault = faults.emplace_back(table, error.what());
+            Log::Loss("The {} table is refused whole, and changes nothing: {}", fault.table, fault.reason);
         }
     }
-    return failures;
+    return faults;
 }
 
-void DataImporterExporter::ImportItemData() {
-    for (LicenseSO* license : storeDatabase->allLicensesData) license->items.clear();
+DataImporterExporter::Changes DataImporterExporter::ImportItemData() const {
+    StoreDatabase& database = *storeDatabase;
+    // So that a second import does not list a product twice.
+    Changes changes{[&database] {
+        for (LicenseSO* license : database.allLicensesData) license->items.clear();
+    }};
     size_t index = 0;
     for (const TableRow& row : RowsOf(tables.itemData)) {
-        float price = row.Real(2);
-        const int deliveryTime = row.Whole(5);
-        ItemSO& item = Entry(storeDatabase->allItemData, index++, "item");
-        if (auto* product = dynamic_cast<ProductSO*>(&item)) {
-            LicenseSO& license = Entry(storeDatabase->allLicensesData, row.Whole(4), "license");
-            product->marketPrice = row.Real(3);
-            price = RoundToCents(price * float(product->packageSize));
-            license.items.push_back(product);
+        const float price = row.Real(2);
+        const float deliveryTime = float(row.Whole(5));
+        ItemSO& item = Entry(database.allItemData, index++, "item");
+        auto* product = dynamic_cast<ProductSO*>(&item);
+        if (!product) {
+            changes.push_back([&item, price, deliveryTime] {
+                item.packagePrice = price;
+                item.deliveryTime = deliveryTime;
+            });
+            continue;
         }
-        item.packagePrice = price;
-        item.deliveryTime = float(deliveryTime);
+        LicenseSO& license = Entry(database.allLicensesData, row.Whole(4), "license");
+        changes.push_back([product, &license, deliveryTime, marketPrice = row.Real(3),
+                           packagePrice = RoundToCents(price * float(product->packageSize))] {
+            product->marketPrice = marketPrice;
+            product->packagePrice = packagePrice;
+            product->deliveryTime = deliveryTime;
+            license.items.push_back(product);
+        });
     }
+    return changes;
 }
 
-void DataImporterExporter::ImportLevel() {
+DataImporterExporter::Changes DataImporterExporter::ImportLevel() const {
     std::vector<LevelConfig> levels;
     for (const TableRow& row : RowsOf(tables.levelData)) levels.push_back({row.Whole(1), row.Whole(2), row.Whole(3)});
     if (levels.empty()) throw std::invalid_argument("it has no rows");
-    storeDatabase->levelExpConfig = std::move(levels);
+    return {[&database = *storeDatabase, levels] { database.levelExpConfig = levels; }};
 }
 
-void DataImporterExporter::ImportSections() {
+DataImporterExporter::Changes DataImporterExporter::ImportSections() const {
     std::vector<SectionSO*> sections = storeDatabase->allSections;
     for (SectionSO* storage : storeDatabase->allStorageSections) sections.push_back(storage);
     const std::vector<TableRow> rows = RowsOf(tables.sectionData);
-    for (size_t i = 0; i < sections.size(); ++i) {
-        if (i == rows.size()) throw std::out_of_range("it has fewer rows than there are sections");
-        ImportPriceAndLevel(rows[i], *sections[i]);
-    }
+    if (rows.size() < sections.size()) throw std::out_of_range("it has fewer rows than there are sections");
+    Changes changes;
+    for (size_t i = 0; i < sections.size(); ++i) changes.push_back(PriceAndLevel(rows[i], *sections[i]));
+    return changes;
 }
 
-void DataImporterExporter::ImportLicenseData() {
-    ImportPricesAndLevels(tables.licenseData, storeDatabase->allLicensesData, "license");
+DataImporterExporter::Changes DataImporterExporter::ImportLicenseData() const {
+    return PricesAndLevels(tables.licenseData, storeDatabase->allLicensesData, "license");
 }
 
-void DataImporterExporter::ImportObjectiveData() {
-    if (!objectiveManager) return;
+DataImporterExporter::Changes DataImporterExporter::ImportObjectiveData() const {
+    if (!objectiveManager) return {};
     const auto& objectives = objectiveManager->ActiveJourney().objectives;
+    Changes changes;
     size_t index = 0;
-    for (const TableRow& row : RowsOf(tables.objectiveData))
-        Entry(objectives, index++, "objective").energyReward = row.Whole(1);
+    for (const TableRow& row : RowsOf(tables.objectiveData)) {
+        changes.push_back([&objective = Entry(objectives, index++, "objective"), reward = row.Whole(1)] {
+            objective.energyReward = reward;
+        });
+    }
+    return changes;
 }
 
-void DataImporterExporter::ImportDecorData() {
-    ImportPricesAndLevels(tables.decorData, storeDatabase->allDecors, "decoration");
+DataImporterExporter::Changes DataImporterExporter::ImportDecorData() const {
+    return PricesAndLevels(tables.decorData, storeDatabase->allDecors, "decoration");
 }
 
 }  // namespace sl

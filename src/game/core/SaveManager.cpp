@@ -24,7 +24,6 @@
 namespace sl {
 namespace {
 
-constexpr int kEconomyDataSet = 2;
 constexpr float kObjectiveLoadDelay = 0.1f;
 constexpr float kDecorationLoadDelay = 1.2f;
 constexpr const char* kDefaultStoreName = "Morv";
@@ -98,7 +97,7 @@ void SaveManager::LateUpdate() {
 }
 
 void SaveManager::LoadEconomyConfig() {
-    dataImporterExporter->SetConfigDataSet(kEconomyDataSet);
+    dataImporterExporter->SetConfigDataSet(DataImporterExporter::kPlayedDataSet);
     dataImporterExporter->ImportAll();
     for (ItemSO* item : Refs().storeDatabase->allItemData) {
         if (auto* product = dynamic_cast<ProductSO*>(item)) product->Init();

@@ -1,9 +1,11 @@
 #include "game/services/RemoteConfigControl.h"
 
 #include <climits>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
+#include "game/core/StoreDatabase.h"
 #include "platform/Platform.h"
 
 namespace sl {
@@ -11,26 +13,53 @@ namespace {
 
 constexpr int kCacheDefaultLoadTime = 6;
 
-void ReadCached(const char* key, int& value) {
-    value = Prefs().GetInt(key, value);
+/// The values that a key can sensibly take; one outside them leaves the value in force.
+struct Range {
+    double least = INT_MIN, most = INT_MAX;
+};
+/// Any whole number: 0 is off and anything else on.
+constexpr Range kFlag;
+constexpr Range kNotNegative{0};
+/// Intervals below a second would fire on every frame.
+constexpr Range kSeconds{1};
+constexpr Range kPercent{0, 100};
+/// Float cash keeps its cents up to about this much.
+constexpr Range kStartCash{0, 100000};
+/// A new game has something to spend.
+constexpr Range kStartEnergy{1, StoreDatabase::kMostEnergy};
+constexpr Range kDayStep{0, 60};
+
+template <class T>
+void Accept(const char* key, T& value, double candidate, Range range, const char* source) {
+    if (candidate >= range.least && candidate <= range.most) {
+        value = T(candidate);
+    } else {
+        Log::Loss("The tuning value {} {} from {} is outside {} to {}, so {} stays", key, candidate, source,
+                  range.least, range.most, value);
+    }
 }
-void ReadCached(const char* key, float& value) {
-    value = Prefs().GetFloat(key, value);
+
+void ReadCached(const char* key, int& value, Range range) {
+    Accept(key, value, Prefs().GetInt(key, value), range, "the cache");
 }
-void ReadCached(const char* key, std::string& value) {
+void ReadCached(const char* key, float& value, Range range) {
+    Accept(key, value, Prefs().GetFloat(key, value), range, "the cache");
+}
+void ReadCached(const char* key, std::string& value, Range) {
     value = Prefs().GetString(key, value);
 }
 
 double FetchedNumber(const char* key) {
     return std::clamp<double>(Host().remoteConfig->GetNumber(key), INT_MIN, INT_MAX);
 }
-void ReadFetched(const char* key, int& value) {
-    value = int(FetchedNumber(key));
+void ReadFetched(const char* key, int& value, Range range) {
+    // A whole number is taken toward zero.
+    Accept(key, value, std::trunc(FetchedNumber(key)), range, "the answer");
 }
-void ReadFetched(const char* key, float& value) {
-    value = float(FetchedNumber(key));
+void ReadFetched(const char* key, float& value, Range range) {
+    Accept(key, value, FetchedNumber(key), range, "the answer");
 }
-void ReadFetched(const char* key, std::string& value) {
+void ReadFetched(const char* key, std::string& value, Range) {
     value = Host().remoteConfig->GetText(key);
 }
 
@@ -45,40 +74,40 @@ ServiceValue AsDefault(const std::string& text) {
 
 template <class Fn>
 void RemoteConfigControl::ForEachKey(Fn visit) {
-    visit("fullads_enable", fullads_enable);
-    visit("banner_enable", banner_enable);
-    visit("startapp_enable", startapp_enable);
-    visit("ads_interval", ads_interval);
-    visit("time_load_startapp", time_load_startapp);
-    visit("taichi_threshold", taichi_threshold);
-    visit("rateDayInterval", rateDayInterval);
-    visit("openCloseStoreInterInterval", openCloseStoreInterInterval);
-    visit("startEnergy", startEnergy);
-    visit("startCash", startCash);
-    visit("minEnergyDelivery", minEnergyDelivery);
-    visit("checkout_inter_interval", checkout_inter_interval);
-    visit("rewardItemBoxInterval", rewardItemBoxInterval);
-    visit("rewardItemBoxStayTime", rewardItemBoxStayTime);
-    visit("guranteedFireTime", guranteedFireTime);
-    visit("minDayToGetFire", minDayToGetFire);
-    visit("minDayToGetTrash", minDayToGetTrash);
-    visit("fireRate", fireRate);
-    visit("enableUITrack", enableUITrack);
-    visit("trashSpawnRate", trashSpawnRate);
-    visit("adBreakCooldown", adBreakCooldown);
-    visit("economyDataSet", economyDataSet);
-    visit("cashierMinLevel", cashierMinLevel);
-    visit("userJourney", userJourney);
-    visit("activeShipper", activeShipper);
-    visit("activeLogANR", activeLogANR);
-    visit("hasGadsmeAds", hasGadsmeAds);
-    visit("timerDayUpdate", timerDayUpdate);
-    visit("ID_Admob_Bidding", ID_Admob_Bidding);
+    visit("fullads_enable", fullads_enable, kFlag);
+    visit("banner_enable", banner_enable, kFlag);
+    visit("startapp_enable", startapp_enable, kFlag);
+    visit("ads_interval", ads_interval, kNotNegative);
+    visit("time_load_startapp", time_load_startapp, kNotNegative);
+    visit("taichi_threshold", taichi_threshold, kNotNegative);
+    visit("rateDayInterval", rateDayInterval, kNotNegative);
+    visit("openCloseStoreInterInterval", openCloseStoreInterInterval, kNotNegative);
+    visit("startEnergy", startEnergy, kStartEnergy);
+    visit("startCash", startCash, kStartCash);
+    visit("minEnergyDelivery", minEnergyDelivery, kNotNegative);
+    visit("checkout_inter_interval", checkout_inter_interval, kNotNegative);
+    visit("rewardItemBoxInterval", rewardItemBoxInterval, kSeconds);
+    visit("rewardItemBoxStayTime", rewardItemBoxStayTime, kSeconds);
+    visit("guranteedFireTime", guranteedFireTime, kSeconds);
+    visit("minDayToGetFire", minDayToGetFire, kNotNegative);
+    visit("minDayToGetTrash", minDayToGetTrash, kNotNegative);
+    visit("fireRate", fireRate, kPercent);
+    visit("enableUITrack", enableUITrack, kFlag);
+    visit("trashSpawnRate", trashSpawnRate, kPercent);
+    visit("adBreakCooldown", adBreakCooldown, kSeconds);
+    visit("economyDataSet", economyDataSet, kNotNegative);
+    visit("cashierMinLevel", cashierMinLevel, Range{1});
+    visit("userJourney", userJourney, kNotNegative);
+    visit("activeShipper", activeShipper, kFlag);
+    visit("activeLogANR", activeLogANR, kFlag);
+    visit("hasGadsmeAds", hasGadsmeAds, kFlag);
+    visit("timerDayUpdate", timerDayUpdate, kDayStep);
+    visit("ID_Admob_Bidding", ID_Admob_Bidding, Range{});
 }
 
 bool RemoteConfigControl::IsKey(std::string_view name) {
     bool found = false;
-    RemoteConfigControl().ForEachKey([&](const char* key, const auto&) { found |= name == key; });
+    RemoteConfigControl().ForEachKey([&](const char* key, const auto&, Range) { found |= name == key; });
     return found;
 }
 
@@ -92,7 +121,7 @@ void RemoteConfigControl::Start() {
 void RemoteConfigControl::OnAvailable() {
     LoadCache();
     RemoteConfig::Values defaults;
-    ForEachKey([&](const char* key, const auto& value) { defaults[key] = AsDefault(value); });
+    ForEachKey([&](const char* key, const auto& value, Range) { defaults[key] = AsDefault(value); });
     Host().remoteConfig->SetDefaults(std::move(defaults));
     Log::Info("RemoteConfig configured and ready!");
 
@@ -112,7 +141,7 @@ void RemoteConfigControl::OnAvailable() {
 
 void RemoteConfigControl::LoadCache() {
     time_load_startapp = kCacheDefaultLoadTime;
-    ForEachKey([](const char* key, auto& value) { ReadCached(key, value); });
+    ForEachKey([](const char* key, auto& value, Range range) { ReadCached(key, value, range); });
 
     IdsAdmobBidding.assign(ID_Admob_Bidding.empty() ? 0 : 1, "");
     for (char letter : ID_Admob_Bidding) {
@@ -128,8 +157,8 @@ void RemoteConfigControl::OnFetched(bool succeeded) {
     if (succeeded) {
         Log::Info("Fetch completed successfully!");
         Host().remoteConfig->Activate();
-        ForEachKey([](const char* key, auto& value) {
-            ReadFetched(key, value);
+        ForEachKey([](const char* key, auto& value, Range range) {
+            ReadFetched(key, value, range);
             Prefs().Set(key, value);
         });
         isDataFetched = true;

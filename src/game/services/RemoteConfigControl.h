@@ -8,7 +8,8 @@
 namespace sl {
 
 /// The tuning values that a server can change without a new build. Readers see the built-in values, then the cached
-/// ones, then the fetched ones, so they take a value at the moment they use it. A field's name is its key.
+/// ones, then the fetched ones, so they take a value at the moment they use it. A field's name is its key. A cached or
+/// fetched value outside the range that its key can sensibly take is logged and leaves the value in force.
 class RemoteConfigControl final : public Component {
 public:
     static inline Ref<RemoteConfigControl> instance;

@@ -1,13 +1,14 @@
 #include "platform/builtin/InGameShell.h"
 
 #include "engine/text/LocalizedString.h"
+#include "platform/Http.h"
 #include "platform/builtin/ServiceScreens.h"
 
 namespace sl {
 
 void InGameShell::OpenUrl(const std::string& url) {
     // The desktop would run or open anything else it was handed.
-    if (!url.starts_with("https://") && !url.starts_with("http://")) {
+    if (!IsWebAddress(url)) {
         return ShowToast(LocalizedString("shell.noAddress").Get());
     }
     lastUrl = url;

@@ -64,6 +64,10 @@ void CurlHttp::Head(const std::string& url, float timeoutSeconds, Callback<HttpR
 
 void CurlHttp::Send(Request request, Callback<HttpResponse> done) {
     if (!device.reachable) return mainThread.Post(std::move(done), HttpResponse{.error = "The device is offline"});
+    // Left to itself, curl would take a bare host for an http one.
+    if (!IsWebAddress(request.url)) {
+        return mainThread.Post(std::move(done), HttpResponse{.error = "The address is not an http or https one"});
+    }
     std::erase_if(running,
                   [](const auto& task) { return task.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
     running.push_back(std::async(std::launch::async, [request, answer = mainThread.Forward(std::move(done)),

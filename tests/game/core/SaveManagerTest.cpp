@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include "engine/core/Log.h"
 #include "game/core/DataImporterExporter.h"
 #include "game/core/LanguagePanel.h"
 #include "game/core/LoadingPanel.h"
@@ -10,6 +11,8 @@
 #include "game/core/SceneReferences.h"
 #include "game/core/StoreDatabase.h"
 #include "game/hud/UIManager.h"
+#include "game/services/RemoteConfigControl.h"
+#include "support/EconomyValues.h"
 #include "support/WholeGame.h"
 
 namespace sl {
@@ -83,11 +86,22 @@ TEST(Loading, OlderAndDamagedValuesComeOutSound) {
     EXPECT_FLOAT_EQ(database.GetProduct("Pasta").price, database.GetProduct("Pasta").GetUnitPrice());
 }
 
-TEST(Loading, AFaultyLevelTableCostsNoLevel) {
+TEST(Loading, TablesThatTurnFaultyWhenTheTuningAnswersChangeNothing) {
     WholeGame game({}, Returning({{"StoreLevel", 30}}));
-    for (ConfigDataSet& set : Refs().saveManager->dataImporterExporter->configDataSets) set.levelData += "\nbroken";
+    const std::string before = EconomyValues(*Refs().storeDatabase);
+    for (ConfigDataSet& set : Refs().saveManager->dataImporterExporter->configDataSets) {
+        set.levelData += "\nbroken";
+        set.itemData.replace(set.itemData.find(",0,15"), 5, ",0,x");
+    }
+    Tuning().OnFetchDone.Raise();
     game.Do("wait 0.1\ncheat exp 1");
     EXPECT_EQ(Prefs().GetInt("StoreLevel"), 30);
+    EXPECT_EQ(EconomyValues(*Refs().storeDatabase), before);
+    EXPECT_GT(Refs().storeDatabase->GetProduct("Cereal").price, 0);
+    const auto logged = Log::Recent();
+    EXPECT_TRUE(std::ranges::any_of(logged, [](const LogLine& line) {
+        return line.text.starts_with("The items table is refused whole, and changes nothing: row 1, column 6");
+    }));
 }
 
 TEST(SaveKeys, WhateverAPlayedGameStoresIsTheCatalogsOrReserved) {
