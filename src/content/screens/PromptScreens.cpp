@@ -32,9 +32,10 @@ void BuildStars(Node body, RateBox& box) {
 }
 
 RateBox& BuildRateBox(GameObject& root) {
-    const DialogParts dialog = PopUp(root, "RateBox", order::kDialog, {}, {.width = 1080, .icon = Icon::Heart});
+    // It has no close control of its own: the player leaves it by submitting.
+    const DialogParts dialog =
+        PopUp(root, "RateBox", order::kDialog, {}, {.width = 1080, .icon = Icon::Heart, .closable = false});
     auto& box = dialog.root->Add<RateBox>();
-    dialog.close->clicked.Subscribe(box, [panel = dialog.root] { ClosePanel(*panel); });
     box.title = dialog.title;
     box.des = Label(dialog.body, "Description", {}, theme::kBody.Sized(38), Wide().Height(96));
     BuildStars(dialog.body, box);

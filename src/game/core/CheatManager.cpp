@@ -19,8 +19,12 @@ void CheatManager::AddExp(int amount) {
 }
 
 void CheatManager::SetLevel(int level) {
-    Refs().storeDatabase->SetLevel(level);
-    Refs().storeDatabase->AddExp(0);
+    StoreDatabase& database = *Refs().storeDatabase;
+    const int before = database.storeLevel;
+    database.SetLevel(level);
+    database.AddExp(0);
+    // The pages that lock by level listen for this, as they do for a level earned.
+    if (database.storeLevel != before) database.onLevelUpdate.Raise(database.storeLevel, 0);
 }
 
 void CheatManager::NoAds(bool isNoAds) {

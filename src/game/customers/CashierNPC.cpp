@@ -60,7 +60,8 @@ Routine CashierNPC::IE_Checkout() {
     co_await Seconds(kBeforeChange);
     co_await Until([&table] { return !table.tray->Resetting(); });
     if (!table.HoldsTender()) co_return;
-    table.tray->UpdateMoney(RoundToCents(table.ChangeDue() - table.tray->Given()));
+    // A customer who offered less than the total is owed nothing back, and the table books what was paid.
+    table.tray->UpdateMoney(RoundToCents(std::max(table.ChangeDue(), 0.f) - table.tray->Given()));
     co_await Seconds(kBeforeSettling);
     table.ProcessPayment();
 }

@@ -45,7 +45,9 @@ void CashierTable::ProcessPayment() {
     if (!exchangeMoneyPhase || tray->Resetting()) return;
     StoreDatabase& database = *Refs().storeDatabase;
     const float extra = RoundToCents(tray->Given() - ChangeDue());
-    if (!holdsTender || extra < 0 || (extra > 0 && extra > database.cash)) {
+    // Only change beyond what the customer handed over leaves the drawer; a short payment takes nothing out of it.
+    const float paidOut = RoundToCents(tray->Given() - std::max(ChangeDue(), 0.f));
+    if (!holdsTender || extra < 0 || (paidOut > 0 && paidOut > database.cash)) {
         TellCustomer(PaymentResultType::Wrong);
         return ShowWarning(holdsTender && extra > 0 ? Strings().notEnoughMoney : Strings().paymentIncorrect);
     }

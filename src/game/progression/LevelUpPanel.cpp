@@ -58,9 +58,11 @@ void LevelUpPanel::ShowUnlocks(int level) {
 
     licenseBox->ClearGrid();
     growthBox->ClearGrid();
-    unlockBox->SetActive(license || !sections.empty());
+    // A level that opens a license and no section shows an empty growth grid beside it.
+    const bool opensAny = license || !sections.empty();
+    unlockBox->SetActive(opensAny);
     licenseBox->gameObject->SetActive(license);
-    growthBox->gameObject->SetActive(!sections.empty());
+    growthBox->gameObject->SetActive(opensAny);
     if (license) licenseBox->CreateList(*license);
     growthBox->CreateList(sections);
 }

@@ -1,5 +1,6 @@
 #include "game/progression/StockingSteps.h"
 
+#include "engine/ui/Text.h"
 #include "game/computer/SetPricePanel.h"
 #include "game/core/ItemSO.h"
 #include "game/core/SceneReferences.h"
@@ -18,8 +19,8 @@ namespace sl {
 
 namespace {
 
-/// In front of a face and clear of its units, in the furniture's space.
-constexpr Vec3 kBeforeFace{0, 0.35f, 0.45f};
+/// Just above a price label and in front of it, in the furniture's space.
+constexpr Vec3 kOverLabel{0, 0.12f, 0.06f};
 
 Ref<ItemBox> HeldCarton() {
     return Refs().player->pickupObject.As<ItemBox>();
@@ -89,22 +90,24 @@ void PickUpItemBoxTutorial::OnStartObjective() {
 
 void SetPriceItemTutorial::OnStartObjective() {
     ObjectTurorial::OnStartObjective();
-    if (!StockedFace()) return OnCompleteObjective();
-    for (const Ref<ItemArea>& face : targetContainer->itemAreas) CompleteOn(face->itemSetPrice);
+    face = StockedFace();
+    if (!face) return OnCompleteObjective();
+    CompleteOn(face->itemSetPrice);
 }
 
 void SetPriceItemTutorial::OnUpdateObjective() {
     ObjectTurorial::OnUpdateObjective();
-    if (!StockedFace()) OnCompleteObjective();
+    // A face that has been emptied can no longer be priced.
+    if (!face || !face->productData) OnCompleteObjective();
 }
 
 Ref<GameObject> SetPriceItemTutorial::Target() const {
     // The arrow would fill the editor's close-up.
-    return StockedFace() && !Refs().uiManager->setPricePanel->isSetPriceOn ? StockedFace()->gameObject : nullptr;
+    return face && !Refs().uiManager->setPricePanel->isSetPriceOn ? face->price->gameObject : nullptr;
 }
 
 Vec3 SetPriceItemTutorial::Offset(const GameObject&) const {
-    return targetContainer->transform->Rotation() * kBeforeFace;
+    return targetContainer->transform->Rotation() * kOverLabel;
 }
 
 Ref<ItemArea> SetPriceItemTutorial::StockedFace() const {

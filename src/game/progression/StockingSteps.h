@@ -62,7 +62,11 @@ private:
     void OnUpdateObjective() override;
     Ref<GameObject> Target() const override;
     Vec3 Offset(const GameObject& target) const override;
+    /// The first face, in list order, that holds a product.
     Ref<ItemArea> StockedFace() const;
+
+    /// The face whose price the lesson waits for, chosen at its start.
+    Ref<ItemArea> face;
 };
 
 class SpawnStartingProps final : public Tutorial {

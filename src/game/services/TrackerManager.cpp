@@ -63,9 +63,8 @@ void TrackerManager::TrackSoftCurrencyEndDay(float amount) {
     const StoreDatabase& database = *Refs().storeDatabase;
     float licenses = 0, stock = 0, sections = 0, objects = 0;
     for (const LicenseSO* license : database.licensesUnlocked) licenses += license->price;
-    // Storage rooms are sections the player bought too.
-    for (const auto* owned : {&database.sectionsUnlocked, &database.storageSectionUnlocked})
-        for (const SectionSO* section : *owned) sections += section->price;
+    // Store sections only: the storage rooms are not counted.
+    for (const SectionSO* section : database.sectionsUnlocked) sections += section->price;
     for (Ref<Item> unit : database.GetCurrentStore()->GetDisplayedItems()) stock += unit->productData->GetUnitPrice();
     for (Ref<Pickable> pickable : database.spawnedPickables) {
         objects += pickable->itemData->packagePrice;

@@ -6,6 +6,7 @@
 #include "game/computer/ItemLists.h"
 #include "game/computer/PCScreenManager.h"
 #include "game/computer/StorePanel.h"
+#include "game/core/CheatManager.h"
 #include "game/core/LicenseSO.h"
 #include "game/core/SaveKeys.h"
 #include "game/core/SceneReferences.h"
@@ -132,6 +133,19 @@ TEST_F(Computer, ALicenseGoesOnSaleWithTheLevelAndUnlocksItsProducts) {
     game.Do(toSnacks);
     Tap({"Chips/Foot/Add"});
     EXPECT_EQ(Part<StorePanel>().TotalPackageCount(), 1);
+}
+
+TEST_F(Computer, TheCheatsLevelOpensThePagesThatLockByLevelAtOnce) {
+    Database().cash = 100000;
+    Tap({"ManageTab", "SectionsTab", "StorageTab", "LicensesTab"});
+    EXPECT_FALSE(CanTap("LicenseSnacks/Foot/Buy"));
+    Refs().cheatManager->SetLevel(50);
+    game.Do("wait 0.1");
+    EXPECT_TRUE(CanTap("LicenseSnacks/Foot/Buy"));
+    for (const auto& [tab, section] : {std::pair{"SectionsTab", "1"}, {"StorageTab", "A"}}) {
+        Tap({tab});
+        EXPECT_TRUE(CanTap(std::string(section) + "/Foot/Buy")) << tab;
+    }
 }
 
 TEST_F(Computer, SectionsAreSoldInOrder) {

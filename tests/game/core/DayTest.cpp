@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 #include "game/computer/DaySumaryPanel.h"
 #include "game/core/SceneReferences.h"
+#include "game/core/SectionSO.h"
 #include "game/core/StoreDatabase.h"
 #include "game/hud/UIManager.h"
 #include "playtest/Fingers.h"
@@ -48,6 +49,19 @@ TEST_F(Days, TheMorningIsReportedWithTheNewDay) {
               R"({"action_name":"_start_sell","day_ingame":"4"})");
     // The properties that go with that event, not a frame later.
     EXPECT_EQ(LastUserProperty(game.DataDir(), "day_process"), "4");
+}
+
+TEST_F(Days, TheEndOfADayReportsWhatTheStoreSectionsCostButNotTheStorageRooms) {
+    Database().AddCash(100000, "Test");
+    SectionSO& section = *Database().allSections.at(0);
+    ASSERT_TRUE(Database().UnlockSection(section));
+    ASSERT_TRUE(Database().UnlockStorageSection(*Database().allStorageSections.at(0)));
+    game.Do("hour 21.5\nwait 4");
+    Summary().NoThanks();
+    const auto days = JournalParams(game.DataDir() / "analytics.jsonl", "soft_currency_end_day");
+    ASSERT_EQ(days.size(), 1u);
+    const Json reported = *Json::Parse(days[0]);
+    EXPECT_EQ(reported["upgrade_store"].String(), fmt::format("{:.2f}", section.price));
 }
 
 TEST_F(Days, ANightLeftToRunOutStillEndsInAnotherSummary) {

@@ -5,6 +5,7 @@
 #include "game/core/SectionSO.h"
 #include "game/core/StoreDatabase.h"
 #include "game/hud/UIManager.h"
+#include "game/progression/LevelUpBoxes.h"
 #include "game/progression/LevelUpPanel.h"
 #include "support/Journals.h"
 #include "support/WholeGame.h"
@@ -79,6 +80,31 @@ TEST_F(Economy, LevelUpPrizesLeftUnclaimedArePaidOnceOnQuitting) {
     EXPECT_FALSE(Refs().uiManager->levelUpPanel->Busy());
     game.Do("relaunch\nwait 0.1");
     EXPECT_EQ(Database().cash, cash + float(levels[2].cash + levels[3].cash));
+}
+
+TEST_F(Economy, TheLevelUpPanelShowsTheGrowthGridWheneverTheLevelOpensAnything) {
+    const auto opens = [](int level, const auto& list) {
+        return std::ranges::any_of(list, [level](const auto* entry) { return entry->requiredLevel == level; });
+    };
+    const auto firstLevel = [&](bool license, bool section) {
+        for (int level = 2; level <= 50; ++level) {
+            const bool anySection = opens(level, Database().allSections) || opens(level, Database().allStorageSections);
+            if (opens(level, Database().allLicensesData) == license && anySection == section) return level;
+        }
+        throw std::logic_error("the tables have no such level");
+    };
+    const struct { bool license, section; } cases[] = {{true, false}, {true, true}, {false, true}, {false, false}};
+    LevelUpPanel& panel = *Refs().uiManager->levelUpPanel;
+    for (const auto& c : cases) {
+        const int level = firstLevel(c.license, c.section);
+        panel.OpenLevelUp({level, 1, 1});
+        game.Wait(0.5f);
+        EXPECT_EQ(panel.licenseBox->gameObject->ActiveSelf(), c.license) << level;
+        EXPECT_EQ(panel.growthBox->gameObject->ActiveSelf(), c.license || c.section) << level;
+        EXPECT_EQ(panel.unlockBox->ActiveSelf(), c.license || c.section) << level;
+        panel.Continue();
+        ASSERT_TRUE(game.WaitUntil([&] { return !panel.Busy(); }, 5));
+    }
 }
 
 TEST_F(Economy, PurchasesNeedTheCashAreReportedAndSurviveARelaunch) {

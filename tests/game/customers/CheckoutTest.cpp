@@ -101,6 +101,37 @@ TEST_F(CheckoutTest, BooksTheTotalLessAnyChangeBeyondWhatWasDue) {
     EXPECT_FALSE(game.State()["inputDisabled"].Bool());
 }
 
+TEST_F(CheckoutTest, APlayerAndACashierBookWhatAShortPaymentBroughtHoweverLittleIsInTheTill) {
+    const struct {
+        bool cashier, emptyTill;
+        float tendered, booked;
+    } cases[] = {
+        {false, true, 10, 10},
+        {true, false, 20, 12.35f},
+        {true, false, 10, 10},
+        {true, true, 10, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.cashier ? "cashier" : "player") << " takes " << c.tendered);
+        if (c.emptyTill) Refs().storeDatabase->AddCash(-Cash(), "Test");
+        const float before = Cash();
+        if (c.cashier) {
+            if (!Table().HaveCashierNPC()) Store().RegisterCashier(600, 0);
+            Table().checkoutCount = 0;
+            const Ref<NPC> npc = Lay({10, 2.35f});
+            ASSERT_TRUE(game.WaitUntil([&] { return npc->OffersPayment(); }, 20));
+            npc->cash->Get<CashReceiveMethod>()->money = c.tendered;
+            ASSERT_TRUE(Sells(1, 20));
+        } else {
+            OpenBoard({10, 2.35f}, c.tendered);
+            Tap("OK");
+            EXPECT_EQ(Table().checkoutCount, 1);
+        }
+        EXPECT_NEAR(Cash() - before, c.booked, 0.001f);
+        ASSERT_TRUE(game.WaitUntil([] { return Table().Queue().empty(); }, 10));
+    }
+}
+
 TEST_F(CheckoutTest, RefusesChangeThatThePlayerCannotAffordAndMoneyNotYetTaken) {
     const Ref<NPC> first = Lay({3});
     ServeUntil([&] { return first->OffersPayment(); });

@@ -3,12 +3,15 @@
 #include <gmock/gmock.h>
 
 #include "engine/text/Localization.h"
+#include "engine/ui/Text.h"
 #include "game/core/ProductSO.h"
 #include "game/hud/effects/Loops.h"
 #include "game/progression/ObjectiveManager.h"
+#include "game/progression/StockingSteps.h"
 #include "game/services/RemoteConfigControl.h"
 #include "game/world/Container.h"
 #include "game/world/Deliverer.h"
+#include "game/world/ItemArea.h"
 #include "game/world/ItemBox.h"
 #include "game/world/StoreProperties.h"
 #include "playtest/bot/Handling.h"
@@ -85,6 +88,23 @@ TEST(Tutorial, GoesOnWhateverThePlayerDoesOutOfTurn) {
     }
     game.Do("bot tutorial\ncheck");
     EXPECT_EQ(game.Objective(), kFirstGoal);
+}
+
+TEST(Tutorial, ThePriceLessonPointsAtThePriceLabelOfTheFirstStockedFace) {
+    NewPlayer game;
+    game.Do("ads none\nbot tutorial 5\nwait 1");
+    const auto lesson = Refs().objectiveManager->GetCurrentObjective().As<SetPriceItemTutorial>();
+    ASSERT_TRUE(lesson);
+    const Container& shelf = *bot::Loose<Container>().at(0);
+    const auto face = std::ranges::find_if(shelf.itemAreas, [](const auto& area) { return area->productData; });
+    ASSERT_NE(face, shelf.itemAreas.end());
+    const Ref<GameObject> arrow = lesson->Arrow();
+    ASSERT_TRUE(arrow && arrow->ActiveSelf());
+    const Vec3 label = (*face)->price->transform->Position();
+    EXPECT_LT(
+        glm::distance(Vec2(arrow->transform->Position().x, arrow->transform->Position().z), Vec2(label.x, label.z)),
+        0.1f);
+    EXPECT_NEAR(arrow->transform->Position().y, label.y, 0.3f);
 }
 
 TEST(Tutorial, APlayerWithNoCashLeftIsNotAskedToOrder) {

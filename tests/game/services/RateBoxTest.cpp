@@ -27,6 +27,8 @@ TEST(RateBox, ComesBackFreshUntilItGetsFiveStars) {
     WholeGame game(config.AsOptions());
     game.Do("bot start\nrelaunch");
     ASSERT_TRUE(game.WaitUntil(IsOffered, 10));
+    game.Do("wait 0.5");
+    EXPECT_FALSE(ReachControl("RateBox/Window/Header/Close")) << "the way out is to submit";
     const struct {
         const char *star, *title;
     } choices[] = {

@@ -22,7 +22,10 @@ bool CloseBannerPage(Playtest& test) {
 }
 
 const Command kAd{"ad", "interstitial|rewarded", RequestAd};
-const Hurdle kRating{[](Playtest& test) { return TryTap(test, "RateBox/Window/Header/Close"); }};
+/// Three stars: a rating below five leaves the prompt free to come again, as a player who did not rate it would.
+const Hurdle kRating{[](Playtest& test) {
+    return TryTap(test, "RateBox/Window/Body/SubmitSlot/Submit") || TryTap(test, "RateBox/Window/Body/Stars/Star3");
+}};
 const Hurdle kBannerPage{CloseBannerPage};
 const Hurdle kGiftClaim{[](Playtest& test) { return TryTap(test, "GiftClaim/Window/Body/Buttons/Claim"); }};
 const Hurdle kConsent{[](Playtest& test) { return TryTap(test, "Answers/Accept"); }};
