@@ -1,6 +1,7 @@
 #include "content/screens/SettingsScreen.h"
 
 #include "content/screens/Panels.h"
+#include "engine/core/Resources.h"
 #include "game/core/LanguagePanel.h"
 #include "game/core/SceneReferences.h"
 #include "game/core/SettingManager.h"
@@ -70,6 +71,8 @@ void BuildSettings(GameObject& root, SceneReferences& refs) {
                                      {.width = 1680, .icon = Icon::Settings}, kFullScreen);
     auto& settings = dialog.root->Add<SettingManager>();
     refs.settingManager = settings;
+    settings.privacyPolicyPage = ResourcePath("data/pages/privacy.html");
+    settings.termsOfServicePage = ResourcePath("data/pages/terms.html");
     refs.uiManager->settingPanel = dialog.root;
     dialog.close->clicked.Subscribe(settings, &SettingManager::Close);
     // A secret: it neither moves nor clicks.

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/render/Lighting.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Selector.h"
 #include "engine/ui/Slider.h"
 #include "game/core/AudioManager.h"
@@ -99,21 +100,27 @@ void SettingManager::Close() {
 void SettingManager::OnTitleClick() {
     if (++titleClickCount < kTapsForPasscode) return;
     titleClickCount = 0;
-    Refs().uiManager->numpadKeyboard->Init({*this, &SettingManager::OnPasscode}, "*", "Password: ");
+    Refs().uiManager->numpadKeyboard->InitSecret({*this, &SettingManager::OnPasscode}, "Password: ");
 }
 
-void SettingManager::OnPasscode(float typed) {
-    if (fmt::format("{:.0f}", typed) != Host().config.cheatPasscode) return;
+void SettingManager::OnPasscode(const std::string& typed) {
+    // Digit for digit: as a number, a long passcode would be rounded to another.
+    if (Host().config.cheatPasscode.empty() || typed != Host().config.cheatPasscode) return;
     cheatBtn->SetActive(true);
     SaveSetting();
 }
 
 void SettingManager::OnPrivacyPolicyClick() {
-    Host().shell->OpenUrl(Host().config.privacyPolicyUrl);
+    OpenPage(Host().config.privacyPolicyUrl, privacyPolicyPage);
 }
 
 void SettingManager::OnTermOfServiceClick() {
-    Host().shell->OpenUrl(Host().config.termsOfServiceUrl);
+    OpenPage(Host().config.termsOfServiceUrl, termsOfServicePage);
+}
+
+void SettingManager::OpenPage(const std::string& configured, const std::filesystem::path& shipped) {
+    if (!configured.empty()) return Host().shell->OpenUrl(configured);
+    Host().shell->OpenPage(shipped, std::string(kLanguages.at(Scene::Get<Localization>().Selected()).code));
 }
 
 void SettingManager::OnSupportClick() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 
 #include "engine/scene/Component.h"
@@ -19,6 +20,8 @@ public:
     Ref<Slider> sensitivitySlider;
     /// Hidden at every launch, until the title has been tapped ten times and the passcode typed.
     Ref<GameObject> cheatBtn;
+    /// The game's own pages, each in every language, opened where no address is configured in their place.
+    std::filesystem::path privacyPolicyPage, termsOfServicePage;
 
     /// Once at start-up, while the panel is still inactive. With no record, the defaults suit the device.
     void LoadSetting(const std::optional<SettingSaveData>& saved);
@@ -42,7 +45,8 @@ public:
 
 private:
     void OnEnable() override { titleClickCount = 0; }
-    void OnPasscode(float typed);
+    void OnPasscode(const std::string& typed);
+    void OpenPage(const std::string& configured, const std::filesystem::path& shipped);
     void SaveSetting();
 
     SettingSaveData settings;

@@ -17,6 +17,9 @@ public:
 
     /// Opens the keypad. `onCancel` runs instead of `result` if the player closes it.
     void Init(Callback<float> result, std::string prefix, const std::string& heading, Callback<> onCancel = {});
+    /// Opens the keypad for a passcode: the digits show as stars, no press of it is reported, and `typed` gets the
+    /// digits as they were typed.
+    void InitSecret(Callback<std::string> typed, const std::string& heading);
 
     void AddValue(char digit);
     void DeleteDigit();
@@ -30,7 +33,11 @@ private:
     void Update() override;
     void ShowValue();
 
+    void Open(std::string prefix, const std::string& heading, Callback<float> result, Callback<std::string> secret,
+              Callback<> onCancel);
+
     Callback<float> action;
+    Callback<std::string> secretAction;
     Callback<> cancelled;
     std::string valueString, currency;
 };

@@ -14,11 +14,12 @@ public:
     std::filesystem::path fileToPick;
 
     void OpenUrl(const std::string& url) final;
+    void OpenPage(const std::filesystem::path& page, const std::string& section) final;
     void ShowToast(const std::string& text) final;
     void PickFile(Callback<std::filesystem::path> picked) override { mainThread.Post(std::move(picked), fileToPick); }
 
 protected:
-    /// Given http(s) addresses only. False when no browser could be started.
+    /// Given http(s) addresses, and file addresses of the game's own pages. False when no browser could be started.
     virtual bool Browse(const std::string&) { return true; }
 
     Mailbox& mainThread;

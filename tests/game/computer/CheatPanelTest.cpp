@@ -1,16 +1,59 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
+#include "engine/ui/Text.h"
 #include "game/core/CheatManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/SceneReferences.h"
+#include "game/core/SettingManager.h"
 #include "game/core/StoreDatabase.h"
+#include "game/hud/NumpadKeyboard.h"
+#include "game/hud/UIManager.h"
+#include "game/services/RemoteConfigControl.h"
 #include "platform/Platform.h"
 #include "playtest/Fingers.h"
 #include "support/ConfigFile.h"
+#include "support/Journals.h"
 #include "support/WholeGame.h"
 
 namespace sl {
 namespace {
+
+TEST(CheatPanel, ThePasscodeIsComparedDigitForDigitMaskedAndNeverJournaledOrLogged) {
+    const struct {
+        const char *passcode, *typed;
+        bool opens;
+    } cases[] = {
+        {"123456789", "123456789", true},
+        {"123456790", "123456789", false},
+        {"123456790", "123456792", false},
+        {"4711", "4711.0", false},
+        {"0042", "42", false},
+    };
+    Log::SetVerbose(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const ConfigFile config(Json::Object().Set("cheatPasscode", c.passcode).Dump());
+        WholeGame game(config.AsOptions());
+        // With the clicks reported, and without, when they are logged instead.
+        Tuning().enableUITrack = c.opens ? 1 : 0;
+        game.Do("bot start\ntap Settings\nwait 0.5");
+        for (int tap = 0; tap < 10; ++tap) game.Do("tap Title");
+        game.Do("wait 0.6");
+        for (const char key : std::string(c.typed))
+            game.Do(std::string("tap Keys/") + (key == '.' ? "Point" : std::string(1, key)));
+        EXPECT_EQ(Refs().uiManager->numpadKeyboard->value->GetText(), std::string(strlen(c.typed), '*'));
+        game.Do("tap OK\nwait 0.6");
+
+        EXPECT_EQ(Refs().settingManager->cheatBtn->ActiveSelf(), c.opens);
+        for (const std::string& click : JournalParams(game.DataDir() / "analytics.jsonl", "ui_track")) {
+            EXPECT_EQ(click.find("/Keys/"), std::string::npos) << click;
+        }
+        for (const LogLine& line : Log::Recent()) EXPECT_EQ(line.text.find("/Keys/"), std::string::npos) << line.text;
+        for (const LogLine& line : Log::Recent()) EXPECT_FALSE(line.text.ends_with(": 9")) << line.text;
+    }
+    Log::SetVerbose(false);
+}
 
 TEST(CheatPanel, IsUnlockedByThePasscodeAndEachActionTakesItsRoundedNumber) {
     const ConfigFile config(R"({"cheatPasscode": "42"})");

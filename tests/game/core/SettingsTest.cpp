@@ -5,6 +5,7 @@
 #include "engine/text/LocalizedString.h"
 #include "game/core/AudioManager.h"
 #include "platform/Platform.h"
+#include "support/ConfigFile.h"
 #include "support/Shopkeeper.h"
 
 namespace sl {
@@ -24,6 +25,33 @@ TEST(Settings, GraphicsSuitTheDevicesMemory) {
         EXPECT_EQ(Host().targetFrameRate, c.frameRate);
         EXPECT_EQ(Prefs().GetString("Settings"),
                   R"({"music":true,"sfx":true,"graphic":3,"sensitivity":0.5,"cheatActivated":false})");
+    }
+}
+
+TEST(Settings, ThePrivacyPolicyAndTermsAreTheGamesOwnPagesInThePlayersLanguage) {
+    const ConfigFile config(R"({"termsOfServiceUrl": "https://example.org/terms"})");
+    const struct {
+        bool configured;
+        const char *language, *link, *opened;
+    } cases[] = {
+        {false, "en", "Privacy", "data/pages/privacy.html#en"},
+        {false, "de", "Terms", "data/pages/terms.html#de"},
+        {true, "es", "Privacy", "data/pages/privacy.html#es"},
+        {true, "fr", "Terms", "https://example.org/terms"},
+        {false, "en", "Support", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.opened);
+        WholeGame game(c.configured ? config.AsOptions() : Options{});
+        const Json state = game.Do(fmt::format(
+            "ads none\nbot start\nlanguage {}\ntap Settings\nwait 1\ntap Links/{}\nstate", c.language, c.link));
+        const std::string url = state["lastUrl"].String();
+        if (url.starts_with("file://")) {
+            EXPECT_TRUE(
+                std::filesystem::is_regular_file(url.substr(strlen("file://"), url.find('#') - strlen("file://"))));
+        }
+        EXPECT_TRUE(url.ends_with(c.opened)) << url;
+        EXPECT_EQ(state["lastNativeToast"].String(), *c.opened ? "" : LocalizedString("shell.noAddress").Get());
     }
 }
 

@@ -40,7 +40,8 @@ void ButtonClickSound::Awake() {
 
 void UITrackedButton::Awake() {
     ClickOf(*this).Subscribe(*this, [this] {
-        if (TrackerManager::instance) TrackerManager::instance->TrackUI(gameObject->name, gameObject->Path() + "/");
+        if (TrackerManager::instance && !withheld)
+            TrackerManager::instance->TrackUI(gameObject->name, gameObject->Path() + "/");
     });
 }
 

@@ -28,6 +28,10 @@ private:
 
 /// Reports every click to analytics, by the object's name and path.
 class UITrackedButton final : public Component {
+public:
+    /// Set while a click would tell what the player is typing, such as a passcode: it is neither reported nor logged.
+    bool withheld = false;
+
 private:
     void Awake() override;
 };
