@@ -11,8 +11,8 @@
 namespace sl {
 namespace {
 
-/// The game plays the third set. All three share their tables for now.
-constexpr size_t kDataSets = 3;
+/// As many sets as it takes to reach the one that the game plays. They all share their tables for now.
+constexpr size_t kDataSets = DataImporterExporter::kPlayedDataSet + 1;
 
 void LoadLicenses(CatalogReader& reader) {
     for (const Json& entry : reader.Entries("licenses.json")) {

@@ -19,8 +19,8 @@ namespace sl {
 
 namespace {
 
-/// Just above a price label and in front of it, in the furniture's space.
-constexpr Vec3 kOverLabel{0, 0.12f, 0.06f};
+/// Above a price label by as much as the arrow bobs, and a little in front of it, in the furniture's space.
+constexpr Vec3 kOverLabel{0, 0.3f, 0.08f};
 
 Ref<ItemBox> HeldCarton() {
     return Refs().player->pickupObject.As<ItemBox>();

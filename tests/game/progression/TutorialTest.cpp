@@ -104,7 +104,7 @@ TEST(Tutorial, ThePriceLessonPointsAtThePriceLabelOfTheFirstStockedFace) {
     EXPECT_LT(
         glm::distance(Vec2(arrow->transform->Position().x, arrow->transform->Position().z), Vec2(label.x, label.z)),
         0.1f);
-    EXPECT_NEAR(arrow->transform->Position().y, label.y, 0.3f);
+    EXPECT_NEAR(arrow->transform->Position().y, label.y + 0.2f, 0.2f);
 }
 
 TEST(Tutorial, APlayerWithNoCashLeftIsNotAskedToOrder) {
