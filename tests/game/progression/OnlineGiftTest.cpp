@@ -2,6 +2,7 @@
 
 #include "engine/ui/Text.h"
 #include "game/core/SceneReferences.h"
+#include "game/core/SettingManager.h"
 #include "game/core/StoreDatabase.h"
 #include "game/progression/OnlineGift.h"
 #include "game/world/ItemBox.h"
@@ -41,6 +42,17 @@ TEST(OnlineGift, OneFailedCheckIsTriedAgainBeforeItCounts) {
     WholeGame game;
     game.Do("wait 4.5\ndevice online 0\nwait 1\ndevice online 1\nwait 3");
     EXPECT_NEAR(Gift().OnlineTime(), 8.5f, 0.1f);
+}
+
+TEST(OnlineGift, TheTenMinuteSkipIsForTestersWithTheCheatsUnlocked) {
+    WholeGame game;
+    game.Do("bot start\ntap Gift\nwait 0.5");
+    EXPECT_NE(game.ErrorOf("tap SkipTenMinutes"), "");
+    game.Do("tap GiftPanel/Window/Header/Close\nwait 1");
+    Refs().settingManager->cheatBtn->SetActive(true);
+    const float counted = Gift().OnlineTime();
+    game.Do("tap Gift\nwait 0.5\ntap SkipTenMinutes");
+    EXPECT_GE(Gift().OnlineTime(), counted + 600);
 }
 
 TEST(OnlineGift, PaysEachMilestoneOnceADay) {
