@@ -88,6 +88,7 @@ TEST(Loading, OlderAndDamagedValuesComeOutSound) {
 
 TEST(Loading, TablesThatTurnFaultyWhenTheTuningAnswersChangeNothing) {
     WholeGame game({}, Returning({{"StoreLevel", 30}}));
+    game.Do("wait 0.1");
     const std::string before = EconomyValues(*Refs().storeDatabase);
     for (ConfigDataSet& set : Refs().saveManager->dataImporterExporter->configDataSets) {
         set.levelData += "\nbroken";
