@@ -50,7 +50,10 @@ TEST(CheatPanel, ThePasscodeIsComparedDigitForDigitMaskedAndNeverJournaledOrLogg
             EXPECT_EQ(click.find("/Keys/"), std::string::npos) << click;
         }
         for (const LogLine& line : Log::Recent()) EXPECT_EQ(line.text.find("/Keys/"), std::string::npos) << line.text;
-        for (const LogLine& line : Log::Recent()) EXPECT_FALSE(line.text.ends_with(": 9")) << line.text;
+        for (const LogLine& line : Log::Recent()) {
+            for (const char key : std::string(c.typed))
+                EXPECT_FALSE(line.text.ends_with(std::string(": ") + key)) << line.text;
+        }
     }
     Log::SetVerbose(false);
 }
