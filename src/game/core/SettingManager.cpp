@@ -105,7 +105,7 @@ void SettingManager::OnTitleClick() {
 
 void SettingManager::OnPasscode(const std::string& typed) {
     // Digit for digit: as a number, a long passcode would be rounded to another.
-    if (Host().config.cheatPasscode.empty() || typed != Host().config.cheatPasscode) return;
+    if (typed != Host().config.cheatPasscode) return;
     cheatBtn->SetActive(true);
     SaveSetting();
 }
