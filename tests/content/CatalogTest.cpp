@@ -50,6 +50,19 @@ TEST_F(Catalog, TheShippedTablesMatchItRowForRow) {
     }
 }
 
+TEST_F(Catalog, CellsAreTrimmedAndPackagePricesRoundedToTheEvenCent) {
+    Import();
+    Set().itemData = "header\nx,x, 0.125 ,0.3,2,15\r\n \r\n";
+    Set().licenseData = "header\nx,12.5,3";
+    EXPECT_THAT(Import(), ElementsAre());
+
+    ProductSO& first = database->GetProduct("Cereal");
+    EXPECT_EQ(first.packagePrice, 1.12f) << "nine units at 0.125, to the even cent";
+    EXPECT_EQ(first.marketPrice, 0.3f);
+    EXPECT_THAT(database->allLicensesData[2]->items, ElementsAre(&first));
+    EXPECT_EQ(database->allLicensesData[0]->price, 12.5f);
+}
+
 TEST_F(Catalog, AFaultyTableIsRefusedWholeAndStopsTheStartNamingTheFileTheRowAndTheColumn) {
     const struct {
         std::string ConfigDataSet::*table;
@@ -64,7 +77,8 @@ TEST_F(Catalog, AFaultyTableIsRefusedWholeAndStopsTheStartNamingTheFileTheRowAnd
         {&ConfigDataSet::itemData, "Pasta Nonna Pia,0.8,1.8,0,15", "Pasta Nonna Pia,0.8,1.8,0,-15", "items.csv",
          "row 2, column 6 (Delivery Time) holds -15, which is below zero"},
         {&ConfigDataSet::itemData, "Pasta Nonna Pia,0.8,1.8,0,", "Pasta Nonna Pia,0.8,1.8,99,", "items.csv",
-         "there is no license 99"},
+         "row 2, column 5 (License Index) points at license 99, and there is none"},
+        {&ConfigDataSet::licenseData, "\n", "\nExtra,1,1\n", "licenses.csv", "points at license 10, and there is none"},
         {&ConfigDataSet::licenseData, "Snack Time,120,", "Snack Time,-120,", "licenses.csv",
          "row 2, column 2 (Price) holds -120, which is below zero"},
         {&ConfigDataSet::sectionData, "\n1,300,4", "", "sections.csv", "fewer rows than there are sections"},

@@ -22,9 +22,9 @@ void CheatManager::SetLevel(int level) {
     StoreDatabase& database = *Refs().storeDatabase;
     const int before = database.storeLevel;
     database.SetLevel(level);
-    database.AddExp(0);
     // The pages that lock by level listen for this, as they do for a level earned.
     if (database.storeLevel != before) database.onLevelUpdate.Raise(database.storeLevel, 0);
+    database.AddExp(0);
 }
 
 void CheatManager::NoAds(bool isNoAds) {

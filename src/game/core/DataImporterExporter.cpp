@@ -13,9 +13,11 @@
 namespace sl {
 namespace {
 
+/// The entry that `row` names in `column`, or, for the tables matched row for row, the one at the row's own place.
 template <class List>
-auto& Entry(const List& list, size_t index, const char* what) {
-    if (index >= list.size()) throw std::out_of_range(fmt::format("there is no {} {}", what, int(index)));
+auto& Entry(const List& list, size_t index, const char* what, const TableRow& row, size_t column = 0) {
+    if (index >= list.size())
+        throw std::out_of_range(fmt::format("{} points at {} {}, and there is none", row.Place(column), what, index));
     return *list[index];
 }
 
@@ -32,7 +34,7 @@ std::vector<std::function<void()>> PricesAndLevels(std::string_view table, const
                                                    const char* what) {
     std::vector<std::function<void()>> changes;
     size_t index = 0;
-    for (const TableRow& row : RowsOf(table)) changes.push_back(PriceAndLevel(row, Entry(targets, index++, what)));
+    for (const TableRow& row : RowsOf(table)) changes.push_back(PriceAndLevel(row, Entry(targets, index++, what, row)));
     return changes;
 }
 
@@ -69,7 +71,7 @@ DataImporterExporter::Changes DataImporterExporter::ImportItemData() const {
     for (const TableRow& row : RowsOf(tables.itemData)) {
         const float price = row.Real(2);
         const float deliveryTime = float(row.Whole(5));
-        ItemSO& item = Entry(database.allItemData, index++, "item");
+        ItemSO& item = Entry(database.allItemData, index++, "item", row);
         auto* product = dynamic_cast<ProductSO*>(&item);
         if (!product) {
             changes.push_back([&item, price, deliveryTime] {
@@ -78,7 +80,7 @@ DataImporterExporter::Changes DataImporterExporter::ImportItemData() const {
             });
             continue;
         }
-        LicenseSO& license = Entry(database.allLicensesData, row.Whole(4), "license");
+        LicenseSO& license = Entry(database.allLicensesData, row.Whole(4), "license", row, 4);
         changes.push_back([product, &license, deliveryTime, marketPrice = row.Real(3),
                            packagePrice = RoundToCents(price * float(product->packageSize))] {
             product->marketPrice = marketPrice;
@@ -117,7 +119,7 @@ DataImporterExporter::Changes DataImporterExporter::ImportObjectiveData() const 
     Changes changes;
     size_t index = 0;
     for (const TableRow& row : RowsOf(tables.objectiveData)) {
-        changes.push_back([&objective = Entry(objectives, index++, "objective"), reward = row.Whole(1)] {
+        changes.push_back([&objective = Entry(objectives, index++, "objective", row), reward = row.Whole(1)] {
             objective.energyReward = reward;
         });
     }

@@ -63,7 +63,9 @@ float TableRow::Real(size_t column) const {
 }
 
 std::vector<TableRow> RowsOf(std::string_view text) {
-    const auto lines = Split(text, '\n');
+    auto lines = Split(text, '\n');
+    // Most editors end a file with a line break, which leaves nothing to read after it.
+    while (lines.size() > 1 && Trimmed(lines.back()).empty()) lines.pop_back();
     const auto header = std::make_shared<const std::vector<std::string_view>>(Split(lines[0], ','));
     std::vector<TableRow> rows;
     for (size_t i = 1; i < lines.size(); ++i) rows.emplace_back(lines[i], int(i), header);

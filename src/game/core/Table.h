@@ -29,7 +29,7 @@ private:
     Header header;
 };
 
-/// Every line after the header, an empty last one included. The rows point into `text`.
+/// Every line after the header, but for blank ones at the end. The rows point into `text`.
 std::vector<TableRow> RowsOf(std::string_view text);
 
 }  // namespace sl

@@ -90,15 +90,20 @@ void PickUpItemBoxTutorial::OnStartObjective() {
 
 void SetPriceItemTutorial::OnStartObjective() {
     ObjectTurorial::OnStartObjective();
-    face = StockedFace();
-    if (!face) return OnCompleteObjective();
-    CompleteOn(face->itemSetPrice);
+    WaitForAStockedFace();
 }
 
 void SetPriceItemTutorial::OnUpdateObjective() {
     ObjectTurorial::OnUpdateObjective();
-    // A face that has been emptied can no longer be priced.
-    if (!face || !face->productData) OnCompleteObjective();
+    // A face that has been emptied can no longer be priced, so the lesson moves on to the next one.
+    if (!face || !face->productData) WaitForAStockedFace();
+}
+
+void SetPriceItemTutorial::WaitForAStockedFace() {
+    face = StockedFace();
+    // With nothing left to price, waiting would hold the player in the lesson for good.
+    if (!face) return OnCompleteObjective();
+    CompleteOn(face->itemSetPrice);
 }
 
 Ref<GameObject> SetPriceItemTutorial::Target() const {

@@ -64,8 +64,9 @@ private:
     Vec3 Offset(const GameObject& target) const override;
     /// The first face, in list order, that holds a product.
     Ref<ItemArea> StockedFace() const;
+    void WaitForAStockedFace();
 
-    /// The face whose price the lesson waits for, chosen at its start.
+    /// The face whose price the lesson waits for: the first stocked one, chosen again if it is emptied.
     Ref<ItemArea> face;
 };
 

@@ -29,6 +29,7 @@ TEST(CheatPanel, ThePasscodeIsComparedDigitForDigitMaskedAndNeverJournaledOrLogg
         {"123456790", "123456792", false},
         {"4711", "4711.0", false},
         {"0042", "42", false},
+        {"", "", false},
     };
     Log::SetVerbose(true);
     for (const auto& c : cases) {

@@ -105,6 +105,15 @@ TEST(Tutorial, ThePriceLessonPointsAtThePriceLabelOfTheFirstStockedFace) {
         glm::distance(Vec2(arrow->transform->Position().x, arrow->transform->Position().z), Vec2(label.x, label.z)),
         0.1f);
     EXPECT_NEAR(arrow->transform->Position().y, label.y + 0.2f, 0.2f);
+
+    // Only that face's price ends the lesson.
+    const int step = game.Objective();
+    const auto other = std::ranges::find_if(shelf.itemAreas, [&](const auto& area) { return area != *face; });
+    ASSERT_NE(other, shelf.itemAreas.end());
+    (*other)->itemSetPrice.Raise();
+    EXPECT_EQ(game.Objective(), step);
+    (*face)->itemSetPrice.Raise();
+    EXPECT_EQ(game.Objective(), step + 1);
 }
 
 TEST(Tutorial, APlayerWithNoCashLeftIsNotAskedToOrder) {
