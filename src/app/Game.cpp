@@ -6,6 +6,7 @@
 #include "engine/text/Localization.h"
 #include "engine/text/LocalizedString.h"
 #include "platform/Platform.h"
+#include "platform/builtin/Journal.h"
 #include "platform/builtin/JsonRemoteConfig.h"
 
 namespace sl {
@@ -41,13 +42,15 @@ Game::Game(const GameSetup& setup) : scene(setup.seed) {
     if (!setup.configFile.empty()) host.config.Overlay(setup.configFile);
     host.remoteConfig = std::make_unique<JsonRemoteConfig>(host, ShippedTuning());
 
-    const bool saveIsReadable = preferences.Open(setup.dataDir);
+    const SaveFound found = preferences.Open(setup.dataDir);
     preferences.writeFailed.Subscribe(*this, [] { Host().shell->ShowToast(LocalizedString("shell.notSaved").Get()); });
+    preferences.roomNeeded.Subscribe(*this, [folder = setup.dataDir] { Journal::DropOlderHalves(folder); });
     host.KeepRecordsIn(setup.dataDir);
 
     if (setup.prepare) setup.prepare();
     scene.Load(BuildGameScene);
-    if (!saveIsReadable) host.shell->ShowToast(LocalizedString("shell.saveUnreadable").Get());
+    if (found == SaveFound::SetAside) host.shell->ShowToast(LocalizedString("shell.saveUnreadable").Get());
+    if (found == SaveFound::LostItsEnd) host.shell->ShowToast(LocalizedString("shell.saveLostItsEnd").Get());
 }
 
 Game::~Game() {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Resources.h"
+#include "support/SmallDisk.h"
 #include "support/WholeGame.h"
 
 namespace sl {
@@ -22,6 +23,23 @@ INSTANTIATE_TEST_SUITE_P(From, Monkey,
 TEST(Killing, LosesNoPurchaseAndOnlyMomentsOfTheWorld) {
     WholeGame game;
     game.Do("kills 6");
+}
+
+TEST(FullDisk, PlayThatWasShownAsSavedEndsInTheFile) {
+    const SmallDisk disk(256);
+    if (!disk.Mounted()) GTEST_SKIP() << "making a small disk needs the right to mount one";
+    Options options;
+    options.dataDir = disk.Path();
+    WholeGame game(WholeGame::AsNewPlayer{}, options);
+    game.Do("bot start\nwait 1");
+    disk.Fill();
+    game.Do("bot days 1");
+    disk.Free();
+    const Json played = game.Do("bot days 1\nstate");
+    const Json found = game.Do("relaunch\nwait 1\nstate");
+    for (const char* field : {"day", "cash", "exp", "unitsOnDisplay"}) {
+        EXPECT_EQ(found[field].Dump(), played[field].Dump()) << field;
+    }
 }
 
 TEST(DamagedSave, OneThatIsCutShortIsKeptAsItWasAndThePlayerIsTold) {

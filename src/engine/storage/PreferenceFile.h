@@ -14,13 +14,15 @@ public:
 
     /// Stores the values of `keys` and deletes the keys that have none: all of it, or nothing and throws.
     void Write(const std::set<std::string, std::less<>>& keys, const PreferenceMap& values);
+    /// Copies the log into the database and empties it, as far as it can.
+    void Fold();
 
-    /// The database that was found could not be read, and this is a new one.
-    bool movedAside = false;
+    SaveFound found = SaveFound::Whole;
 
 private:
     class FolderLock {
     public:
+        /// Locks the folder itself, which no change to the files in it can undo.
         explicit FolderLock(const std::filesystem::path& folder);
         ~FolderLock();
         FolderLock(const FolderLock&) = delete;
@@ -30,6 +32,8 @@ private:
     };
 
     PreferenceMap OpenAndRead(const std::filesystem::path& path);
+    /// Closes the database as it is, without folding its log into it.
+    void Abandon();
     void Execute(const char* sql);
 
     FolderLock lock;

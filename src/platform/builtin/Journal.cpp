@@ -1,6 +1,11 @@
 #include "platform/builtin/Journal.h"
 
 namespace sl {
+namespace {
+
+constexpr const char* kOlderHalf = ".old";
+
+}  // namespace
 
 Journal::Journal(const std::filesystem::path& folder, const char* name)
     : path(folder.empty() ? folder : folder / name) {
@@ -15,7 +20,7 @@ void Journal::Append(const Json& entry) {
     if (bytes + line.size() > kMostBytes) {
         file.close();
         std::error_code ignored;
-        std::filesystem::rename(path, path.string() + ".old", ignored);
+        std::filesystem::rename(path, path.string() + kOlderHalf, ignored);
         bytes = 0;
     }
     if (!file.is_open()) file.open(path, std::ios::app);
@@ -37,6 +42,13 @@ std::vector<Json> Journal::Take() {
     std::filesystem::remove(path, ignored);
     bytes = 0;
     return entries;
+}
+
+void Journal::DropOlderHalves(const std::filesystem::path& folder) {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
+        if (entry.path().extension() == kOlderHalf) std::filesystem::remove(entry.path(), ignored);
+    }
 }
 
 }  // namespace sl

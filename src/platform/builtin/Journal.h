@@ -19,6 +19,8 @@ public:
     void Append(const Json& entry);
     /// Reads the entries that are whole, and empties the journal.
     std::vector<Json> Take();
+    /// Deletes the older halves of the journals in `folder`, to make room on a full disk.
+    static void DropOlderHalves(const std::filesystem::path& folder);
 
 private:
     std::filesystem::path path;

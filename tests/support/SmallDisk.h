@@ -1,0 +1,41 @@
+#pragma once
+
+#include <fstream>
+
+#include <sys/mount.h>
+
+#include "playtest/TemporaryFolder.h"
+
+namespace sl {
+
+/// A file system of its own, as small as asked, for a full disk that is really full. Making one needs the right to
+/// mount; without it, `Mounted` is false.
+class SmallDisk {
+public:
+    explicit SmallDisk(int kibibytes) {
+        mounted = mount("tmpfs", folder.Path().c_str(), "tmpfs", 0, fmt::format("size={}k", kibibytes).c_str()) == 0;
+    }
+    ~SmallDisk() {
+        if (mounted) umount2(folder.Path().c_str(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+
+    bool Mounted() const { return mounted; }
+    const std::filesystem::path& Path() const { return folder.Path(); }
+
+    /// Takes every byte that is left.
+    void Fill() const {
+        std::ofstream filler(Filler(), std::ios::binary);
+        const std::string block(4096, '\0');
+        while (filler.write(block.data(), std::streamsize(block.size()))) filler.flush();
+    }
+    void Free() const { std::filesystem::remove(Filler()); }
+
+private:
+    std::filesystem::path Filler() const { return folder.Path() / "filler"; }
+
+    TemporaryFolder folder;
+    bool mounted = false;
+};
+
+}  // namespace sl
