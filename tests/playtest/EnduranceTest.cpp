@@ -25,6 +25,15 @@ TEST(Killing, LosesNoPurchaseAndOnlyMomentsOfTheWorld) {
     game.Do("kills 6");
 }
 
+TEST(Killing, OnANearlyFullDiskLosesNoPurchaseEither) {
+    const SmallDisk disk(32 << 10);
+    if (!disk.Mounted()) GTEST_SKIP() << "making a small disk needs the right to mount one";
+    Options options;
+    options.dataDir = disk.Path();
+    WholeGame game(options);
+    game.Do("kills 4 128");
+}
+
 TEST(FullDisk, PlayThatWasShownAsSavedEndsInTheFile) {
     const SmallDisk disk(256);
     if (!disk.Mounted()) GTEST_SKIP() << "making a small disk needs the right to mount one";

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <fstream>
-
+#include <fmt/core.h>
 #include <sys/mount.h>
 
+#include "playtest/DiskFiller.h"
 #include "playtest/TemporaryFolder.h"
 
 namespace sl {
@@ -24,16 +24,10 @@ public:
     const std::filesystem::path& Path() const { return folder.Path(); }
 
     /// Takes every byte that is left.
-    void Fill() const {
-        std::ofstream filler(Filler(), std::ios::binary);
-        const std::string block(4096, '\0');
-        while (filler.write(block.data(), std::streamsize(block.size()))) filler.flush();
-    }
-    void Free() const { std::filesystem::remove(Filler()); }
+    void Fill() const { DiskFiller(folder.Path()).LeaveRoom(0); }
+    void Free() const { DiskFiller(folder.Path()).Free(); }
 
 private:
-    std::filesystem::path Filler() const { return folder.Path() / "filler"; }
-
     TemporaryFolder folder;
     bool mounted = false;
 };
