@@ -59,9 +59,8 @@ void Preferences::DeleteAll() {
 }
 
 bool Preferences::Commit(bool fold) {
-    if (!file) return true;
     try {
-        if (!changed.empty()) WriteMakingRoom();
+        if (file && !changed.empty()) WriteMakingRoom();
     } catch (const std::exception& error) {
         flushed = true;
         retryAt = Time::RealNow() + kRetrySeconds;
@@ -72,7 +71,7 @@ bool Preferences::Commit(bool fold) {
     }
     changed.clear();
     flushed = failing = false;
-    if (std::exchange(folding, false) || fold) file->Fold();
+    if (file && (std::exchange(folding, false) || fold)) file->Fold();
     return true;
 }
 
