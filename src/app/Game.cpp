@@ -44,7 +44,7 @@ Game::Game(const GameSetup& setup) : scene(setup.seed) {
 
     const SaveFound found = preferences.Open(setup.dataDir);
     preferences.writeFailed.Subscribe(*this, [] { Host().shell->ShowToast(LocalizedString("shell.notSaved").Get()); });
-    preferences.roomNeeded.Subscribe(*this, [folder = setup.dataDir] { Journal::DropOlderHalves(folder); });
+    preferences.roomNeeded.Subscribe(*this, [] { Journal::MakeRoom(); });
     host.KeepRecordsIn(setup.dataDir);
 
     if (setup.prepare) setup.prepare();
