@@ -140,6 +140,7 @@ PreferenceFile::PreferenceFile(const fs::path& folder, PreferenceMap& values)
         for (int reading = 1;; ++reading) {
             try {
                 values = OpenAndRead(path);
+                StartFolding(path);
                 return;
             } catch (const DatabaseError& error) {
                 if (!error.Damaged()) throw;
@@ -152,9 +153,21 @@ PreferenceFile::PreferenceFile(const fs::path& folder, PreferenceMap& values)
         MoveAside(path);
         found = SaveFound::SetAside;
         values = OpenAndRead(path);
+        StartFolding(path);
     } catch (const std::exception& error) {
         RefuseFolder(folder, error.what());
     }
+}
+
+void PreferenceFile::StartFolding(const fs::path& path) {
+    folder.emplace(path);
+    sqlite3_wal_hook(
+        database.get(),
+        [](void* folding, sqlite3*, const char*, int pages) {
+            if (pages >= kLongestLogPages) static_cast<LogFolder*>(folding)->Nudge();
+            return SQLITE_OK;
+        },
+        &*folder);
 }
 
 void PreferenceFile::Abandon() {
@@ -170,10 +183,9 @@ PreferenceMap PreferenceFile::OpenAndRead(const fs::path& path) {
     if (result != SQLITE_OK) throw DatabaseError(opened);
     if (sqlite3_db_readonly(opened, "main")) throw std::runtime_error(path.filename().string() + " is read-only");
     if (IsCutShort(path)) throw DatabaseError(SQLITE_CORRUPT);
-    Execute(fmt::format("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = {};"
-                        "PRAGMA journal_size_limit = {};"
+    Execute(fmt::format("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA journal_size_limit = {};"
                         "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value)",
-                        kLongestLogPages, kLongestLogPages * kPageSize)
+                        kLongestLogPages * kPageSize)
                 .c_str());
     // A damaged index lets every row be read, and none be written.
     if (Statement check(opened, "PRAGMA integrity_check"); !check.Step() || check.Text(0) != "ok") {
@@ -186,6 +198,8 @@ PreferenceMap PreferenceFile::OpenAndRead(const fs::path& path) {
 }
 
 void PreferenceFile::Write(const std::set<std::string, std::less<>>& keys, const PreferenceMap& values) {
+    // Then the log starts again from its beginning, and it stays short.
+    folder->WaitUntilIdle();
     try {
         Execute("BEGIN IMMEDIATE");
         Statement store(database.get(), "INSERT OR REPLACE INTO preferences VALUES (?, ?)");
@@ -205,6 +219,7 @@ void PreferenceFile::Write(const std::set<std::string, std::less<>>& keys, const
 }
 
 void PreferenceFile::Fold() {
+    folder->WaitUntilIdle();
     sqlite3_wal_checkpoint_v2(database.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 

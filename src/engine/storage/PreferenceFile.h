@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/storage/LogFolder.h"
 #include "engine/storage/Preferences.h"
 
 struct sqlite3;
@@ -14,7 +17,8 @@ public:
 
     /// Stores the values of `keys` and deletes the keys that have none: all of it, or nothing and throws.
     void Write(const std::set<std::string, std::less<>>& keys, const PreferenceMap& values);
-    /// Copies the log into the database and empties it, as far as it can.
+    /// Copies the log into the database and empties it, as far as it can. Commits fold it on their own once it grows
+    /// past a few pages, away from the game's thread.
     void Fold();
 
     SaveFound found = SaveFound::Whole;
@@ -32,12 +36,15 @@ private:
     };
 
     PreferenceMap OpenAndRead(const std::filesystem::path& path);
+    void StartFolding(const std::filesystem::path& path);
     /// Closes the database as it is, without folding its log into it.
     void Abandon();
     void Execute(const char* sql);
 
     FolderLock lock;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
+    /// Made once the database is open; it closes first.
+    std::optional<LogFolder> folder;
 };
 
 }  // namespace sl
