@@ -135,7 +135,8 @@ TEST_F(Saving, ADamagedLogCostsOnlyItsLastMomentsAndSaysSo) {
         const SaveFound state = found.Open(copy.Path());
         const int seconds = found.GetInt("Seconds");
         EXPECT_GE(seconds, 97) << where;
-        EXPECT_EQ(state == SaveFound::LostItsEnd, seconds < 99) << where;
+        // A log that was folded in a moment before may be taken for one that lost its end, and that is told too.
+        EXPECT_TRUE(seconds == 99 || state == SaveFound::LostItsEnd) << where;
         if (state != SaveFound::LostItsEnd) continue;
         ++told;
         EXPECT_TRUE(fs::exists(copy.Path() / "preferences.db.unreadable-wal")) << where;
