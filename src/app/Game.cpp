@@ -9,6 +9,7 @@
 #include "game/core/SaveManager.h"
 #include "game/core/SceneReferences.h"
 #include "platform/Platform.h"
+#include "platform/builtin/Journal.h"
 #include "platform/builtin/JsonRemoteConfig.h"
 
 namespace sl {
@@ -44,15 +45,17 @@ Game::Game(const GameSetup& setup) : scene(setup.seed) {
     if (!setup.configFile.empty()) host.config.Overlay(setup.configFile);
     host.remoteConfig = std::make_unique<JsonRemoteConfig>(host, ShippedTuning());
 
-    const bool saveIsReadable = preferences.Open(setup.dataDir);
+    const SaveFound found = preferences.Open(setup.dataDir);
     preferences.writeFailed.Subscribe(*this, [] { Host().shell->ShowToast(LocalizedString("shell.notSaved").Get()); });
+    preferences.roomNeeded.Subscribe(*this, [] { Journal::MakeRoom(); });
     host.KeepRecordsIn(setup.dataDir);
 
     if (setup.prepare) setup.prepare();
     scene.Load(BuildGameScene);
     // Awake, the scene has every list that the tables fill.
     ImportTables(*Refs().saveManager->dataImporterExporter, ResourcePath("data"));
-    if (!saveIsReadable) host.shell->ShowToast(LocalizedString("shell.saveUnreadable").Get());
+    if (found == SaveFound::SetAside) host.shell->ShowToast(LocalizedString("shell.saveUnreadable").Get());
+    if (found == SaveFound::LostItsEnd) host.shell->ShowToast(LocalizedString("shell.saveLostItsEnd").Get());
 }
 
 Game::~Game() {

@@ -1,7 +1,10 @@
 // Whatever the game reads, it refuses or lives with: no crash, no caught exception, no broken invariant.
 
+#include <fstream>
+
 #include <gtest/gtest.h>
 
+#include "engine/core/Resources.h"
 #include "engine/text/RichText.h"
 #include "engine/text/TextLayout.h"
 #include "fuzz/Mutator.h"
@@ -79,6 +82,9 @@ TEST(Fuzz, WorldRecordsThatOnceDidHarm) {
         {R"(2Data":"FireExtinguisher")", R"(2Data":"CleaningMop")", 300},
         {R"("isStationary":true,"areas")", R"("isStationary":false,"areas")", 0},
         {R"("position":{"x":-4,)", R"("position":{"x":3e38,)", 0},
+        {R"("deliverIndex":)", R"("deliverIndex":3000000000,"was":)", 0},
+        {R"("orders":[{)", R"("orders":[{"amount":-2},{)", 300},
+        {R"("itemDataKey":"Shelf","position":{"x":)", R"("itemDataKey":"Shelf","position":{"z":)", 300},
     };
     for (const auto& c : cases) {
         std::string world = BusyWorld();
@@ -112,6 +118,30 @@ TEST(Fuzz, PreferencesThatOnceDidHarm) {
     LiveWithIt(game);
     EXPECT_GT(game.State()["day"].Int(), 0);
     EXPECT_LT(Json::Parse(Prefs().GetString("Settings")).value()["sensitivity"].Float(), 2);
+}
+
+TEST(Fuzz, SaveFiles) {
+    // The files as a kill leaves them, in the middle of a busy day.
+    const TemporaryFolder killed;
+    {
+        WholeGame game({}, BusySave());
+        game.Do("bot start\nmonkey 8");
+        std::filesystem::copy(game.DataDir(), killed.Path());
+    }
+    Fuzz(4, [&](Mutator& mutator) {
+        const TemporaryFolder folder;
+        std::filesystem::copy(killed.Path(), folder.Path());
+        for (const char* name : {"preferences.db", "preferences.db-wal"}) {
+            const auto file = folder.Path() / name;
+            if (!exists(file) || mutator.rng.Range(0, 2) == 0) continue;
+            const std::string damaged = mutator.Mutate(ReadRequiredFile(file), 12);
+            std::ofstream(file, std::ios::binary | std::ios::trunc) << damaged;
+        }
+        Options options;
+        options.dataDir = folder.Path();
+        WholeGame game(options);
+        LiveWithIt(game);
+    });
 }
 
 TEST(Fuzz, RemoteAnswer) {

@@ -69,6 +69,25 @@ TEST(Journal, StaysWithinItsCapAndKeepsTheNewestLines) {
     EXPECT_EQ(Journal(folder.Path(), "log").Take().back().Items()[0].Int(), 34);
 }
 
+TEST(Journal, MakesRoomWithItsOlderHalfAndASpareOnesLines) {
+    const TemporaryFolder folder;
+    const auto size = [&](const char* name) { return std::filesystem::file_size(folder.Path() / name); };
+    Journal kept(folder.Path(), "kept"), spare(folder.Path(), "spare", true);
+    const std::string filler(Journal::kMostBytes / 3, 'x');
+    for (int line = 0; line < 4; ++line) {
+        kept.Append(Json(filler));
+        spare.Append(Json(filler));
+    }
+    ASSERT_TRUE(exists(folder.Path() / "kept.old"));
+    const uintmax_t keptBytes = size("kept");
+    Journal::MakeRoom();
+    EXPECT_FALSE(exists(folder.Path() / "kept.old") || exists(folder.Path() / "spare.old"));
+    EXPECT_EQ(size("kept"), keptBytes);
+    EXPECT_EQ(size("spare"), 0u);
+    spare.Append(Json("after"));
+    EXPECT_EQ(spare.Take().back().String(), "after");
+}
+
 TEST(Installation, KeepsItsIdentifiersAndRecordsOnlyTheRunsThatDied) {
     const TemporaryFolder folder, died;
     std::string deviceId;

@@ -1,6 +1,12 @@
+#include <fstream>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/Resources.h"
+#include "engine/core/Rng.h"
+#include "game/core/SceneReferences.h"
+#include "game/world/StoreProperties.h"
+#include "support/SmallDisk.h"
 #include "support/WholeGame.h"
 
 namespace sl {
@@ -22,6 +28,58 @@ INSTANTIATE_TEST_SUITE_P(From, Monkey,
 TEST(Killing, LosesNoPurchaseAndOnlyMomentsOfTheWorld) {
     WholeGame game;
     game.Do("kills 6");
+}
+
+TEST(Killing, OnANearlyFullDiskLosesNoPurchaseEither) {
+    const SmallDisk disk(32 << 10);
+    if (!disk.Mounted()) GTEST_SKIP() << "making a small disk needs the right to mount one";
+    Options options;
+    options.dataDir = disk.Path();
+    WholeGame game(options);
+    game.Do("kills 4 128");
+}
+
+TEST(FullDisk, PlayThatWasShownAsSavedEndsInTheFile) {
+    const SmallDisk disk(256);
+    if (!disk.Mounted()) GTEST_SKIP() << "making a small disk needs the right to mount one";
+    Options options;
+    options.dataDir = disk.Path();
+    WholeGame game(WholeGame::AsNewPlayer{}, options);
+    game.Do("bot start\nwait 1");
+    disk.Fill();
+    game.Do("bot days 1");
+    disk.Free();
+    const Json played = game.Do("bot days 1\nstate");
+    const Json found = game.Do("relaunch\nwait 1\nstate");
+    for (const char* field : {"day", "cash", "exp", "unitsOnDisplay"}) {
+        EXPECT_EQ(found[field].Dump(), played[field].Dump()) << field;
+    }
+}
+
+TEST(DamagedSave, ALogDamagedInItsMiddleCostsMomentsAndThePlayerIsTold) {
+    WholeGame game(WholeGame::AsNewPlayer{});
+    game.Do("bot start\nbot days 1\nbot start");
+    Refs().storeProperties->SetStoreOpen(true);
+    const Json played = game.Do("hour 14\nmonkey 20\nstate");
+    // As a kill leaves it, with 64 random bytes in the middle of the log.
+    const TemporaryFolder killed;
+    std::filesystem::copy(game.DataDir(), killed.Path());
+    const auto log = killed.Path() / "preferences.db-wal";
+    ASSERT_GT(file_size(log), 0u);
+    {
+        std::fstream file(log, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(std::streamoff(file_size(log) / 2));
+        Rng rng(3);
+        for (int i = 0; i < 64; ++i) file.put(char(rng.Next()));
+    }
+    game.Quit();
+    Options options;
+    options.dataDir = killed.Path();
+    WholeGame found(options);
+    const Json state = found.Do("wait 1\nstate");
+    EXPECT_EQ(state["day"].Int(), played["day"].Int());
+    EXPECT_TRUE(state["exp"].Int() == played["exp"].Int() ||
+                state["lastNativeToast"].String().find("damaged at its end") != std::string::npos);
 }
 
 TEST(DamagedSave, OneThatIsCutShortIsKeptAsItWasAndThePlayerIsTold) {

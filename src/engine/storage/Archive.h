@@ -31,15 +31,16 @@ public:
             Key(name);
             Put(field);
         } else if (const auto stored = source->Find(name)) {
-            Take(*stored, field);
+            TakeOrLose(*stored, field);
         }
         return *this;
     }
     /// A field without which the record is unreadable.
     template <class T>
     Archive& Required(const char* name, T& field) {
-        if (source) (*source)[name];
-        return (*this)(name, field);
+        if (!source) return (*this)(name, field);
+        Take((*source)[name], field);
+        return *this;
     }
 
     /// Throws JsonError for a number that is not finite.
@@ -52,6 +53,16 @@ public:
     template <Record T>
     static void Read(const Json& stored, T& record) {
         Take(stored, record);
+    }
+    /// Reads a record field by field: one that cannot be read keeps its value, and the reasons are the answer. A
+    /// required field that cannot be read still throws.
+    template <Record T>
+    static std::vector<std::string> Salvage(const Json& stored, T& record) {
+        std::vector<std::string> reasons;
+        Archive archive = Reading(stored, record);
+        archive.lost = &reasons;
+        record.Fields(archive);
+        return reasons;
     }
     /// Nothing for a text that is empty, not JSON, or not such a record.
     template <Record T>
@@ -119,16 +130,35 @@ private:
     }
     template <Record T>
     static void Take(const Json& stored, T& record) {
+        Archive archive = Reading(stored, record);
+        record.Fields(archive);
+    }
+    /// An archive that reads `stored` into such a record, once it is sure that it is one.
+    template <Record T>
+    static Archive Reading(const Json& stored, const T& record) {
         if (!stored.IsObject()) stored.Fail("must be an object");
         if constexpr (requires { record.Kind(); }) {
             if (stored["kind"].String() != record.Kind()) stored.Fail(std::string("is not a ") + record.Kind());
         }
         Archive archive;
         archive.source = &stored;
-        record.Fields(archive);
+        return archive;
+    }
+    template <class T>
+    void TakeOrLose(const Json& stored, T& field) {
+        if (!lost) return Take(stored, field);
+        try {
+            T read = field;
+            Take(stored, read);
+            field = std::move(read);
+        } catch (const JsonError& error) {
+            lost->push_back(error.what());
+        }
     }
 
     const Json* source = nullptr;
+    /// Where a salvage keeps the reasons for the fields that it lost.
+    std::vector<std::string>* lost = nullptr;
     std::string text;
 };
 

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstring>
+#include <thread>
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -9,11 +10,20 @@
 #include <unistd.h>
 
 #include "engine/core/Log.h"
+#include "engine/storage/WriteAheadLog.h"
 
 namespace sl {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// A file that reads as damaged is read again before it is set aside: once, just after the game was killed, a read
+/// saw damage that a copy taken moments later did not have.
+constexpr int kReadings = 4;
+constexpr auto kBetweenReadings = std::chrono::milliseconds(250);
+constexpr uintmax_t kPageSize = 4096;
+/// Pages of log after which a commit folds it into the database, so that damage to it costs moments, not a day.
+constexpr int kLongestLogPages = 8;
 
 struct DatabaseError : std::runtime_error {
     explicit DatabaseError(sqlite3* database)
@@ -74,17 +84,33 @@ private:
 /// SQLite reads the missing end of a last page as zeros, and says nothing. Only a log can excuse such a page: a
 /// full disk may have stopped it half-way into the file.
 bool IsCutShort(const fs::path& path) {
-    constexpr uintmax_t kPageSize = 4096;
     return fs::exists(path) && fs::file_size(path) % kPageSize != 0 && !fs::exists(path.string() + "-wal");
 }
 
-void MoveAside(const fs::path& path) {
+/// Where the database and its log go when they are set aside: a name that no earlier one has.
+std::string Aside(const fs::path& path) {
     std::string aside = path.string() + ".unreadable";
     for (int copy = 2; fs::exists(aside); ++copy) aside = fmt::format("{}.unreadable-{}", path.string(), copy);
+    return aside;
+}
+
+void MoveAside(const fs::path& path) {
+    const std::string aside = Aside(path);
     for (const char* suffix : {"", "-wal", "-shm"}) {
         if (fs::exists(path.string() + suffix)) fs::rename(path.string() + suffix, aside + suffix);
     }
     Log::Loss("The save could not be read and was moved to {}. Starting a new game.", aside);
+}
+
+/// Keeps a copy of a damaged log and its database, if there is room for one.
+void CopyAside(const fs::path& path) {
+    const std::string aside = Aside(path);
+    std::error_code failed;
+    for (const char* suffix : {"", "-wal"}) {
+        if (!failed) fs::copy_file(path.string() + suffix, aside + suffix, failed);
+    }
+    Log::Loss("The end of the save's log was damaged, and the last moments of play are lost. {}",
+              failed ? "There was no room to keep a copy: " + failed.message() : "A copy is kept as " + aside);
 }
 
 }  // namespace
@@ -92,7 +118,7 @@ void MoveAside(const fs::path& path) {
 PreferenceFile::FolderLock::FolderLock(const fs::path& folder) {
     std::error_code ignored;
     fs::create_directories(folder, ignored);
-    descriptor = open((folder / "lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0644);
+    descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0) RefuseFolder(folder, std::strerror(errno));
     if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return;
     close(descriptor);
@@ -107,20 +133,47 @@ PreferenceFile::PreferenceFile(const fs::path& folder, PreferenceMap& values)
     : lock(folder), database(nullptr, sqlite3_close) {
     const fs::path path = folder / "preferences.db";
     try {
-        try {
-            values = OpenAndRead(path);
-        } catch (const DatabaseError& error) {
-            if (!error.Damaged()) throw;
-            // Closing would otherwise fold the log into the damaged file and delete it.
-            sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-            database.reset();
-            MoveAside(path);
-            movedAside = true;
-            values = OpenAndRead(path);
+        if (LogLostCommits(path.string() + "-wal")) {
+            CopyAside(path);
+            found = SaveFound::LostItsEnd;
         }
+        for (int reading = 1;; ++reading) {
+            try {
+                values = OpenAndRead(path);
+                StartFolding(path);
+                return;
+            } catch (const DatabaseError& error) {
+                if (!error.Damaged()) throw;
+                Abandon();
+                if (reading == kReadings) break;
+                Log::Warning("The save reads as damaged ({}). Reading it again.", error.what());
+                std::this_thread::sleep_for(kBetweenReadings);
+            }
+        }
+        MoveAside(path);
+        found = SaveFound::SetAside;
+        values = OpenAndRead(path);
+        StartFolding(path);
     } catch (const std::exception& error) {
         RefuseFolder(folder, error.what());
     }
+}
+
+void PreferenceFile::StartFolding(const fs::path& path) {
+    folder.emplace(path);
+    sqlite3_wal_hook(
+        database.get(),
+        [](void* folding, sqlite3*, const char*, int pages) {
+            if (pages >= kLongestLogPages) static_cast<LogFolder*>(folding)->Nudge();
+            return SQLITE_OK;
+        },
+        &*folder);
+}
+
+void PreferenceFile::Abandon() {
+    // Closing would otherwise fold the log into a damaged file and delete it.
+    sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    database.reset();
 }
 
 PreferenceMap PreferenceFile::OpenAndRead(const fs::path& path) {
@@ -130,9 +183,10 @@ PreferenceMap PreferenceFile::OpenAndRead(const fs::path& path) {
     if (result != SQLITE_OK) throw DatabaseError(opened);
     if (sqlite3_db_readonly(opened, "main")) throw std::runtime_error(path.filename().string() + " is read-only");
     if (IsCutShort(path)) throw DatabaseError(SQLITE_CORRUPT);
-    Execute(
-        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-        "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value)");
+    Execute(fmt::format("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA journal_size_limit = {};"
+                        "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value)",
+                        kLongestLogPages * kPageSize)
+                .c_str());
     // A damaged index lets every row be read, and none be written.
     if (Statement check(opened, "PRAGMA integrity_check"); !check.Step() || check.Text(0) != "ok") {
         throw DatabaseError(SQLITE_CORRUPT);
@@ -144,6 +198,8 @@ PreferenceMap PreferenceFile::OpenAndRead(const fs::path& path) {
 }
 
 void PreferenceFile::Write(const std::set<std::string, std::less<>>& keys, const PreferenceMap& values) {
+    // Then the log starts again from its beginning, and it stays short.
+    folder->WaitUntilIdle();
     try {
         Execute("BEGIN IMMEDIATE");
         Statement store(database.get(), "INSERT OR REPLACE INTO preferences VALUES (?, ?)");
@@ -160,6 +216,11 @@ void PreferenceFile::Write(const std::set<std::string, std::less<>>& keys, const
         sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+void PreferenceFile::Fold() {
+    folder->WaitUntilIdle();
+    sqlite3_wal_checkpoint_v2(database.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 
 void PreferenceFile::Execute(const char* sql) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/storage/LogFolder.h"
 #include "engine/storage/Preferences.h"
 
 struct sqlite3;
@@ -14,13 +17,16 @@ public:
 
     /// Stores the values of `keys` and deletes the keys that have none: all of it, or nothing and throws.
     void Write(const std::set<std::string, std::less<>>& keys, const PreferenceMap& values);
+    /// Copies the log into the database and empties it, as far as it can. Commits fold it on their own once it grows
+    /// past a few pages, away from the game's thread.
+    void Fold();
 
-    /// The database that was found could not be read, and this is a new one.
-    bool movedAside = false;
+    SaveFound found = SaveFound::Whole;
 
 private:
     class FolderLock {
     public:
+        /// Locks the folder itself, which no change to the files in it can undo.
         explicit FolderLock(const std::filesystem::path& folder);
         ~FolderLock();
         FolderLock(const FolderLock&) = delete;
@@ -30,10 +36,15 @@ private:
     };
 
     PreferenceMap OpenAndRead(const std::filesystem::path& path);
+    void StartFolding(const std::filesystem::path& path);
+    /// Closes the database as it is, without folding its log into it.
+    void Abandon();
     void Execute(const char* sql);
 
     FolderLock lock;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
+    /// Made once the database is open; it closes first.
+    std::optional<LogFolder> folder;
 };
 
 }  // namespace sl

@@ -17,11 +17,11 @@ Preferences::~Preferences() {
     Commit();
 }
 
-bool Preferences::Open(const std::filesystem::path& folder) {
+SaveFound Preferences::Open(const std::filesystem::path& folder) {
     file.reset();
     file = std::make_unique<PreferenceFile>(folder, values);
     changed.clear();
-    return !file->movedAside;
+    return file->found;
 }
 
 int Preferences::GetInt(std::string_view key, int absent) const {
@@ -58,9 +58,9 @@ void Preferences::DeleteAll() {
     values.clear();
 }
 
-bool Preferences::Commit() {
+bool Preferences::Commit(bool fold) {
     try {
-        if (file && !changed.empty()) file->Write(changed, values);
+        if (file && !changed.empty()) WriteMakingRoom();
     } catch (const std::exception& error) {
         flushed = true;
         retryAt = Time::RealNow() + kRetrySeconds;
@@ -71,11 +71,23 @@ bool Preferences::Commit() {
     }
     changed.clear();
     flushed = failing = false;
+    if (file && (std::exchange(folding, false) || fold)) file->Fold();
     return true;
 }
 
+void Preferences::WriteMakingRoom() {
+    try {
+        file->Write(changed, values);
+    } catch (const std::exception&) {
+        // Most often the disk is full: the log and whatever else can be spared make room.
+        roomNeeded.Raise();
+        file->Fold();
+        file->Write(changed, values);
+    }
+}
+
 void Preferences::Step(Phase phase) {
-    if (phase == Phase::EndOfFrame && flushed && (!failing || Time::RealNow() >= retryAt)) Commit();
+    if (phase == Phase::EndOfFrame && flushed && (!failing || Time::RealNow() >= retryAt)) Commit(folding);
 }
 
 }  // namespace sl

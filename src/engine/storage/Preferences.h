@@ -16,6 +16,14 @@ using PreferenceMap = std::map<std::string, PreferenceValue, std::less<>>;
 
 class PreferenceFile;
 
+enum class SaveFound {
+    Whole,
+    /// The end of the log was damaged, and the last moments before the game stopped are lost.
+    LostItsEnd,
+    /// The database could not be read. It was moved aside, and this is a new one.
+    SetAside,
+};
+
 /// Small values that outlive the run. They are read from memory, and kept nowhere else until Open has been called.
 /// Everything set up to the end of a frame with a Flush is saved as one transaction.
 class Preferences final : public System {
@@ -29,9 +37,13 @@ public:
     /// The first of a run of failed writes, with the reason. The previous save stands and the write is tried again.
     Event<const std::string&> writeFailed;
 
-    /// Loads `preferences.db` of a folder; one that cannot be read is moved aside, and the answer is false. Throws
-    /// StartupError when the folder cannot be written to, or another copy of the game is using it.
-    bool Open(const std::filesystem::path& folder);
+    /// Raised when a commit fails, before it is tried once more: whoever keeps files of their own in the folder
+    /// should make what room they can.
+    Event<> roomNeeded;
+
+    /// Loads `preferences.db` of a folder; one that cannot be read is moved aside. Throws StartupError when the
+    /// folder cannot be written to, or another copy of the game is using it.
+    SaveFound Open(const std::filesystem::path& folder);
 
     bool Has(std::string_view key) const { return values.contains(key); }
     // Whole and real numbers stand in for each other; any other value of the wrong type counts as absent.
@@ -50,16 +62,21 @@ public:
 
     /// Commits when this frame ends.
     void Flush() { flushed = true; }
-    /// Commits now, as on pause and quit. False when the write failed.
-    bool Commit();
+    /// The same, and folds the log into the database then, so that it stays short.
+    void FlushAndFold() { flushed = folding = true; }
+    /// Commits now and folds the log in, as on pause and quit. False when the write failed.
+    bool Commit() { return Commit(true); }
 
 private:
     void Step(Phase phase) override;
+    bool Commit(bool fold);
+    void WriteMakingRoom();
 
     std::unique_ptr<PreferenceFile> file;
     PreferenceMap values;
     std::set<std::string, std::less<>> changed;
     bool flushed = false;
+    bool folding = false;
     bool failing = false;
     double retryAt = 0;
 };

@@ -4,6 +4,7 @@
 #include "engine/scene/Tween.h"
 #include "engine/storage/Preferences.h"
 #include "game/core/DataImporterExporter.h"
+#include "game/core/DayNightCycleVipPro.h"
 #include "game/core/DaynightManager.h"
 #include "game/core/DecorSO.h"
 #include "game/core/LicenseSO.h"
@@ -76,6 +77,10 @@ void SaveManager::Start() {
     database.exp = std::max(0, Prefs().GetInt(saveKey::kExp));
     database.UpdateCurrency();
     Refs().daynightManager->SetDays(Prefs().GetCount(saveKey::kDay));
+    Refs().daynightManager->dayNightCycleVipPro->dayChange.Subscribe(*this, [this] {
+        SaveWorldThisFrame();
+        Prefs().FlushAndFold();
+    });
     tutorialSaveData =
         Archive::TryRead<TutorialSaveData>(Prefs().GetString(saveKey::kTutorials)).value_or(TutorialSaveData());
 

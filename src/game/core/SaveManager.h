@@ -13,7 +13,6 @@ class LicenseSO;
 class ProductSO;
 class SavableSO;
 class SectionSO;
-struct Order;
 struct SettingSaveData;
 
 /// Loads the game on its first frame, writes each small value the moment it changes, and the world every few seconds.
@@ -72,7 +71,7 @@ private:
     void SaveDay();
     void SaveWorld();
     void LoadWorld();
-    void LoadOrders(std::vector<Order> orders);
+    void LoadOrders(const std::vector<Json>& entries);
     void LoadPickable(const std::vector<Json>& pickableListData);
 
     float worldSaveTimer = 0;

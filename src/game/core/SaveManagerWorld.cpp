@@ -20,6 +20,10 @@ namespace {
 
 constexpr float kLostObjectRefund = 300;
 constexpr float kLostWorldRefund = 1000;
+// Far beyond any shop: a full store's record is some 60 kB, of 170 objects. A record beyond them is damage, and
+// reading it would hold up the start.
+constexpr size_t kLargestRecord = 4 << 20;
+constexpr size_t kMostObjects = 10'000;
 
 }  // namespace
 
@@ -59,16 +63,22 @@ void SaveManager::LoadWorld() {
     const SceneReferences& refs = Refs();
     const std::string text = Prefs().GetString(saveKey::kWorld);
     try {
+        if (text.size() > kLargestRecord) throw JsonError(fmt::format("its {} bytes are too many", text.size()));
         const auto stored = Json::Parse(text);
         if (!stored) throw JsonError("it is not JSON");
-        WorldSaveData<Json> world;
-        Archive::Read(*stored, world);
+        WorldSaveData<Json, Json> world;
+        for (const std::string& reason : Archive::Salvage(*stored, world)) {
+            Log::Loss("A value of the saved world is unreadable, and the game goes on without it: {}", reason);
+        }
+        if (world.pickableList.size() > kMostObjects) {
+            throw JsonError(fmt::format("its {} objects are too many", world.pickableList.size()));
+        }
         LoadPickable(world.pickableList);
         refs.deliverer->orderIndex = world.deliverIndex;
         refs.gameManager->SetNoAds(world.noAds);
         refs.gameManager->freeDelivery = world.freeDelivery;
         refs.uiManager->rateBox->rated = world.rated;
-        LoadOrders(std::move(world.orders));
+        LoadOrders(world.orders);
         refs.storeDatabase->storeNameChanged = world.storeNamed;
         cleaningTutShown = world.cleaningTutShown;
         fireTutShown = world.fireTutShown;
@@ -82,23 +92,35 @@ void SaveManager::LoadWorld() {
     if (refundCash > 0) Prefs().SetString(saveKey::kUnreadableWorld, text);
 }
 
-void SaveManager::LoadOrders(std::vector<Order> orders) {
-    const size_t refused =
-        std::erase_if(orders, [](const Order& order) { return order.amount > Order::kMostPackages; });
-    if (refused > 0) Log::Loss("{} of the saved orders cannot be true", refused);
-    refundCash += kLostObjectRefund * float(refused);
+void SaveManager::LoadOrders(const std::vector<Json>& entries) {
+    std::vector<Order> orders;
+    for (const Json& entry : entries) {
+        try {
+            Archive::Read(entry, orders.emplace_back());
+            if (orders.back().amount < 1 || orders.back().amount > Order::kMostPackages) {
+                entry["amount"].Fail("cannot be true");
+            }
+        } catch (const JsonError& error) {
+            orders.pop_back();
+            refundCash += kLostObjectRefund;
+            Log::Loss("A saved order is unreadable: {}", error.what());
+        }
+    }
     Refs().deliverer->AddOders(orders, false);
 }
 
 void SaveManager::LoadPickable(const std::vector<Json>& pickableListData) {
     for (const Json& entry : pickableListData) {
+        Ref<GameObject> spawned;
         try {
-            const ItemSO& item = Refs().storeDatabase->GetItem(entry["itemDataKey"].String());
-            const Ref<Pickable> pickable = item.Spawn({}, {})->Get<Pickable>();
+            spawned = Refs().storeDatabase->GetItem(entry["itemDataKey"].String()).Spawn({}, {});
+            const Ref<Pickable> pickable = spawned->Get<Pickable>();
             const auto record = pickable->Serialize();
             Archive::Read(entry, *record);
             pickable->Deserialize(*record);
         } catch (const std::exception& error) {
+            // The refund stands for the object: what was made of it goes.
+            Destroy(spawned);
             refundCash += kLostObjectRefund;
             Log::Loss("A saved object is unreadable: {}", error.what());
         }

@@ -6,13 +6,13 @@
 
 namespace sl {
 
-/// The world record. It is written with the objects' own records as `Entry`, and read with plain Json there, so that
-/// one bad entry costs one object and not the world.
-template <class Entry>
+/// The world record. It is written with the objects' own records as `Entry` and the orders as they are, and read with
+/// plain Json in both places, so that one bad entry costs one object or order and not the world.
+template <class Entry, class OrderEntry = Order>
 struct WorldSaveData {
     std::vector<Entry> pickableList;
     /// The running order first.
-    std::vector<Order> orders;
+    std::vector<OrderEntry> orders;
     int deliverIndex = 0;
     bool noAds = false;
     bool freeDelivery = false;

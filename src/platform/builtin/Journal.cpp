@@ -1,12 +1,39 @@
 #include "platform/builtin/Journal.h"
 
-namespace sl {
+#include <map>
+#include <mutex>
 
-Journal::Journal(const std::filesystem::path& folder, const char* name)
+namespace sl {
+namespace {
+
+constexpr const char* kOlderHalf = ".old";
+
+/// Every journal that keeps a file, by its path, and whether it is spare. Writers on other threads never touch it.
+struct Kept {
+    std::mutex mutex;
+    std::map<const Journal*, std::pair<std::filesystem::path, bool>> journals;
+};
+
+Kept& Journals() {
+    static Kept kept;
+    return kept;
+}
+
+}  // namespace
+
+Journal::Journal(const std::filesystem::path& folder, const char* name, bool spare)
     : path(folder.empty() ? folder : folder / name) {
     std::error_code absent;
     const uintmax_t size = std::filesystem::file_size(path, absent);
     if (!absent) bytes = size;
+    if (path.empty()) return;
+    const std::lock_guard lock(Journals().mutex);
+    Journals().journals.emplace(this, std::pair{path, spare});
+}
+
+Journal::~Journal() {
+    const std::lock_guard lock(Journals().mutex);
+    Journals().journals.erase(this);
 }
 
 void Journal::Append(const Json& entry) {
@@ -15,7 +42,7 @@ void Journal::Append(const Json& entry) {
     if (bytes + line.size() > kMostBytes) {
         file.close();
         std::error_code ignored;
-        std::filesystem::rename(path, path.string() + ".old", ignored);
+        std::filesystem::rename(path, path.string() + kOlderHalf, ignored);
         bytes = 0;
     }
     if (!file.is_open()) file.open(path, std::ios::app);
@@ -37,6 +64,17 @@ std::vector<Json> Journal::Take() {
     std::filesystem::remove(path, ignored);
     bytes = 0;
     return entries;
+}
+
+void Journal::MakeRoom() {
+    const std::lock_guard lock(Journals().mutex);
+    std::error_code ignored;
+    for (const auto& [journal, kept] : Journals().journals) {
+        const auto& [file, spare] = kept;
+        std::filesystem::remove(file.string() + kOlderHalf, ignored);
+        // Appending goes on at the new end.
+        if (spare) std::filesystem::resize_file(file, 0, ignored);
+    }
 }
 
 }  // namespace sl

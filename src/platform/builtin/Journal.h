@@ -13,12 +13,18 @@ class Journal {
 public:
     static constexpr uintmax_t kMostBytes = 2 << 20;
 
-    /// With an empty `folder`, nothing is kept.
-    Journal(const std::filesystem::path& folder, const char* name);
+    /// With an empty `folder`, nothing is kept. A `spare` journal is one that the game never reads back, and it gives
+    /// up its lines when the disk is too full to save the game.
+    Journal(const std::filesystem::path& folder, const char* name, bool spare = false);
+    ~Journal();
+    Journal(const Journal&) = delete;
 
     void Append(const Json& entry);
     /// Reads the entries that are whole, and empties the journal.
     std::vector<Json> Take();
+    /// Deletes the older halves of the journals, and empties the spare ones, to make room on a full disk. Their
+    /// writers go on as before.
+    static void MakeRoom();
 
 private:
     std::filesystem::path path;

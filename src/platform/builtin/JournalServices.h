@@ -11,7 +11,7 @@ namespace sl {
 class JournalAnalytics final : public Analytics {
 public:
     JournalAnalytics(const std::filesystem::path& folder, Mailbox& mailbox)
-        : events(folder, "analytics.jsonl"), user(folder, "user_properties.jsonl"), mainThread(mailbox) {}
+        : events(folder, "analytics.jsonl", true), user(folder, "user_properties.jsonl", true), mainThread(mailbox) {}
 
     void CheckAvailable(Callback<bool> done) override { mainThread.Post(std::move(done), true); }
     void SetUserId(const std::string& id) override { SetUserProperty("user_id", id); }
@@ -29,7 +29,7 @@ private:
 class JournalAttribution final : public Attribution {
 public:
     JournalAttribution(const std::filesystem::path& folder, std::string token)
-        : journal(folder, "attribution.jsonl"), appToken(std::move(token)) {}
+        : journal(folder, "attribution.jsonl", true), appToken(std::move(token)) {}
 
     void TrackEvent(const std::string& token, const Parameters& partnerParameters) override;
     void TrackAdRevenue(const AdRevenue& revenue) override;
@@ -43,7 +43,7 @@ private:
 
 class JournalCrashReporter final : public CrashReporter {
 public:
-    explicit JournalCrashReporter(const std::filesystem::path& folder) : journal(folder, "crashes.jsonl") {}
+    explicit JournalCrashReporter(const std::filesystem::path& folder) : journal(folder, "crashes.jsonl", true) {}
 
     void LogException(const std::string& message) override;
 

@@ -43,5 +43,22 @@ TEST(Records, RefuseWhatIsNotOfTheirShape) {
     for (const std::string& text : texts) EXPECT_FALSE(Archive::TryRead<Crate>(text)) << text.substr(0, 60);
 }
 
+TEST(Records, SalvagedLoseOnlyTheFieldsThatCannotBeRead) {
+    Crate crate{.lines = {Line{"kept"}}};
+    const auto stored = Json::Parse(R"({"kind":"Crate","count":1e12,"spot":{"x":1,"y":2,"z":3},"lines":[{},3]})");
+    const std::vector<std::string> lost = Archive::Salvage(stored.value(), crate);
+    EXPECT_EQ(lost.size(), 2u);
+    EXPECT_EQ(crate.count, 7);
+    EXPECT_EQ(crate.spot, Vec3(1, 2, 3));
+    ASSERT_EQ(crate.lines.size(), 1u);
+    EXPECT_EQ(crate.lines[0].text, "kept");
+
+    struct Manifest {
+        std::vector<Line> lines;
+        void Fields(Archive& archive) { archive.Required("lines", lines); }
+    } manifest;
+    EXPECT_THROW(Archive::Salvage(Json::Parse(R"({"lines":7})").value(), manifest), JsonError);
+}
+
 }  // namespace
 }  // namespace sl

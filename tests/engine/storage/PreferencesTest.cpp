@@ -1,10 +1,12 @@
 #include <csignal>
 #include <fstream>
+#include <thread>
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
 #include "engine/core/Resources.h"
+#include "engine/core/Rng.h"
 #include "engine/storage/Preferences.h"
 #include "playtest/TemporaryFolder.h"
 #include "support/TestScene.h"
@@ -29,6 +31,19 @@ private:
     rlimit before;
 };
 
+uintmax_t SizeOf(const fs::path& file) {
+    std::error_code absent;
+    const uintmax_t size = fs::file_size(file, absent);
+    return absent ? 0 : size;
+}
+
+/// About as much as a shop's world record, and different every time.
+std::string WorldRecord(Rng& rng) {
+    std::string record(20'000, ' ');
+    for (char& letter : record) letter = char(rng.Range('a', 'z' + 1));
+    return record;
+}
+
 class Saving : public testing::Test {
 protected:
     Saving() { Prefs().Open(folder); }
@@ -41,6 +56,19 @@ protected:
         found.Open(copy.Path());
         return found.All();
     }
+
+    /// Saves a second of play in each frame, as the world does every few.
+    void Play(int seconds) {
+        for (int second = 0; second < seconds; ++second) {
+            Prefs().SetInt("Seconds", second);
+            Prefs().SetString("World", WorldRecord(rng));
+            Prefs().Flush();
+            scene.Frames();
+            ASSERT_LE(SizeOf(folder / "preferences.db-wal"), 96 * 1024) << "at second " << second;
+        }
+    }
+
+    Rng rng{7};
 
     TemporaryFolder temporary;
     fs::path folder = temporary.Path();
@@ -78,8 +106,79 @@ TEST_F(Saving, AFailedWriteKeepsTheOldValueIsToldOnceAndIsTriedAgain) {
     EXPECT_EQ(OnDisk(), (PreferenceMap{{"Money", 2}}));
 }
 
-TEST_F(Saving, ASecondCopyOnTheSameFolderIsRefused) {
+TEST_F(Saving, TheLogStaysShortAndACommitFoldsItIn) {
+    Play(200);
+    Prefs().Commit();
+    EXPECT_EQ(SizeOf(folder / "preferences.db-wal"), 0u);
+    const TemporaryFolder copy;
+    fs::copy_file(folder / "preferences.db", copy.Path() / "preferences.db");
+    Preferences found;
+    found.Open(copy.Path());
+    EXPECT_EQ(found.All(), Prefs().All());
+}
+
+TEST_F(Saving, ADamagedLogCostsOnlyItsLastMomentsAndSaysSo) {
+    Play(100);
+    const uintmax_t logSize = SizeOf(folder / "preferences.db-wal");
+    ASSERT_GT(logSize, 0u);
+    int told = 0;
+    for (const double where : {0.0, 0.1, 0.3, 0.5, 0.7, 0.9}) {
+        // As a kill leaves it.
+        const TemporaryFolder copy;
+        fs::copy(folder, copy.Path());
+        {
+            std::fstream log(copy.Path() / "preferences.db-wal", std::ios::in | std::ios::out | std::ios::binary);
+            log.seekp(std::streamoff(where * double(logSize)));
+            for (int i = 0; i < 64; ++i) log.put(char(rng.Next()));
+        }
+        Preferences found;
+        const SaveFound state = found.Open(copy.Path());
+        const int seconds = found.GetInt("Seconds");
+        EXPECT_GE(seconds, 97) << where;
+        // A log that was folded in a moment before may be taken for one that lost its end, and that is told too.
+        EXPECT_TRUE(seconds == 99 || state == SaveFound::LostItsEnd) << where;
+        if (state != SaveFound::LostItsEnd) continue;
+        ++told;
+        EXPECT_TRUE(fs::exists(copy.Path() / "preferences.db.unreadable-wal")) << where;
+    }
+    EXPECT_GT(told, 0);
+}
+
+TEST_F(Saving, AFullDiskIsMadeRoomOnBeforeTheCommitFails) {
+    int calls = 0;
+    Prefs().roomNeeded.Subscribe(scene.Root(), [&] { ++calls; });
+    Prefs().SetInt("Money", 1);
+    {
+        const FullDisk full;
+        EXPECT_FALSE(Prefs().Commit());
+    }
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(Prefs().Commit());
+}
+
+TEST_F(Saving, ASecondCopyOnTheSameFolderIsRefusedWhateverIsDoneToIt) {
     EXPECT_THROW(Preferences().Open(folder), StartupError);
+    for (const auto& entry : fs::directory_iterator(folder)) fs::remove(entry.path());
+    EXPECT_THROW(Preferences().Open(folder), StartupError);
+}
+
+TEST_F(Saving, ADamagedReadingThatPassesIsNoReasonToSetTheSaveAside) {
+    Prefs().SetInt("Money", 5);
+    Prefs().Commit();
+    const TemporaryFolder other;
+    const fs::path file = other.Path() / "preferences.db";
+    fs::copy_file(folder / "preferences.db", other.Path() / "sound");
+    std::ofstream(file) << std::string(5000, 'x');
+    std::thread mending([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        fs::rename(other.Path() / "sound", file);
+    });
+    Preferences found;
+    const SaveFound state = found.Open(other.Path());
+    mending.join();
+    EXPECT_EQ(state, SaveFound::Whole);
+    EXPECT_EQ(found.GetInt("Money"), 5);
+    EXPECT_FALSE(fs::exists(file.string() + ".unreadable"));
 }
 
 TEST_F(Saving, AnUnreadableDatabaseIsMovedAsideWhole) {

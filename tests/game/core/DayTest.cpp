@@ -64,6 +64,18 @@ TEST_F(Days, TheEndOfADayReportsWhatTheStoreSectionsCostButNotTheStorageRooms) {
     EXPECT_EQ(reported["upgrade_store"].String(), fmt::format("{:.2f}", section.price));
 }
 
+TEST_F(Days, TheNewDayIsFoldedIntoTheDatabaseItself) {
+    game.Do("hour 21.5\nwait 4");
+    Summary().NoThanks();
+    Summary().NoThanks();
+    game.Do("wait 3");
+    const TemporaryFolder copy;
+    std::filesystem::copy_file(game.DataDir() / "preferences.db", copy.Path() / "preferences.db");
+    Preferences found;
+    found.Open(copy.Path());
+    EXPECT_EQ(found.GetInt("Day"), 4);
+}
+
 TEST_F(Days, ANightLeftToRunOutStillEndsInAnotherSummary) {
     game.Do("hour 21.5\nwait 4\ntap SkipNight\ntap NoThanks\nwait 2");
     EXPECT_TRUE(ReachControl("SkipToMorning"));

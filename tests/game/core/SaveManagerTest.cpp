@@ -43,9 +43,12 @@ TEST(StartUp, OnlyTheFirstLaunchAsksForALanguage) {
 
 TEST(Loading, WhatCannotBeReadIsRefundedOnceAndKept) {
     const std::string carton = R"({"kind":"ItemBoxData","itemDataKey":"Box20x20x20"})";
-    const auto world = [&](const std::string& entry) {
-        return R"({"kind":"WorldSaveData","orders":[],"pickableList":[)" + entry + "," + carton + "]}";
+    const auto world = [&](const std::string& entry, const std::string& more = "") {
+        return R"({"kind":"WorldSaveData","orders":[],"pickableList":[)" + entry + "," + carton + "]" + more + "}";
     };
+    std::string manyObjects;
+    for (int i = 0; i < 12'000; ++i) manyObjects += "{},";
+    const std::string longText(3'000'000, 'x');
     const struct {
         std::string record;
         float refund;
@@ -54,16 +57,52 @@ TEST(Loading, WhatCannotBeReadIsRefundedOnceAndKept) {
         {"\xff{garbage", 1000, false},
         {R"({"kind":"WorldSaveData","orders":[]})", 1000, false},
         {world(R"({"kind":"ItemBoxData","itemDataKey":"Withdrawn"},17)"), 600, true},
+        // What was built of an object that fails goes with the refund.
         {world(R"({"kind":"ContainerData","itemDataKey":"Shelf","storeID":9})"), 300, true},
+        {world(R"({"kind":"ContainerData","itemDataKey":"Shelf","position":{"x":1}})"), 300, true},
+        // A value out of range costs that value.
+        {world("{}", R"(,"deliverIndex":3000000000,"noAds":1,"shipmentOrderIndex":-4)"), 300, true},
+        {R"({"kind":"WorldSaveData","pickableList":[)" + carton +
+             R"(],"orders":[{"itemDataKey":"Cereal","amount":2},{"amount":"x"},{"amount":-1},7]})",
+         900, true},
+        {world(R"({"kind":"ItemBoxData","itemDataKey":")" + longText + R"("})"), 300, true},
+        // Too much to be a shop is set aside, before it is read.
+        {world("{}", R"(,"padding":")" + std::string(5 << 20, ' ') + R"(")"), 1000, false},
+        {world(manyObjects + "{}"), 1000, false},
     };
     for (const auto& c : cases) {
+        const std::string shown = c.record.substr(0, 160);
         WholeGame game({}, Returning({{"WorldSaveDataPlayerPrefs", c.record}}));
         game.Do("wait 0.1\nrelaunch\nwait 0.1");
-        EXPECT_EQ(Refs().storeDatabase->cash, 10 + c.refund) << c.record;
-        EXPECT_EQ(Prefs().GetString("WorldSaveDataUnreadable"), c.record);
-        EXPECT_EQ(Refs().saveManager->WorldRecord().find("Box20x20x20") != std::string::npos, c.cartonLoads)
-            << c.record;
+        EXPECT_EQ(Refs().storeDatabase->cash, 10 + c.refund) << shown;
+        EXPECT_TRUE(Prefs().GetString("WorldSaveDataUnreadable") == c.record) << shown;
+        const std::string saved = Refs().saveManager->WorldRecord();
+        EXPECT_EQ(saved.find("Box20x20x20") != std::string::npos, c.cartonLoads) << shown;
+        for (const Json& entry : Json::Parse(saved).value()["pickableList"].Items()) {
+            EXPECT_FALSE(entry["kind"].String() == "ContainerData" && entry["position"]["x"].Float() == 0) << shown;
+        }
+        for (const LogLine& line : Log::Recent()) EXPECT_LT(line.text.size(), 4000u) << shown;
     }
+}
+
+TEST(Loading, AWorldTooLargeToBeAShopIsToldOnce) {
+    std::string objects;
+    for (int i = 0; i < 240'000; ++i) {
+        objects += R"({"kind":"ItemBoxData","itemDataKey":"Box20x20x20","position":{"x":1.5,"y":0.25,"z":-3.75},)"
+                   R"("rotation":{"x":0,"y":90,"z":0},"hasRigidbody":true,"itemList":[]},)";
+    }
+    const std::string record = R"({"kind":"WorldSaveData","orders":[],"pickableList":[)" + objects + "{}]}";
+    const auto told = [] {
+        return std::ranges::count_if(Log::Recent(), [](const LogLine& line) {
+            return line.text.find("saved world is unreadable") != std::string::npos;
+        });
+    };
+    const auto before = told();
+    WholeGame game({}, Returning({{"WorldSaveDataPlayerPrefs", record}}));
+    game.Do("wait 0.1\nrelaunch\nwait 0.1");
+    EXPECT_EQ(told(), before + 1);
+    EXPECT_EQ(Refs().storeDatabase->cash, 1010);
+    EXPECT_EQ(Refs().saveManager->WorldRecord().find("Box20x20x20"), std::string::npos);
 }
 
 TEST(Loading, OlderAndDamagedValuesComeOutSound) {

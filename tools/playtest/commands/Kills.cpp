@@ -15,6 +15,7 @@
 #include "game/world/ItemBox.h"
 #include "game/world/Rack.h"
 #include "game/world/StoreProperties.h"
+#include "playtest/DiskFiller.h"
 #include "playtest/Stocking.h"
 #include "playtest/bot/Handling.h"
 #include "playtest/bot/Ordering.h"
@@ -29,6 +30,8 @@ constexpr float kMostSecondsLost = 5 + 2.f / Playtest::kFrameRate;
 constexpr float kClockHandHeight = 50;
 constexpr const char* kGoods = "Rack";
 constexpr const char* kEmptyCarton = "Box8x8x8";
+/// The save's log is folded in long before it grows to this, so that damage to it costs moments.
+constexpr uintmax_t kLongestLogBytes = 256 << 10;
 
 std::vector<Ref<ItemBox>> EmptyCartons() {
     return Loose<ItemBox>(
@@ -177,29 +180,49 @@ void SetUpRound(Playtest& test) {
     test.Frames();
 }
 
+uintmax_t LogBytes(const Playtest& test) {
+    std::error_code absent;
+    const uintmax_t size = std::filesystem::file_size(test.DataDir() / "preferences.db-wal", absent);
+    return absent ? 0 : size;
+}
+
 void KillOften(Playtest& test, Arguments& args, Json& answer) {
     const int rounds = args.Whole();
+    // Every other round plays on a disk with only this much room left.
+    const uintmax_t room = args.More() ? uintmax_t(args.Whole()) << 10 : 0;
+    const DiskFiller filler(test.DataDir());
     test.Run("stage stocked");
     LicensedProducts(true).front()->Spawn({0, kClockHandHeight, 0}, {})->Get<Pickable>()->RemoveBody();
     test.Frames();
     Rng rng(Random().State() + 1);
     float mostLost = 0;
     int duringChange = 0;
+    uintmax_t longestLog = 0;
     for (int round = 1; round <= rounds; ++round) {
         const auto fail = [&](const std::string& reason) { FailCommand(fmt::format("kill {}: {}", round, reason)); };
         SetUpRound(test);
         const auto ledger = Ledger::Shared(Tally::Now());
         const Rng childs(rng.Next());
         test.Quit();
+        try {
+            if (room > 0 && round % 2 == 1) filler.LeaveRoom(room);
+        } catch (const std::runtime_error& error) {
+            FailCommand(
+                fmt::format("a room of {} KiB needs a small disk for the data folder: {}", room >> 10, error.what()));
+        }
         const pid_t child = fork();
         // Nothing may unwind into the parent's part.
         if (child == 0) [&]() noexcept { PlayUntilKilled(test, *ledger, childs); }();
         int status = 0;
         const bool killed = child > 0 && waitpid(child, &status, 0) == child && WTERMSIG(status) == SIGKILL;
+        const uintmax_t logBytes = LogBytes(test);
+        filler.Free();
         test.Relaunch();
         test.Frames();
 
         if (!killed) fail("the game ended before it was killed");
+        if (logBytes > kLongestLogBytes) fail(fmt::format("the save's log had grown to {} bytes", logBytes));
+        longestLog = std::max(longestLog, logBytes);
         if (Refs().saveManager->refundCash > 0) fail("the next start paid a refund");
         const Tally found = Tally::Now(), &last = ledger->Last().tally, &before = ledger->BeforeLast().tally;
         if (found != last && found != before) fail(fmt::format("it had {}, and now has {}", last.Text(), found.Text()));
@@ -208,10 +231,10 @@ void KillOften(Playtest& test, Arguments& args, Json& answer) {
         mostLost = std::max(mostLost, lost);
         duringChange += last != before;
     }
-    answer.Set("mostSecondsLost", mostLost).Set("killedWhileSaving", duringChange);
+    answer.Set("mostSecondsLost", mostLost).Set("killedWhileSaving", duringChange).Set("longestLogBytes", longestLog);
 }
 
-const Command kKills{"kills", "N", KillOften};
+const Command kKills{"kills", "N [ROOM_KIB]", KillOften};
 
 }  // namespace
 }  // namespace sl::bot

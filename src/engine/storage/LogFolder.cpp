@@ -1,0 +1,42 @@
+#include "engine/storage/LogFolder.h"
+
+#include <sqlite3.h>
+
+namespace sl {
+
+LogFolder::LogFolder(const std::filesystem::path& database) : connection(nullptr, sqlite3_close) {
+    sqlite3* opened = nullptr;
+    sqlite3_open_v2(database.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+    connection.reset(opened);
+    // A connection sees the log only once it has read the database.
+    sqlite3_exec(opened, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+    thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
+}
+
+void LogFolder::Nudge() {
+    {
+        const std::lock_guard lock(mutex);
+        due = true;
+    }
+    changed.notify_all();
+}
+
+void LogFolder::WaitUntilIdle() {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [this] { return !due; });
+}
+
+void LogFolder::Run(const std::stop_token& stop) {
+    std::unique_lock lock(mutex);
+    while (changed.wait(lock, stop, [this] { return due; })) {
+        lock.unlock();
+        // What cannot be folded now, the next fold takes.
+        if (connection)
+            sqlite3_wal_checkpoint_v2(connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        lock.lock();
+        due = false;
+        changed.notify_all();
+    }
+}
+
+}  // namespace sl
