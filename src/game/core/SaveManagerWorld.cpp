@@ -23,9 +23,10 @@ constexpr float kLostWorldRefund = 1000;
 
 }  // namespace
 
-std::string SaveManager::WorldRecord() const {
+const std::string& SaveManager::WorldRecord() {
     const SceneReferences& refs = Refs();
     WorldSaveData<std::shared_ptr<InteractableData>> world;
+    world.pickableList.reserve(refs.storeDatabase->spawnedPickables.size());
     for (Ref<Pickable> pickable : refs.storeDatabase->spawnedPickables) {
         if (pickable->canSave && !pickable->gameObject->Doomed()) world.pickableList.push_back(pickable->Serialize());
     }
@@ -39,7 +40,8 @@ std::string SaveManager::WorldRecord() const {
     world.fireTutShown = fireTutShown;
     world.freeSlotMachineClaimed = freeSlotMachineClaimed;
     world.shipmentOrderIndex = shipmentOrderIndex;
-    return Archive::Write(world);
+    Archive::Write(world, worldText);
+    return worldText;
 }
 
 void SaveManager::SaveWorld() {
