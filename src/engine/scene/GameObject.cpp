@@ -1,42 +1,10 @@
 #include "engine/scene/GameObject.h"
 
-#include <deque>
-
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/ScratchLists.h"
 
 namespace sl {
-namespace {
-
-/// The components that a refresh of the active state wakes: a list for each refresh that a hook starts inside
-/// another, kept, so that turning objects on and off stops allocating once the game has run for a while.
-class AffectedLists {
-public:
-    class Open {
-    public:
-        explicit Open(AffectedLists& owner) : lists(owner), list(owner.Take()) {}
-        ~Open() { --lists.open; }
-        Open(const Open&) = delete;
-        Open& operator=(const Open&) = delete;
-
-        AffectedLists& lists;
-        std::vector<Component*>& list;
-    };
-
-private:
-    std::vector<Component*>& Take() {
-        if (open == lists.size()) lists.emplace_back();
-        std::vector<Component*>& list = lists[open++];
-        list.clear();
-        return list;
-    }
-
-    /// A deque, so that a list stays where it is while deeper ones are added.
-    std::deque<std::vector<Component*>> lists;
-    size_t open = 0;
-};
-
-}  // namespace
 
 GameObject::GameObject(std::string objectName) : name(std::move(objectName)) {
     transform = pose;
@@ -153,9 +121,9 @@ void GameObject::NotifyDown(Change change) {
 
 void GameObject::RefreshActive() {
     // The whole subtree changes state before any hook sees it.
-    static AffectedLists lists;
-    const AffectedLists::Open open(lists);
-    std::vector<Component*>& affected = open.list;
+    static ScratchLists<Component*> lists;
+    const ScratchLists<Component*>::Lease lease(lists);
+    std::vector<Component*>& affected = lease.list;
     PropagateActive(affected);
     for (Component* component : affected) component->Wake();
     for (Component* component : affected) component->Refresh();
@@ -175,7 +143,10 @@ void GameObject::PropagateActive(std::vector<Component*>& affected) {
 void GameObject::Finish() {
     for (size_t i = 0; i < components.size(); ++i) components[i]->Finish();
     // A hook may have rescued a child by giving it another parent.
-    for (GameObject* child : std::vector(children)) {
+    static ScratchLists<GameObject*> lists;
+    const ScratchLists<GameObject*>::Lease lease(lists);
+    lease.list.assign(children.begin(), children.end());
+    for (GameObject* child : lease.list) {
         if (child->parent == this) child->Finish();
     }
 }
