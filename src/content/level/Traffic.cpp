@@ -58,7 +58,11 @@ void BuildTraffic(GameObject& root) {
     GameObject& traffic = root.AddChild("Traffic");
     auto& spawner = traffic.Add<CarSpawner>();
     for (const auto& [kind, colors] : paints) {
-        for (const uint32_t paint : colors) spawner.carTemplates.push_back(CarTemplate(kind, paint));
+        for (const uint32_t paint : colors) {
+            // Built now, behind the loading screen, and not in the frame in which the car first drives by.
+            CarModelOf(kind, paint);
+            spawner.carTemplates.push_back(CarTemplate(kind, paint));
+        }
     }
     for (const layout::Lane& lane : layout::kCarLanes) {
         spawner.carSpawnDatas.push_back(

@@ -210,7 +210,10 @@ Template CustomerTemplate(int pack, TargetType kind) {
 
 void BuildCustomers(GameObject& root, SceneReferences& refs) {
     GameManager& spawner = *refs.gameManager;
+    PrepareClips();
     for (int pack = 0; pack < kLookPacks; ++pack) {
+        // Sculpted behind the loading screen, and not in the frame in which the first to wear a look comes in.
+        for (int variant = 0; variant < kLooksPerPack; ++variant) PrepareBody(CustomerLook(pack, variant));
         spawner.customerPacks.push_back({kPacks[pack].id, kLooksPerPack, CustomerTemplate(pack, TargetType::Products),
                                          CustomerTemplate(pack, TargetType::Machines)});
     }

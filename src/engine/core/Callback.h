@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <bit>
+#include <cstddef>
 #include <functional>
 #include <type_traits>
 
@@ -8,7 +11,8 @@
 
 namespace sl {
 
-/// One action to be run later, which lapses with its owner: `{*this, &Door::Open}` or `{*this, [this] { ... }}`.
+/// One action to be run later, which lapses with its owner: `{*this, &Door::Open}` or `{*this, [this] { ... }}`. A
+/// method is held without allocating, and is called so.
 template <class... Args>
 class Callback {
 public:
@@ -16,7 +20,10 @@ public:
     template <class Owner, class Fn>
     Callback(Owner& object, Fn action) : owner(object.Id()), type(&typeid(Owner)) {
         if constexpr (std::is_member_function_pointer_v<Fn>) {
-            call = [&object, action](Args... args) { std::invoke(action, object, args...); };
+            static_assert(sizeof(Fn) == sizeof(Method));
+            bound = {&object, std::bit_cast<Method>(action), [](void* target, Method method, Args... args) {
+                         std::invoke(std::bit_cast<Fn>(method), *static_cast<Owner*>(target), args...);
+                     }};
         } else {
             call = std::move(action);
         }
@@ -27,12 +34,26 @@ public:
     /// Does nothing when empty or lapsed. The action may replace the callback that is running it.
     void operator()(Args... args) const {
         if (!owner.Alive()) return;
-        Guarded(*type, "callback", [&, running = call] { running(args...); });
+        if (bound.invoke) {
+            Guarded(*type, "callback",
+                    [&, running = bound] { running.invoke(running.target, running.method, args...); });
+        } else {
+            Guarded(*type, "callback", [&, running = call] { running(args...); });
+        }
     }
 
 private:
+    /// The bits of a pointer to any method, which are the same size for all.
+    using Method = std::array<std::byte, sizeof(void (Callback::*)())>;
+    struct Bound {
+        void* target = nullptr;
+        Method method{};
+        void (*invoke)(void*, Method, Args...) = nullptr;
+    };
+
     ObjectId owner;
     const std::type_info* type = nullptr;
+    Bound bound;
     std::function<void(Args...)> call;
 };
 

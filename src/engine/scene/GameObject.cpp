@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/ScratchLists.h"
 
 namespace sl {
 
@@ -120,7 +121,9 @@ void GameObject::NotifyDown(Change change) {
 
 void GameObject::RefreshActive() {
     // The whole subtree changes state before any hook sees it.
-    std::vector<Component*> affected;
+    static ScratchLists<Component*> lists;
+    const ScratchLists<Component*>::Lease lease(lists);
+    std::vector<Component*>& affected = lease.list;
     PropagateActive(affected);
     for (Component* component : affected) component->Wake();
     for (Component* component : affected) component->Refresh();
@@ -140,7 +143,10 @@ void GameObject::PropagateActive(std::vector<Component*>& affected) {
 void GameObject::Finish() {
     for (size_t i = 0; i < components.size(); ++i) components[i]->Finish();
     // A hook may have rescued a child by giving it another parent.
-    for (GameObject* child : std::vector(children)) {
+    static ScratchLists<GameObject*> lists;
+    const ScratchLists<GameObject*>::Lease lease(lists);
+    lease.list.assign(children.begin(), children.end());
+    for (GameObject* child : lease.list) {
         if (child->parent == this) child->Finish();
     }
 }

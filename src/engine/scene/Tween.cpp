@@ -1,8 +1,40 @@
 #include "engine/scene/Tween.h"
 
+#include <optional>
+
 #include "engine/scene/Scene.h"
 
 namespace sl {
+
+/// A change of a transform's pose, which most tweens are. It is held in place, where a function would allocate.
+struct PoseChange {
+    Transform* transform = nullptr;
+    /// The one axis of the vector that changes, or -1 for all of them.
+    int axis = -1;
+    Vec3 (Transform::*getVector)() const = nullptr;
+    void (Transform::*setVector)(Vec3) = nullptr;
+    Quat (Transform::*getTurn)() const = nullptr;
+    void (Transform::*setTurn)(Quat) = nullptr;
+    Vec3 fromVector{}, toVector{};
+    Quat fromTurn{}, toTurn{};
+    bool begun = false;
+
+    explicit operator bool() const { return transform; }
+
+    /// Takes the start from the transform when first called, as TweenValue does.
+    void Apply(float t) {
+        Transform& target = *transform;
+        if (setTurn) {
+            if (!std::exchange(begun, true)) fromTurn = (target.*getTurn)();
+            return (target.*setTurn)(t == 1 ? toTurn : Lerp(fromTurn, toTurn, t));
+        }
+        if (!std::exchange(begun, true)) fromVector = (target.*getVector)();
+        if (axis < 0) return (target.*setVector)(t == 1 ? toVector : Lerp(fromVector, toVector, t));
+        Vec3 position = (target.*getVector)();
+        position[axis] = t == 1 ? toVector[axis] : Lerp(fromVector[axis], toVector[axis], t);
+        (target.*setVector)(position);
+    }
+};
 
 struct TweenState final : Object {
     ObjectId target;
@@ -15,6 +47,7 @@ struct TweenState final : Object {
     bool begun = false;
     bool ended = false;
     std::function<void(float)> apply;
+    PoseChange pose;
     Callback<> completed;
 
     bool Running() const { return !ended && target.Alive(); }
@@ -25,14 +58,25 @@ namespace {
 constexpr float kTimeSlack = 1e-5f;
 constexpr float kOvershoot = 1.70158f;
 
+/// Ended tweens leave their room behind for the next, so that starting one allocates nothing once the game has run.
 class Tweens final : public System {
 public:
+    using Slot = std::unique_ptr<std::optional<TweenState>>;
+
     /// Oldest first.
-    std::vector<std::unique_ptr<TweenState>> all;
+    std::vector<Slot> all;
+
+    TweenState& Start() {
+        if (spare.empty()) spare.push_back(std::make_unique<std::optional<TweenState>>());
+        Slot& slot = all.emplace_back(std::move(spare.back()));
+        spare.pop_back();
+        return slot->emplace();
+    }
 
     void Kill(ObjectId target, Property property, size_t count) {
         for (size_t i = 0; i < count; ++i) {
-            if (all[i]->target == target && unsigned(all[i]->property) & unsigned(property)) all[i]->ended = true;
+            TweenState& tween = **all[i];
+            if (tween.target == target && unsigned(tween.property) & unsigned(property)) tween.ended = true;
         }
     }
 
@@ -41,20 +85,30 @@ public:
         const size_t count = all.size();
         // A tween that has just been replaced must not get in a last step, and with it its completion.
         for (size_t i = 0; i < count; ++i) {
-            if (all[i]->delay <= 0) Begin(i);
+            if ((*all[i])->delay <= 0) Begin(i);
         }
         for (size_t i = 0; i < count; ++i) Advance(i);
-        std::erase_if(all, [](const auto& tween) { return !tween->Running(); });
+        size_t kept = 0;
+        for (size_t i = 0; i < all.size(); ++i) {
+            if ((*all[i])->Running()) {
+                if (i != kept) all[kept] = std::move(all[i]);
+                ++kept;
+            } else {
+                all[i]->reset();
+                spare.push_back(std::move(all[i]));
+            }
+        }
+        all.resize(kept);
     }
 
 private:
     void Begin(size_t index) {
-        TweenState& tween = *all[index];
+        TweenState& tween = **all[index];
         if (tween.Running() && !std::exchange(tween.begun, true)) Kill(tween.target, tween.property, index);
     }
 
     void Advance(size_t index) {
-        TweenState& tween = *all[index];
+        TweenState& tween = **all[index];
         const float delta = tween.unscaled ? Time::UnscaledDelta() : Time::Delta();
         if (!tween.Running() || delta <= 0) return;
         tween.elapsed += delta;
@@ -63,31 +117,43 @@ private:
         Begin(index);
         const bool last = time + kTimeSlack >= tween.duration;
         tween.ended = last;
-        if (tween.apply) {
-            Guarded(typeid(Tween), "step", [&] { tween.apply(last ? 1 : tween.curve(time / tween.duration)); });
+        const float progress = last ? 1 : tween.curve(time / tween.duration);
+        if (tween.pose || tween.apply) {
+            Guarded(typeid(Tween), "step", [&] { tween.pose ? tween.pose.Apply(progress) : tween.apply(progress); });
         }
         if (last) tween.completed();
     }
+
+    std::vector<Slot> spare;
 };
 
-template <class T>
-Tween TweenPose(Transform& target, Property property, T (Transform::*get)() const, void (Transform::*set)(T), T to,
-                float seconds) {
-    return TweenValue(
-        target, property, [&target, get] { return (target.*get)(); }, [&target, set](T value) { (target.*set)(value); },
-        to, seconds);
+/// The state of the tween that was made last.
+TweenState& Newest() {
+    return **Scene::Get<Tweens>().all.back();
+}
+
+Tween TweenPose(Transform& target, Property property, Vec3 (Transform::*get)() const, void (Transform::*set)(Vec3),
+                Vec3 to, float seconds) {
+    const Tween tween(target, property, seconds, nullptr);
+    Newest().pose = {.transform = &target, .getVector = get, .setVector = set, .toVector = to};
+    return tween;
+}
+
+Tween TweenPose(Transform& target, Property property, Quat (Transform::*get)() const, void (Transform::*set)(Quat),
+                Quat to, float seconds) {
+    const Tween tween(target, property, seconds, nullptr);
+    Newest().pose = {.transform = &target, .getTurn = get, .setTurn = set, .toTurn = to};
+    return tween;
 }
 
 Tween TweenAxis(Transform& target, Property axis, Vec3 (Transform::*get)() const, void (Transform::*set)(Vec3),
                 float to, float seconds) {
     const int index = axis == Property::X ? 0 : axis == Property::Y ? 1 : 2;
-    const auto setAxis = [=, &target](float value) {
-        Vec3 position = (target.*get)();
-        position[index] = value;
-        (target.*set)(position);
-    };
-    return TweenValue(
-        target, axis, [=, &target] { return (target.*get)()[index]; }, setAxis, to, seconds);
+    const Tween tween(target, axis, seconds, nullptr);
+    Vec3 toVector{};
+    toVector[index] = to;
+    Newest().pose = {.transform = &target, .axis = index, .getVector = get, .setVector = set, .toVector = toVector};
+    return tween;
 }
 
 }  // namespace
@@ -125,7 +191,7 @@ float OutBack(float t) {
 }  // namespace ease
 
 Tween::Tween(const Object& target, Property property, float seconds, std::function<void(float)> apply) {
-    state = *Scene::Get<Tweens>().all.emplace_back(std::make_unique<TweenState>());
+    state = Scene::Get<Tweens>().Start();
     state->target = target.Id();
     state->property = property;
     state->duration = seconds;
@@ -196,7 +262,7 @@ Tween TweenSpin(Transform& target, Vec3 axis, float degrees, float seconds) {
 }
 
 Tween TweenScale(Transform& target, Vec3 to, float seconds) {
-    return TweenPose<Vec3>(target, Property::Scale, &Transform::LocalScale, &Transform::SetLocalScale, to, seconds);
+    return TweenPose(target, Property::Scale, &Transform::LocalScale, &Transform::SetLocalScale, to, seconds);
 }
 
 }  // namespace sl

@@ -1,5 +1,6 @@
 #include "engine/storage/Archive.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include <fmt/core.h>
@@ -29,8 +30,11 @@ void Archive::Put(float value) {
     fmt::format_to(std::back_inserter(text), "{}", value);
 }
 
-void Archive::Put(const std::string& value) {
-    Put(Json(value));
+void Archive::PutText(std::string_view value) {
+    // Most texts are keys, which need no escaping; the library escapes the rest.
+    const bool plain = std::ranges::all_of(value, [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; });
+    if (!plain) return Put(Json(value));
+    text.append("\"").append(value).append("\"");
 }
 
 void Archive::Put(Vec3 value) {

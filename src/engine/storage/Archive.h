@@ -46,9 +46,18 @@ public:
     /// Throws JsonError for a number that is not finite.
     template <Record T>
     static std::string Write(const T& record) {
+        std::string text;
+        Write(record, text);
+        return text;
+    }
+    /// Writes over `text`, in the room that it already has.
+    template <Record T>
+    static void Write(const T& record, std::string& text) {
         Archive archive;
+        archive.text.swap(text);
+        archive.text.clear();
         archive.Put(record);
-        return std::move(archive.text);
+        text.swap(archive.text);
     }
     template <Record T>
     static void Read(const Json& stored, T& record) {
@@ -85,7 +94,8 @@ private:
     void Put(bool value);
     void Put(int value);
     void Put(float value);
-    void Put(const std::string& value);
+    void Put(const std::string& value) { PutText(value); }
+    void PutText(std::string_view value);
     void Put(Vec3 value);
     void Put(const Json& value) { text += value.Dump(); }
     template <class T>
@@ -106,7 +116,7 @@ private:
         text += '{';
         if constexpr (requires { record.Kind(); }) {
             Key("kind");
-            Put(std::string(record.Kind()));
+            PutText(record.Kind());
         }
         const_cast<T&>(record).Fields(*this);
         Close('}');

@@ -48,9 +48,14 @@ std::string Preferences::GetString(std::string_view key, std::string_view absent
 
 void Preferences::Set(std::string_view key, PreferenceValue value) {
     const auto entry = values.find(key);
-    if (entry != values.end() && entry->second == value) return;
-    values.insert_or_assign(std::string(key), std::move(value));
-    changed.emplace(key);
+    if (entry == values.end()) {
+        values.emplace(key, std::move(value));
+    } else if (entry->second != value) {
+        entry->second = std::move(value);
+    } else {
+        return;
+    }
+    if (!changed.contains(key)) changed.emplace(key);
 }
 
 void Preferences::DeleteAll() {

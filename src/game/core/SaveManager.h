@@ -53,8 +53,8 @@ public:
     /// Has the world saved late in this frame, in one transaction with whatever else the frame saves: for when cash
     /// and the world change together.
     void SaveWorldThisFrame() { worldSaveDue = true; }
-    /// The text of the world record as it would be saved now.
-    std::string WorldRecord() const;
+    /// The text of the world record as it would be saved now, until the next call.
+    const std::string& WorldRecord();
 
 private:
     void Awake() override;
@@ -76,6 +76,8 @@ private:
 
     float worldSaveTimer = 0;
     bool worldSaveDue = false;
+    /// Kept, so that its room is there for the next save.
+    std::string worldText;
     std::vector<SavableSO*> saveSOs;
 };
 

@@ -27,9 +27,10 @@ constexpr size_t kMostObjects = 10'000;
 
 }  // namespace
 
-std::string SaveManager::WorldRecord() const {
+const std::string& SaveManager::WorldRecord() {
     const SceneReferences& refs = Refs();
     WorldSaveData<std::shared_ptr<InteractableData>> world;
+    world.pickableList.reserve(refs.storeDatabase->spawnedPickables.size());
     for (Ref<Pickable> pickable : refs.storeDatabase->spawnedPickables) {
         if (pickable->canSave && !pickable->gameObject->Doomed()) world.pickableList.push_back(pickable->Serialize());
     }
@@ -43,7 +44,8 @@ std::string SaveManager::WorldRecord() const {
     world.fireTutShown = fireTutShown;
     world.freeSlotMachineClaimed = freeSlotMachineClaimed;
     world.shipmentOrderIndex = shipmentOrderIndex;
-    return Archive::Write(world);
+    Archive::Write(world, worldText);
+    return worldText;
 }
 
 void SaveManager::SaveWorld() {

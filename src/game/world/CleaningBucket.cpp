@@ -38,7 +38,7 @@ std::shared_ptr<InteractableData> CleaningBucket::Serialize() const {
 
 void CleaningBucket::Serialize(InteractableData& data) const {
     Placeable::Serialize(data);
-    if (mop) dynamic_cast<CleaningBucketData&>(data).mopData = mop->itemData->serializationKey;
+    dynamic_cast<CleaningBucketData&>(data).mopData = mop ? mop->itemData->serializationKey : kNoItem;
 }
 
 void CleaningBucket::Deserialize(const InteractableData& data) {

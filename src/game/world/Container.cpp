@@ -102,7 +102,8 @@ std::shared_ptr<InteractableData> Container::Serialize() const {
 void Container::Serialize(InteractableData& data) const {
     Placeable::Serialize(data);
     auto& record = dynamic_cast<ContainerData&>(data);
-    for (const Ref<ItemArea>& face : itemAreas) record.areas.push_back(face->Serialize());
+    record.areas.resize(itemAreas.size());
+    for (size_t i = 0; i < itemAreas.size(); ++i) itemAreas[i]->Serialize(record.areas[i]);
 }
 
 void Container::Deserialize(const InteractableData& data) {

@@ -37,6 +37,7 @@ void FireExtinguisherRack::Serialize(InteractableData& data) const {
     Placeable::Serialize(data);
     auto& record = dynamic_cast<FireExtinguisherRackData&>(data);
     const auto save = [](Ref<FireExtinguisher> tank, std::string& key, FireExtinguisherData& entry) {
+        key = kNoItem;
         if (!tank) return;
         tank->Serialize(entry);
         key = entry.itemDataKey;

@@ -46,7 +46,7 @@ public:
     virtual void OnTapped();
     virtual void OnHeld();
 
-    /// A new, filled record of the object's own kind. A kind overrides it with `return NewRecord<ItsData>();`.
+    /// The object's record of its own kind, filled in afresh. A kind overrides it with `return NewRecord<ItsData>();`.
     virtual std::shared_ptr<InteractableData> Serialize() const;
     // `data` is of the kind that Serialize() makes. An override calls its base first.
     virtual void Serialize(InteractableData&) const {}
@@ -63,11 +63,12 @@ protected:
     /// False while the whole scene is being torn down, when there is no HUD or registry left to tidy.
     static bool SceneStands();
 
+    /// The record is kept and written over, so that once the world has been saved a save allocates nothing.
     template <class Data>
     std::shared_ptr<InteractableData> NewRecord() const {
-        auto data = std::make_shared<Data>();
-        Serialize(*data);
-        return data;
+        if (!record) record = std::make_shared<Data>();
+        Serialize(*record);
+        return record;
     }
 
 private:
@@ -92,6 +93,7 @@ private:
     /// For how long the captured finger has been moving.
     float stationaryThreshold = 0;
     int fingerID = kNoFinger;
+    mutable std::shared_ptr<InteractableData> record;
 };
 
 }  // namespace sl

@@ -113,13 +113,19 @@ void ItemArea::UpdateLabel() {
 
 std::vector<int> ItemArea::GetItemPoses() const {
     std::vector<int> slots;
-    for (const Ref<Item>& item : itemList) slots.push_back(item->slot);
-    std::ranges::sort(slots);
+    ListItemPoses(slots);
     return slots;
 }
 
-ItemAreaData ItemArea::Serialize() const {
-    return {productData ? productData->serializationKey : kNoItem, GetItemPoses()};
+void ItemArea::ListItemPoses(std::vector<int>& slots) const {
+    slots.clear();
+    for (const Ref<Item>& item : itemList) slots.push_back(item->slot);
+    std::ranges::sort(slots);
+}
+
+void ItemArea::Serialize(ItemAreaData& data) const {
+    data.itemDataKey = productData ? productData->serializationKey : kNoItem;
+    ListItemPoses(data.itemPosIndex);
 }
 
 void ItemArea::Deserialize(const ItemAreaData& data) {

@@ -76,11 +76,13 @@ public:
 
     /// The occupied slots, in slot order.
     std::vector<int> GetItemPoses() const;
-    ItemAreaData Serialize() const;
+    /// Writes over `data`, in the room that it already has.
+    void Serialize(ItemAreaData& data) const;
     /// For an empty face.
     void Deserialize(const ItemAreaData& data);
 
 private:
+    void ListItemPoses(std::vector<int>& slots) const;
     void Awake() override { UpdateLabel(); }
     void OnDisable() override { SetUnitsOnSale(false); }
 

@@ -33,13 +33,16 @@ std::shared_ptr<InteractableData> Rack::Serialize() const {
 void Rack::Serialize(InteractableData& data) const {
     Placeable::Serialize(data);
     auto& record = dynamic_cast<RackData&>(data);
+    size_t stored = 0;
     for (int i = 0; i < std::ssize(slots); ++i) {
         const Ref<ItemBox> carton = slots[i]->Carton();
         if (!carton) continue;
-        ItemBoxData& entry = record.itemBoxes.emplace_back();
+        if (stored == record.itemBoxes.size()) record.itemBoxes.emplace_back();
+        ItemBoxData& entry = record.itemBoxes[stored++];
         carton->Serialize(entry);
         entry.rackSlot = i;
     }
+    record.itemBoxes.resize(stored);
 }
 
 void Rack::Deserialize(const InteractableData& data) {

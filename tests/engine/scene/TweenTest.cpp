@@ -55,5 +55,19 @@ TEST_F(Tweening, ANewerOneWinsFromTheMomentItBegins) {
     EXPECT_EQ(completions, 1);
 }
 
+// An ended tween leaves its room to the next one: the old handle must not reach the new tween.
+TEST_F(Tweening, AHandleToAnEndedOneLeavesTheNextAlone) {
+    const Tween first = TweenMove(box, {1, 0, 0}, 0.1f);
+    scene.Wait(0.2f);
+    const Tween second = TweenMove(box, {3, 0, 0}, 0.5f).OnComplete(Count());
+    EXPECT_FALSE(first.Running());
+    first.Kill();
+    first.SetEase(ease::Linear).Delay(9).OnComplete(Count());
+    EXPECT_TRUE(second.Running());
+    scene.Wait(0.6f);
+    EXPECT_EQ(box.Position().x, 3);
+    EXPECT_EQ(completions, 1);
+}
+
 }  // namespace
 }  // namespace sl

@@ -121,6 +121,20 @@ TEST_F(Upkeep, TheMopWipesWhatItIsAimedAtAndGoesBackIntoItsBucket) {
     EXPECT_FALSE(FindInWorld("CleaningMop")->Parent());
 }
 
+// The records are written over at each save, so a save after an earlier one must still see what has been taken out.
+TEST_F(Upkeep, AMopOrATankTakenOutAfterASaveIsNotSavedInItsPlace) {
+    Do("give CleaningKit 1 6");
+    Refs().saveManager->WorldRecord();
+    PickUp("CleaningMop");
+    Restart();
+    EXPECT_TRUE(Find<CleaningBucket>("CleaningBucket").HaveRoom()) << "the mop is back, and another lies loose";
+
+    Refs().saveManager->WorldRecord();
+    PickUp("Slot2/FireExtinguisher");
+    Restart();
+    EXPECT_FALSE(FindInWorld("Slot2/FireExtinguisher")) << "the tank is back, and another lies loose";
+}
+
 TEST_F(Upkeep, AFireRaisesTheAlarmAndIsPutOutByTouch) {
     Placeable& shelf = StandFurniture("Shelf", {{0, 0, 9}, 180});
     const Ref<FireObject> fire = Ignite(shelf);

@@ -1,6 +1,8 @@
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <iostream>
 
 #include <unistd.h>
 
@@ -30,11 +32,13 @@ T Percentile(std::vector<T>& samples, size_t percent) {
     return samples[(samples.size() - 1) * percent / 100];
 }
 
-Json Spread(std::vector<float>& times) {
+/// The median says how a frame usually goes; the 99th percentile and the worst say whether it hitches.
+template <class T>
+Json Spread(std::vector<T>& samples) {
     return Json::Object()
-        .Set("p50", Percentile(times, 50))
-        .Set("p99", Percentile(times, 99))
-        .Set("max", Percentile(times, 100));
+        .Set("p50", Percentile(samples, 50))
+        .Set("p99", Percentile(samples, 99))
+        .Set("max", Percentile(samples, 100));
 }
 
 float ResidentMegabytes() {
@@ -53,10 +57,14 @@ void Measure(Playtest& test, Arguments& args, Json& answer) {
     std::vector<float> stepTimes, stepCpuTimes, drawTimes;
     std::vector<uint64_t> allocations;
     DrawStats most;
+    const bool traces = std::getenv("SHELFLIFE_TRACE_ALLOCATIONS") != nullptr;
     for (long frame = 0; frame < frames; ++frame) {
         const uint64_t before = allocationCount;
         const double cpuBefore = ThreadMilliseconds();
+        if (traces) std::cerr << "frame " << frame << std::endl;
+        allocationTrace = traces;
         const float stepTime = Milliseconds([&] { test.Frames(); });
+        allocationTrace = false;
         allocations.push_back(allocationCount - before);
         stepTimes.push_back(stepTime);
         stepCpuTimes.push_back(float(ThreadMilliseconds() - cpuBefore));
@@ -71,6 +79,7 @@ void Measure(Playtest& test, Arguments& args, Json& answer) {
     answer.Set("stepMs", Spread(stepTimes))
         .Set("stepCpuMs", Spread(stepCpuTimes))
         .Set("allocationsPerFrame", Percentile(allocations, 50))
+        .Set("allocations", Spread(allocations))
         .Set("rssMb", ResidentMegabytes());
     if (draws)
         answer.Set("drawMs", Spread(drawTimes)).Set("drawCalls", most.drawCalls).Set("triangles", most.triangles);

@@ -44,6 +44,22 @@ void AddBody(GameObject& object, Animator& rig, const PersonLook& look) {
     body.poseWanted = {rig, [&rig, &body] { rig.ComputePose(body.joints); }};
 }
 
+void PrepareBody(const PersonLook& look) {
+    for (const MeshDetail detail : {MeshDetail::Near, MeshDetail::Far}) BodyMesh(look, detail);
+}
+
+void PrepareClips() {
+    using namespace clips;
+    [[maybe_unused]] const Clip* const made[] = {
+        &Idle(),        &Walk(),   &Run(),    &Terrified(),     &Blink(),   &LookAround(), &Wave(), &Smoke(),
+        &PlayMachine(), &Search(), &LayOut(), &TakeOutWallet(), &HoldOut(), &GrabChange(), &Scan(), &TakePayment(),
+        &Thank(),       &Refuse(), &Balk(),   &Cheer(),         &Groan(),   &Sulk()};
+    Fidgets();
+    for (const Reach height : {Reach::Low, Reach::Middle, Reach::High}) {
+        for (const bool repeat : {false, true}) Take(height, repeat);
+    }
+}
+
 Animator& AddPerson(GameObject& object, const PersonLook& look) {
     Animator& rig = AddRig(object);
     AddBody(object, rig, look);

@@ -10,6 +10,10 @@ namespace sl {
 Animator& AddRig(GameObject& object);
 /// Draws `look` on `object`, which is the rig's own or a child of it. A rig may have several, of which one is shown.
 void AddBody(GameObject& object, Animator& rig, const PersonLook& look);
+/// Sculpts the look's bodies now, rather than when the first to wear it comes.
+void PrepareBody(const PersonLook& look);
+/// Makes every clip now, rather than on first use.
+void PrepareClips();
 /// A rig with one body, scaled to the look's height.
 Animator& AddPerson(GameObject& object, const PersonLook& look);
 

@@ -86,6 +86,7 @@ void Renderer::Passes::DrawWorld(glm::ivec2 size) {
     pen.stats = {};
     pen.outdoorFeatures = 0;
     pen.textures.Tend();
+    pen.shader.WarmUp(quality.shadowSize > 0);
     OrderTextures();
     queue.meshes.DropUnused();
     outlines.hulls.DropUnused();

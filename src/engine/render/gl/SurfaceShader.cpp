@@ -52,6 +52,18 @@ void SurfaceShader::UseSilhouette(Color color, Vec2 swell, float pull) {
     Use(kSilhouette, color, {swell, pull, 0});
 }
 
+void SurfaceShader::WarmUp(bool shadows) {
+    for (unsigned features = 0; features < variants.size(); ++features) {
+        // Shadows and lamps light only the outdoors, and a silhouette has nothing else.
+        const bool lit = features & (kShadowed | kLampLit);
+        const bool used = (shadows || !(features & kShadowed)) && (!lit || features & kOutdoors) &&
+                          (!(features & kSilhouette) || features == kSilhouette);
+        if (!used || variants[features].program) continue;
+        variants[features] = Compile(features);
+        return;
+    }
+}
+
 void SurfaceShader::Use(unsigned features, Color tint, Vec4 settings) {
     Variant& variant = variants[features];
     if (!variant.program) variant = Compile(features);

@@ -30,6 +30,9 @@ public:
     /// Holds for every draw until the next call.
     void SetFrame(const View& view, const Lighting& lighting, const Mat4& shadowProjection, Vec4 lampPlacement);
     void Use(unsigned features, const Material& material);
+    /// Compiles one variant that no draw has asked for yet, so that, a frame at a time behind the loading screen,
+    /// all are ready before the first dusk or the first shadow needs them.
+    void WarmUp(bool shadows);
     /// Grows the shape along its normals by `swell`, a share of half the picture's width and height, and brings it
     /// `pull` metres nearer.
     void UseSilhouette(Color color, Vec2 swell = {}, float pull = 0);
