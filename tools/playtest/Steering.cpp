@@ -98,7 +98,7 @@ void PushStick(Playtest& test, Vec3 place) {
         if (glm::distance(Feet(), lastProgress) > kCornerRadius) {
             lastProgress = Feet();
             idleFrames = 0;
-        } else if (++idleFrames > kPatienceSeconds * Playtest::kFrameRate) {
+        } else if (++idleFrames > kPatienceSeconds / test.FrameSeconds()) {
             // The mesh runs a little closer to things than the player fits.
             if (left < 2 * kCornerRadius) return;
             if (++dodges > kMostDodges) {
