@@ -27,6 +27,8 @@ void FeedFinger(int id, TouchPhase phase, Vec2 point) {
 }
 
 void TapAt(Playtest& test, Vec2 point) {
+    // As a player's next tap would, it waits for the last to have done its work.
+    test.WaitUntil([&] { return !Scene::Get<Interface>().EchoesClick(point); }, 1);
     for (TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
         FeedFinger(kTappingFinger, phase, point);
         test.Frames(2);
