@@ -81,9 +81,11 @@ void Playtest::Wait(float seconds) {
 }
 
 bool Playtest::WaitUntil(const std::function<bool()>& condition, float seconds) {
-    // Half a frame short, so that a steady pace takes the nearest whole number of frames.
-    for (const double end = Time::RealNow() + seconds - FrameSeconds() / 2; !condition(); Frames()) {
-        if (Time::RealNow() >= end) return false;
+    // Half a frame short, so that a steady pace takes the nearest whole number of frames; but a frame at least.
+    const double end = Time::RealNow() + seconds - FrameSeconds() / 2;
+    for (bool framed = seconds <= 0; !condition(); framed = true) {
+        if (framed && Time::RealNow() >= end) return false;
+        Frames();
     }
     return true;
 }
