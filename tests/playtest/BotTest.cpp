@@ -32,6 +32,17 @@ TEST(Bot, KeepsShopAtAProfitForFiveDays) {
     EXPECT_THAT(bookings, testing::Not(Contains(HasSubstr("Rewarded"))));
 }
 
+// On a slow, busy or fast machine the lessons and the first day play through as they do at 60 frames a second.
+TEST(Bot, PlaysTheTutorialAndADayAtAnyPace) {
+    for (const char* pace : {"pace 8 0.1", "pace 30 0.02", "pace 120"}) {
+        WholeGame game(WholeGame::AsNewPlayer{});
+        game.Do(pace);
+        game.Do("bot tutorial");
+        EXPECT_GT(game.Do("bot days 1")["days"].Items().at(0)["checkouts"].Int(), 5) << pace;
+        game.Do("check");
+    }
+}
+
 TEST(Bot, LeavesLitterThatItCannotPointAtAndClearsTheRest) {
     WholeGame game;
     game.Do("stage dirty");

@@ -23,7 +23,8 @@ TEST_P(Monkey, BreaksNothingAndLeavesASaveThatLoads) {
 
 INSTANTIATE_TEST_SUITE_P(From, Monkey,
                          testing::Values("wait 0.1", "stage stocked", "stage dirty", "stage fire", "stage buyer",
-                                         "stage slots", "stage night", "stage full-store 300"));
+                                         "stage slots", "stage night", "stage full-store 300", "pace 5 0.1",
+                                         "stage buyer\npace 24 0.03", "stage stocked\npace 120 0.004"));
 
 TEST(Killing, LosesNoPurchaseAndOnlyMomentsOfTheWorld) {
     WholeGame game;

@@ -47,6 +47,10 @@ TEST_P(Gallery, EveryScreenFitsEveryShape) {
         for (const std::string& line : script) {
             if (IsShot(line)) {
                 ExpectFitsEveryShape(game, line);
+                // A lesson's arrow points at its thing in the world, never at a control or a card.
+                if (line.find("/lessons/") != std::string::npos) {
+                    EXPECT_EQ(game.ErrorOf("arrow"), "") << line;
+                }
                 ++shots;
             } else {
                 game.Do(line);

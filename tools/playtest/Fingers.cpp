@@ -27,9 +27,13 @@ void FeedFinger(int id, TouchPhase phase, Vec2 point) {
 }
 
 void TapAt(Playtest& test, Vec2 point) {
+    // As a player's next tap would, it waits for the last to have done its work.
+    test.WaitUntil([&] { return !Scene::Get<Interface>().EchoesClick(point); }, 1);
+    // Down and up for the same short time at any pace, though for a frame at least.
+    constexpr float kTapSeconds = 2.f / Playtest::kFrameRate;
     for (TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
         FeedFinger(kTappingFinger, phase, point);
-        test.Frames(2);
+        test.Frames(std::max(1, int(std::lround(kTapSeconds / test.FrameSeconds()))));
     }
 }
 

@@ -56,11 +56,20 @@ Json Playtest::Run(const std::string& line) {
     return answer;
 }
 
+void Playtest::SetPace(float rate, float jitter) {
+    constexpr float kFastest = 1000, kLongestJitter = 10;
+    if (!(rate >= 1 && rate <= kFastest)) FailCommand(fmt::format("cannot run at {} frames a second", rate));
+    if (!(jitter >= 0 && jitter <= kLongestJitter)) FailCommand(fmt::format("cannot vary frames by {} s", jitter));
+    frameRate = rate;
+    frameJitter = jitter;
+}
+
 void Playtest::Frames(int count) {
     Host().device.today = device.today;
     while (count-- > 0) {
         Host().http->Finish();
-        game->Step(1.f / kFrameRate);
+        const float extra = frameJitter > 0 ? std::uniform_real_distribution(0.f, frameJitter)(paceRandom) : 0;
+        game->Step(FrameSeconds() + extra);
         for (const Watcher* watcher : Watcher::All()) watcher->watch();
     }
 }
@@ -68,12 +77,15 @@ void Playtest::Frames(int count) {
 void Playtest::Wait(float seconds) {
     constexpr float kLongestWait = 1e6;
     if (seconds < 0 || seconds > kLongestWait) FailCommand(fmt::format("cannot wait {} seconds", seconds));
-    Frames(int(std::lround(seconds * kFrameRate)));
+    WaitUntil([] { return false; }, seconds);
 }
 
 bool Playtest::WaitUntil(const std::function<bool()>& condition, float seconds) {
-    for (int left = int(seconds * kFrameRate); !condition(); Frames()) {
-        if (left-- <= 0) return false;
+    // Half a frame short, so that a steady pace takes the nearest whole number of frames; but a frame at least.
+    const double end = Time::RealNow() + seconds - FrameSeconds() / 2;
+    for (bool framed = seconds <= 0; !condition(); framed = true) {
+        if (framed && Time::RealNow() >= end) return false;
+        Frames();
     }
     return true;
 }
@@ -102,10 +114,14 @@ void Playtest::StartOver() {
 }
 
 Renderer& Playtest::Draw(Renderer::Subject subject) {
-    if (!window) window.emplace(Window::Kind::Offscreen, options.size);
+    Desktop();
     if (!renderer) renderer.emplace();
     renderer->Draw(options.size, subject);
     return *renderer;
+}
+
+Window& Playtest::Desktop() {
+    return window ? *window : window.emplace(Window::Kind::Offscreen, options.size);
 }
 
 void Playtest::ChangeDevice(const std::function<void(Device&)>& change) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <random>
 
 #include "app/Game.h"
 #include "app/Options.h"
@@ -27,7 +28,12 @@ public:
     /// Runs one command as a part of another, which fails with it.
     Json Run(const std::string& line);
 
+    /// Frames come `rate` a second, each up to `jitter` seconds longer at random, from a stream of the tool's own.
+    void SetPace(float rate, float jitter = 0);
+    /// The length of the shortest frame at the present pace.
+    float FrameSeconds() const { return 1 / frameRate; }
     void Frames(int count = 1);
+    /// Runs frames until at least `seconds` have passed.
     void Wait(float seconds);
     /// False when `condition` has not come true within `seconds`.
     bool WaitUntil(const std::function<bool()>& condition, float seconds);
@@ -40,6 +46,8 @@ public:
     void SetFocused(bool focused) { game->SetFocused(focused); }
     /// Draws the frame. The first call opens the GL context.
     Renderer& Draw(Renderer::Subject subject = Renderer::Subject::Everything);
+    /// The offscreen window that draws, and through which the mouse reaches the game. Opened on first use.
+    Window& Desktop();
 
     // These last across relaunches.
     void ChangeDevice(const std::function<void(Device&)>& change);
@@ -52,6 +60,8 @@ private:
     std::optional<TemporaryFolder> temporary;
     Device device;
     HouseAdNetwork::Supply adSupply = HouseAdNetwork::Supply::Ready;
+    float frameRate = kFrameRate, frameJitter = 0;
+    std::mt19937 paceRandom;
     std::optional<Window> window;
     std::optional<Game> game;
     std::optional<Renderer> renderer;

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/navigation/Navigation.h"
+#include "engine/physics/FirstPersonCharacter.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Interface.h"
@@ -21,13 +22,15 @@ namespace {
 
 constexpr int kWalkingFinger = 97, kLookingFinger = 98;
 constexpr float kNearEnough = 0.08f, kCornerRadius = 0.2f;
-/// The stick is eased off over this distance.
-constexpr float kSlowingDistance = 0.6f;
+/// The stick is eased off over this distance, to no less than the slowest push.
+constexpr float kSlowingDistance = 0.6f, kSlowestPush = 0.3f;
 constexpr int kFramesPerPlan = 20;
 constexpr float kPatienceSeconds = 1.5f;
 constexpr int kMostDodges = 8;
 constexpr float kElbowRoom = 0.8f, kStandingRange = 2.4f;
 constexpr float kAimTolerance = 0.25f;
+/// Degrees a second: a drag slower than this reads as a trembling thumb.
+constexpr float kSlowestTurn = 9;
 
 /// A finger that is down for as long as this lives, so that a failed command leaves none on the screen.
 class Thumb {
@@ -84,6 +87,10 @@ void PushStick(Playtest& test, Vec3 place) {
         // The stick moves up when the banner appears.
         thumb.MoveTo(stick.gameObject->Get<Rect>()->CanvasArea().Center() + Vec2(tilt.x, tilt.z) * stick.radius);
     };
+    // On long frames the slowest push steps further than the usual tolerance, and would step to and fro about it.
+    const float slowestStep =
+        kSlowestPush * Refs().player->gameObject->Get<FirstPersonCharacter>()->walkSpeed * test.FrameSeconds();
+    const float nearEnough = std::max(kNearEnough, slowestStep * 0.6f);
     std::vector<Vec3> way;
     Vec3 lastProgress = Feet();
     for (int frame = 0, idleFrames = 0, dodges = 0;; ++frame) {
@@ -93,12 +100,12 @@ void PushStick(Playtest& test, Vec3 place) {
         while (way.size() > 1 && glm::length(Flat(way.front() - Feet())) < kCornerRadius) way.erase(way.begin());
         const Vec3 ahead = Flat(way.front() - Feet());
         const float left = way.size() > 1 ? INFINITY : glm::length(ahead);
-        if (left < kNearEnough) return;
+        if (left < nearEnough) return;
 
         if (glm::distance(Feet(), lastProgress) > kCornerRadius) {
             lastProgress = Feet();
             idleFrames = 0;
-        } else if (++idleFrames > kPatienceSeconds * Playtest::kFrameRate) {
+        } else if (++idleFrames > kPatienceSeconds / test.FrameSeconds()) {
             // The mesh runs a little closer to things than the player fits.
             if (left < 2 * kCornerRadius) return;
             if (++dodges > kMostDodges) {
@@ -111,7 +118,7 @@ void PushStick(Playtest& test, Vec3 place) {
             idleFrames = 0;
             continue;
         }
-        push(Normalized(ahead) * std::clamp(left / kSlowingDistance, 0.3f, 1.f));
+        push(Normalized(ahead) * std::clamp(left / kSlowingDistance, kSlowestPush, 1.f));
         test.Frames();
     }
 }
@@ -137,23 +144,29 @@ Vec2 TurnLeft(Vec2 angles) {
 
 /// One drag towards the angles, which ends there or at the edge of the screen.
 void Stroke(Playtest& test, Vec2 angles) {
-    // A finger that keeps moving for this long is not taken for a tap on whatever is under it.
-    constexpr int kShortestFrames = 14, kLongestFrames = 120;
-    constexpr float kTremble = 0.02f, kSlowestTurn = 0.15f, kFastestTurn = 6;
+    // A finger that keeps moving for this long is not taken for a tap on whatever is under it. Turns are in degrees
+    // a second.
+    constexpr float kShortestSeconds = 0.23f, kLongestSeconds = 2, kFastestTurn = 360;
+    constexpr float kTremble = 0.02f;
     const Interface& interface = Scene::Get<Interface>();
     const float unitsPerDegree = 2 / InputManager::instance->camsensitivity / interface.PixelsPerUnit();
+    const float frameSeconds = test.FrameSeconds();
+    const int shortestFrames = int(kShortestSeconds / frameSeconds),
+              longestFrames = int(kLongestSeconds / frameSeconds);
     Thumb thumb(kLookingFinger, OpenSpot());
     test.Frames();
-    for (int frame = 0; frame < kLongestFrames; ++frame) {
+    for (int frame = 0; frame < longestFrames; ++frame) {
         const Vec2 left = TurnLeft(angles);
         Vec2 turn;
         for (int axis = 0; axis < 2; ++axis) {
             if (std::abs(left[axis]) < kAimTolerance / 2) continue;
-            turn[axis] = std::copysign(std::clamp(std::abs(left[axis]) / 2, kSlowestTurn, kFastestTurn), left[axis]);
+            const float most = kFastestTurn * frameSeconds;
+            turn[axis] =
+                std::copysign(std::clamp(std::abs(left[axis]) / 2, kSlowestTurn * frameSeconds, most), left[axis]);
         }
         const Vec2 wanted = thumb.Position() + Vec2(turn.x, -turn.y) * unitsPerDegree;
         const Vec2 next = glm::clamp(wanted, Vec2(1), interface.Size() - 1.f);
-        if (frame >= kShortestFrames && (turn == Vec2() || next != wanted)) return;
+        if (frame >= shortestFrames && (turn == Vec2() || next != wanted)) return;
         thumb.MoveTo(next + (frame % 2 ? kTremble : -kTremble));
         test.Frames();
     }
@@ -230,7 +243,9 @@ void WalkUpTo(Playtest& test, const GameObject& object) {
 void Face(Playtest& test, float yaw, float pitch) {
     constexpr int kMostStrokes = 12;
     const Vec2 angles(yaw, std::clamp(pitch, View().BottomClamp, View().TopClamp));
-    for (int stroke = 0; glm::length(TurnLeft(angles)) > kAimTolerance; ++stroke) {
+    // On long frames the slowest drag that counts turns further than the usual tolerance in one frame.
+    const float tolerance = std::max(kAimTolerance, kSlowestTurn * test.FrameSeconds());
+    for (int stroke = 0; glm::length(TurnLeft(angles)) > tolerance; ++stroke) {
         RequireInput();
         if (stroke == kMostStrokes) FailCommand("dragging does not turn the view");
         Stroke(test, angles);

@@ -20,15 +20,16 @@ namespace {
 
 constexpr int kLookingFinger = 94;
 
-/// Looks left and right, and ends up facing the same way.
+/// Looks left and right, and ends up facing the same way, at the same speed whatever the pace.
 void Glance(Playtest& test) {
-    constexpr int kFramesEachWay = 20;
+    constexpr float kSecondsEachWay = 1.f / 3, kUnitsASecond = 240;
     Vec2 point = Scene::Get<Interface>().Size() * Vec2(0.6f, 0.45f);
     FeedFinger(kLookingFinger, TouchPhase::Began, point);
-    for (const float step : {4.f, -4.f, -4.f, 4.f}) {
-        for (int frame = 0; frame < kFramesEachWay; ++frame) {
+    for (const float way : {1.f, -1.f, -1.f, 1.f}) {
+        for (const double end = Time::RealNow() + kSecondsEachWay - test.FrameSeconds() / 2; Time::RealNow() < end;) {
             test.Frames();
-            FeedFinger(kLookingFinger, TouchPhase::Moved, point += Vec2(step, 0));
+            FeedFinger(kLookingFinger, TouchPhase::Moved,
+                       point += Vec2(way * kUnitsASecond * Time::UnscaledDelta(), 0));
         }
     }
     FeedFinger(kLookingFinger, TouchPhase::Ended, point);

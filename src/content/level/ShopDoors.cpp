@@ -145,6 +145,11 @@ void BuildEntranceDoors(GameObject& shop) {
         GameObject& pane = object.AddChild("Leaf", {}, {0, yaw, 0});
         pane.Add<MeshRenderer>(frame);
         pane.Add<MeshRenderer>(glass, GlassMaterial());
+        // A leaf that has not yet slid aside stops the player, as the glazing beside it does. Stepped out of its frame
+        // and slid aside, it is flush with the glazing's inner face.
+        pane.SetLayer(layer::kWall);
+        pane.Add<BoxCollider>(Vec3{0.1f, kDoorHeight, kSlidingLeaf}, Vec3{0, kDoorHeight / 2, kSlidingLeaf / 2});
+        pane.Add<NavMeshIgnore>();
         return pane.transform;
     };
     door.leftDoor = leaf(0);

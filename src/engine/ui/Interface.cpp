@@ -8,6 +8,9 @@ namespace {
 
 /// How far a finger may wander and still be tapping, in canvas units.
 constexpr float kDragThreshold = 16;
+/// Longer than the second click of a quick double click takes, in seconds of real time.
+constexpr float kEchoSeconds = 0.4f;
+constexpr float kEchoReach = 3 * kDragThreshold;
 
 /// The nearest live pointer area at or above a widget that passes `test`.
 template <class Test>
@@ -109,6 +112,11 @@ Ref<PointerArea> Interface::ReceiverAt(Vec2 point) {
     return area && Usable(*area) ? area : nullptr;
 }
 
+bool Interface::EchoesClick(Vec2 point) {
+    const bool recent = Time::RealNow() - lastClick.time < kEchoSeconds;
+    return recent && glm::distance(point, lastClick.point) < kEchoReach && ReceiverAt(point) != lastClick.area;
+}
+
 bool Interface::Usable(const PointerArea& area) {
     const auto found = std::ranges::find(Shown(), &area, &ShownWidget::widget);
     return found != shown.end() && found->state.interactable;
@@ -135,6 +143,8 @@ void Interface::Press(const Touch& touch) {
     const PointerEvent event = EventOf(touch, PixelsPerUnit());
     Finger finger{touch.id, event.position, ReceiverAt(event.position), TopAt(event.position)};
     finger.overUi = finger.met && !(finger.receiver && finger.receiver->passesThrough);
+    // Neither a control nor the world hears it.
+    if (EchoesClick(event.position)) finger = {.id = touch.id, .start = event.position, .overUi = true};
     if (finger.receiver && finger.receiver->held) finger.receiver = nullptr;
     // An area that let go of an earlier finger when it was hidden is this one's now.
     for (Finger& other : fingers) {
@@ -168,7 +178,9 @@ void Interface::Lift(Finger finger, const Touch& touch) {
     const bool onIt =
         ReceiverAt(point) == area || (stayed && ReceiverAt(area->GetRect().CanvasArea().Center()) == area);
     area->Release();
-    if (onIt && !finger.dragging) area->Click();
+    if (!onIt || finger.dragging) return;
+    lastClick = {point, area, Time::RealNow()};
+    area->Click();
 }
 
 void Interface::Scroll(const Input& input) {

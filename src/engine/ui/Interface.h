@@ -33,6 +33,9 @@ public:
     Ref<Widget> TopAt(Vec2 point);
     /// The control that answers such a touch: null if there is none, or if it cannot be used now.
     Ref<PointerArea> ReceiverAt(Vec2 point);
+    /// A touch at this point now would be the echo of the last click, and is ignored: it lands where that click did,
+    /// too soon after it, on something else, such as what the panel that the click closed was covering.
+    bool EchoesClick(Vec2 point);
 
 private:
     friend class Canvas;
@@ -45,6 +48,12 @@ private:
         Ref<Widget> met;
         bool overUi = false;
         bool dragging = false;
+    };
+
+    struct Click {
+        Vec2 point;
+        Ref<PointerArea> area;
+        double time = -INFINITY;
     };
 
     void Step(Phase phase) override;
@@ -64,6 +73,7 @@ private:
     Vec2 laidOutSize;
     Area laidOutSafeArea;
     std::vector<Finger> fingers;
+    Click lastClick;
 };
 
 }  // namespace sl

@@ -56,6 +56,8 @@ public:
     LocalizedString displayFull{"displayFull"};
     LocalizedString packageDelivered{"packageDelivered"};
     LocalizedString cantThrowHere{"cantThrowHere"};
+    /// The lessons' reminder, also said when the player tries something that needs empty hands.
+    LocalizedString putDownFirst{"objective.carrying"};
     LocalizedString featureComingSoon{"featureComingSoon"};
     LocalizedString inputIncorrect{"inputIncorrect"};
     LocalizedString alreadyClaimed{"alreadyClaimed"};

@@ -1,9 +1,11 @@
 #include "engine/navigation/Navigation.h"
+#include "engine/physics/Physics.h"
 #include "game/customers/CashierTable.h"
 #include "game/customers/ChangeTray.h"
 #include "game/services/AdsManagerAdmob.h"
 #include "game/services/RemoteConfigControl.h"
 #include "game/world/Item.h"
+#include "game/world/Pickable.h"
 #include "game/world/StoreProperties.h"
 
 namespace sl {
@@ -16,6 +18,8 @@ constexpr float kElbowRoom = 0.7f;
 constexpr float kCashierRoom = 1.2f;
 /// How far a slot may be from walkable floor, and how much longer than straight the way to it may be.
 constexpr float kSlack = 0.1f;
+/// Someone standing in the queue, as wide as a customer, a little off the floor.
+constexpr float kPersonRadius = 0.25f, kPersonHeight = 1.6f, kOffTheFloor = 0.05f;
 /// In the order tried. A queue goes straight on while it can, and would rather bend away from the counter.
 constexpr float kQueueTurns[] = {0, -90, 90, -45, 45, -135, 135, 180};
 
@@ -63,6 +67,10 @@ bool CashierTable::CanQueueAt(Vec3 spot, size_t index) const {
     }
     if (!store->IsInBoundary(spot) || glm::length(Flat(Navigation::NearestWalkable(spot) - spot)) > kSlack)
         return false;
+    // Nobody stands inside a carton, which the floor's map leaves out, nor inside furniture.
+    const Volume person = Volume::Capsule(spot + kUp * kOffTheFloor, kPersonHeight, kPersonRadius);
+    const auto movable = [](const Collider* collider) { return bool(collider->gameObject->GetInParent<Pickable>()); };
+    if (std::ranges::any_of(Physics::OverlapVolume(person, LayerMask::All(), Triggers::Ignore), movable)) return false;
     const std::optional<float> way = Navigation::PathLength(queuePos[index - 1]->Position(), spot);
     return way && *way < kQueueStep + kSlack;
 }

@@ -21,6 +21,15 @@ constexpr float kViewMargin = 0.04f;
 constexpr float kDistant = 4.5f;
 /// Closer than this, an arrow shrinks so as not to fill the view.
 constexpr float kClose = 2.5f;
+/// The arrow's model, from its tip to its tail, above its object's place.
+constexpr float kArrowTip = 0.2f, kArrowTail = 0.64f;
+
+/// A control, a card or a panel of the interface would hide the point.
+bool UnderInterface(const MainCamera& camera, Vec3 point) {
+    Interface& ui = Scene::Get<Interface>();
+    const Vec3 seen = camera.WorldToViewportPoint(point);
+    return seen.z > 0 && ui.TopAt(Vec2(seen) * ui.Size());
+}
 
 }  // namespace
 
@@ -90,6 +99,9 @@ void ArrowCompass::LateUpdate() {
         const MainCamera& camera = Scene::Get<MainCamera>();
         const Vec3 place = arrow->transform->Position(), seen = camera.WorldToViewportPoint(place);
         outOfView = seen.z <= 0 || glm::clamp(Vec2(seen), kViewMargin, 1 - kViewMargin) != Vec2(seen);
+        // Under the interface it would be taken for a pointer at a control: the needle shows the way instead.
+        outOfView = outOfView || UnderInterface(camera, place + kUp * kArrowTip) ||
+                    UnderInterface(camera, place + kUp * kArrowTail);
         const Vec3 way = glm::conjugate(camera.Rotation()) * (place - camera.Position());
         // What is behind the player is reached by turning, whatever its height.
         const float angle = std::atan2(way.z > 0 ? way.y : 0, way.x);
@@ -97,7 +109,7 @@ void ArrowCompass::LateUpdate() {
         distant = !outOfView && glm::length(way) > kDistant;
         if (distant) marker->SetPosition(Vec2(seen) * Scene::Get<Interface>().Size());
         // The marker takes the arrow's place.
-        arrow->transform->SetLocalScale(distant ? 0.f : Clamp01(glm::length(way) / kClose));
+        arrow->transform->SetLocalScale(distant || outOfView ? 0.f : Clamp01(glm::length(way) / kClose));
     }
     if (distant != marker->gameObject->ActiveSelf()) marker->gameObject->SetActive(distant);
     if (outOfView != needle->ActiveSelf()) needle->SetActive(outOfView);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Component.h"
 
 namespace sl {
@@ -23,7 +25,11 @@ public:
 
 private:
     void LateUpdate() override;
+    /// Leans the eye back from whatever solid it comes near, though the body stands as close as before.
+    void KeepEyeClear();
     static float ClampAngle(float angle, float min, float max);
+
+    std::optional<Vec3> restingEye;
 };
 
 }  // namespace sl

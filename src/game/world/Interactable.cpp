@@ -114,7 +114,8 @@ void Interactable::TimeTouches() {
         }
         if (touch.id != fingerID) continue;
 
-        holdDeltaTimeTouch += Time::Delta();
+        // The frame in which the finger lands passed before it landed: on a slow machine it alone would outlast a tap.
+        if (touch.phase != TouchPhase::Began) holdDeltaTimeTouch += Time::Delta();
         // Landing and lifting are not movement: on slow frames they alone would add up to a swipe.
         stationaryThreshold = touch.phase == TouchPhase::Moved ? stationaryThreshold + Time::Delta() : 0;
         const bool walking = glm::length(InputManager::instance->move) >= kWalkingInput;

@@ -1,6 +1,8 @@
 #include "game/world/Player.h"
 
+#include "engine/scene/Input.h"
 #include "game/core/AudioManager.h"
+#include "game/core/InputManager.h"
 #include "game/core/Layers.h"
 #include "game/core/LocalizationStringManager.h"
 #include "game/core/SceneReferences.h"
@@ -9,6 +11,7 @@
 #include "game/hud/Notification.h"
 #include "game/world/Pickable.h"
 #include "game/world/Pointer.h"
+#include "game/world/StoreBoard.h"
 
 namespace sl {
 
@@ -86,6 +89,7 @@ void Player::Update() {
     if (pickupObject) {
         PointAt(nullptr);
         pickupObject->PickableUpdate();
+        RemindOfFullHands();
         return;
     }
     throwBtn.Hide();
@@ -105,6 +109,14 @@ void Player::PointAt(Ref<Interactable> object) {
     if (object) object->OnPointed();
     if (pointingObject && pointingObject != object) pointingObject->OnStopPointing();
     pointingObject = object;
+}
+
+void Player::RemindOfFullHands() const {
+    if (!Scene::Get<Input>().WentDown(Key::F) || InputManager::instance->disableInput) return;
+    const Ref<Interactable> pointed = FindPointed();
+    const Interactable* sign = pointed.Get();
+    if (dynamic_cast<const StoreBoard*>(sign) || dynamic_cast<const StoreName*>(sign))
+        ShowWarning(Strings().putDownFirst);
 }
 
 bool Player::HasRoomToThrow() const {

@@ -42,6 +42,8 @@ private:
     Ref<Interactable> FindPointed() const;
     void PointAt(Ref<Interactable> object);
     bool HasRoomToThrow() const;
+    /// F on the open/closed sign or the name sign, which need empty hands: the player is told so.
+    void RemindOfFullHands() const;
     Vec3 Chest() const;
     void EmptyHands();
 

@@ -36,7 +36,10 @@ Window::Video::Video(Kind kind) {
     // Wayland prints a complaint of its own when it is tried outside a session.
     if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    // One press must stay one touch, whatever the environment asks for: SDL can copy a touch as a mouse and a mouse
+    // as a touch.
+    SDL_SetHintWithPriority(SDL_HINT_TOUCH_MOUSE_EVENTS, "0", SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_MOUSE_TOUCH_EVENTS, "0", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -87,12 +90,12 @@ void Window::Handle(const SDL_Event& event, Input& input) {
         case SDL_WINDOWEVENT: HandleWindowChange(event.window.event, input); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button != SDL_BUTTON_LEFT) break;
+            if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) break;
             input.FeedTouch(kMouseTouch, event.button.state == SDL_PRESSED ? TouchPhase::Began : TouchPhase::Ended,
                             ToPixels(event.button.x, event.button.y, input.screen));
             break;
         case SDL_MOUSEMOTION:
-            if (!(event.motion.state & SDL_BUTTON_LMASK)) break;
+            if (!(event.motion.state & SDL_BUTTON_LMASK) || event.motion.which == SDL_TOUCH_MOUSEID) break;
             input.FeedTouch(kMouseTouch, TouchPhase::Moved, ToPixels(event.motion.x, event.motion.y, input.screen));
             break;
         case SDL_MOUSEWHEEL:
@@ -101,7 +104,9 @@ void Window::Handle(const SDL_Event& event, Input& input) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
-            // A laptop's touchpad reports fingers too, but those already move the mouse.
+            // A laptop's touchpad reports fingers too, but those already move the mouse; and a copy of the mouse is the
+            // mouse again.
+            if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
             if (SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT) break;
             FeedFinger(event.tfinger.fingerId, PhaseOfFinger(event.type),
                        Vec2(event.tfinger.x, 1 - event.tfinger.y) * input.screen.size, input);
@@ -131,6 +136,33 @@ void Window::FeedFinger(int64_t finger, TouchPhase phase, Vec2 position, Input& 
     }
     *slot = phase == TouchPhase::Ended ? std::nullopt : std::optional(finger);
     input.FeedTouch(kMouseTouch + 1 + int(slot - fingers.begin()), phase, position);
+}
+
+void Window::QueueMouse(TouchPhase phase, Vec2 pixels) {
+    glm::ivec2 size, drawable;
+    SDL_GetWindowSize(window.get(), &size.x, &size.y);
+    SDL_GL_GetDrawableSize(window.get(), &drawable.x, &drawable.y);
+    const Vec2 place = pixels / Vec2(glm::max(drawable, 1));
+    const int x = int(std::lround(place.x * float(size.x))), y = int(std::lround((1 - place.y) * float(size.y)));
+
+    SDL_Event mouse{}, copy{};
+    if (phase == TouchPhase::Moved) {
+        mouse.motion = {.type = SDL_MOUSEMOTION, .state = SDL_BUTTON_LMASK, .x = x, .y = y};
+        copy.type = SDL_FINGERMOTION;
+    } else {
+        const bool down = phase == TouchPhase::Began;
+        mouse.button = {.type = Uint32(down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP),
+                        .button = SDL_BUTTON_LEFT,
+                        .state = Uint8(down ? SDL_PRESSED : SDL_RELEASED),
+                        .clicks = 1,
+                        .x = x,
+                        .y = y};
+        copy.type = down ? SDL_FINGERDOWN : SDL_FINGERUP;
+    }
+    copy.tfinger = {.type = copy.type, .touchId = SDL_MOUSE_TOUCHID, .x = place.x, .y = 1 - place.y, .pressure = 1};
+    for (SDL_Event& event : {std::ref(mouse), std::ref(copy)}) {
+        if (SDL_PushEvent(&event) < 0) throw std::runtime_error(fmt::format("SDL took no event: {}", SDL_GetError()));
+    }
 }
 
 Vec2 Window::ToPixels(int x, int y, const Screen& screen) const {

@@ -28,6 +28,9 @@ public:
     /// Feeds `input` what has happened since the last call, and the surface's size.
     Status Poll(Input& input);
     void Present();
+    /// Queues for the next Poll what the desktop sends when the left mouse button goes down, moves or comes up at a
+    /// point of the surface: the mouse's event, and the touch that SDL makes of it when it is asked to.
+    void QueueMouse(TouchPhase phase, Vec2 pixels);
 
 private:
     struct Video {

@@ -1,3 +1,4 @@
+#include "engine/physics/Physics.h"
 #include "engine/text/LocalizedString.h"
 #include "game/core/GameManager.h"
 #include "game/core/ProductSO.h"
@@ -9,6 +10,8 @@
 #include "game/services/RemoteConfigControl.h"
 #include "game/world/Container.h"
 #include "game/world/Item.h"
+#include "game/world/ItemBox.h"
+#include "game/world/Placeable.h"
 #include "playtest/Checkout.h"
 #include "support/Shopkeeper.h"
 
@@ -314,7 +317,19 @@ struct Furnishing {
     bool hasRoomToQueue = true;
 };
 
-class QueueTest : public CheckoutTest, public testing::WithParamInterface<Furnishing> {};
+class QueueTest : public CheckoutTest, public testing::WithParamInterface<Furnishing> {
+protected:
+    /// A carton or a piece of furniture that someone standing there would be inside.
+    static std::string InTheWay(Vec3 spot) {
+        const Volume person = Volume::Capsule(spot + kUp * 0.05f, 1.6f, 0.25f);
+        for (Collider* collider : Physics::OverlapVolume(person, LayerMask::All(), Triggers::Ignore)) {
+            if (collider->gameObject->GetInParent<ItemBox>() || collider->gameObject->GetInParent<Placeable>()) {
+                return collider->gameObject->Path();
+            }
+        }
+        return "";
+    }
+};
 
 TEST_P(QueueTest, FoldsIntoTheRoomAndIsServed) {
     // No level-up pauses the game.
@@ -325,6 +340,7 @@ TEST_P(QueueTest, FoldsIntoTheRoomAndIsServed) {
     ASSERT_TRUE(game.WaitUntil([] { return Table().Queue().size() == 14; }, 60));
     for (int i = 1; i < 14 && GetParam().hasRoomToQueue; ++i) {
         const Vec3 slot = Table().QueueSlot(i).Position();
+        EXPECT_EQ(InTheWay(slot), "") << i;
         EXPECT_TRUE(Store().IsInBoundary(slot)) << i;
         EXPECT_GT(glm::distance(slot, Table().QueueSlot(i - 1).Position()), 0.7f) << i;
     }
@@ -342,6 +358,7 @@ const Furnishing kFurnishings[] = {
     {"FacingAWallAndAShelfToo", {{-5.85f, 0, 6}, 0}, "give Shelf 2.7 7 90"},
     {"NarrowAisle", layout::kCashierTable, "give Shelf -0.5 8 0\ngive Shelf -0.5 9.3 180"},
     {"WalledIn", {{-5.85f, 0, 4.15f}, 270}, "give Shelf -4.4 3.9 90", false},
+    {"PastACarton", layout::kCashierTable, "give Beans -1.35 5.94"},
 };
 INSTANTIATE_TEST_SUITE_P(Checkout, QueueTest, testing::ValuesIn(kFurnishings),
                          [](const auto& run) { return run.param.name; });

@@ -1,8 +1,10 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/core/Layers.h"
 #include "game/core/LocalizationStringManager.h"
+#include "game/core/SceneReferences.h"
 #include "game/world/ItemBox.h"
 #include "game/world/Placeable.h"
+#include "game/world/StoreProperties.h"
 #include "support/Shopkeeper.h"
 
 namespace sl {
@@ -134,6 +136,16 @@ TEST(Placing, ThrownFurnitureLandsAtFullSizeAndSellsNothing) {
     EXPECT_FALSE(FindInWorld("Ghost") || game.Offers("placeString"));
     EXPECT_EQ(game.UnitsOnDisplay(), 0);
     game.Do("check");
+}
+
+// F on the open/closed sign does nothing while the hands are full, and the player is told why at once.
+TEST(Carrying, TheSignSaysWhyItWaitsForEmptyHands) {
+    Shopkeeper game;
+    game.Do("give Beans 1 1.2\nwalk 1 0.2");
+    game.Lift<ItemBox>("Beans");
+    game.Do("aim StoreBoard\nkey F\nwait 0.1");
+    EXPECT_EQ(game.State()["toast"].String(), Strings().putDownFirst.Get());
+    EXPECT_FALSE(Refs().storeProperties->isOpened);
 }
 
 }  // namespace

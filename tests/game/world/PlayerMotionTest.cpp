@@ -1,6 +1,8 @@
 #include "content/level/Layout.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "game/core/InputManager.h"
+#include "game/core/Layers.h"
 #include "game/core/SceneReferences.h"
 #include "game/world/CameraController.h"
 #include "game/world/Player.h"
@@ -54,6 +56,25 @@ TEST_F(PlayerMotion, DraggingStopsAtThePitchLimits) {
         }
         Wait(0.5f);
         EXPECT_EQ(View().targetPitch, limit);
+    }
+}
+
+// Walked right up to a shelf and to the counter, the player stands as close as the body allows, but the eye keeps
+// back from them.
+TEST_F(PlayerMotion, TheEyeKeepsAMarginFromWhatIsSolid) {
+    constexpr float kMargin = 0.4f;
+    // What stops the player, people aside.
+    const LayerMask solid = ~(~Physics::LayersMeeting(layer::kPlayer) | layer::kNPC);
+    Do("give Shelf 0 9");
+    for (const auto& [target, toward] : {std::pair(Vec3(0, 1.6f, 9), 0.f), std::pair(Vec3(-3.8f, 1.6f, 5.2f), 90.f)}) {
+        WalkTo(*this, target - Euler(0, toward, 0) * kForward * 1.5f);
+        Face(*this, toward, 20);
+        Do("key W 1.5\nwait 0.3");
+        const Vec3 eye = Scene::Get<MainCamera>().Position();
+        const auto near = Physics::OverlapSphere(eye, kMargin, solid, Triggers::Ignore);
+        const auto fixed = [](const Collider* collider) { return !collider->OnFreeBody(); };
+        EXPECT_TRUE(std::ranges::none_of(near, fixed)) << "the eye is within " << kMargin << " m of something";
+        EXPECT_LT(glm::length(Flat(eye - Feet())), 0.3f) << "the eye stays over the body";
     }
 }
 

@@ -23,7 +23,7 @@ void PressKey(Playtest& test, Arguments& args, Json&) {
     if (!key) FailCommand("the game has no key '" + name + "'");
     const float seconds = args.More() ? args.Real() : 0;
     Scene::Get<Input>().FeedKey(*key, true);
-    test.Wait(std::max(seconds, 1.f / Playtest::kFrameRate));
+    test.Wait(std::max(seconds, test.FrameSeconds()));
     Scene::Get<Input>().FeedKey(*key, false);
     test.Frames();
 }

@@ -1,0 +1,59 @@
+#include "engine/ui/Inspection.h"
+#include "engine/ui/PointerArea.h"
+#include "game/core/InputManager.h"
+#include "game/core/SceneReferences.h"
+#include "playtest/Fingers.h"
+#include "support/WholeGame.h"
+
+namespace sl {
+namespace {
+
+struct Overlay {
+    const char* opening;
+    const char* close;
+};
+
+// Every screen that opens over the play view, closed by a quick double click of the mouse on its close button: the
+// second click lands on whatever the screen was covering, and must not reach it.
+TEST(OnePress, ADoubleClickThatClosesAScreenReachesNothingBelow) {
+    WholeGame game;
+    game.Do("bot start\nads ready");
+    constexpr Overlay kOverlays[] = {
+        {"ad rewarded", "Ad/Corner/Close"},
+        {"ad interstitial", "Ad/Corner/Close"},
+        {"tap Shop", "Computer/Close"},
+        {"tap Decor", "Computer/Close"},
+        {"tap Settings", "SettingsPanel/Window/Header/Close"},
+        {"tap Gift", "GiftPanel/Window/Header/Close"},
+    };
+    Component& ear = Scene::Current().Root().AddChild("Ear").Add<Component>();
+    for (const Overlay& overlay : kOverlays) {
+        std::vector<std::string> reached;
+        for (const VisibleControl& visible : VisibleControls()) {
+            const std::string name = visible.control->gameObject->Path();
+            visible.control->pressed.Subscribe(ear, [&reached, name] { reached.push_back(name); });
+        }
+        game.Do(fmt::format("{}\nwait 1", overlay.opening));
+        reached.clear();
+        const auto close = ReachControl(overlay.close);
+        ASSERT_TRUE(close) << overlay.opening;
+        game.Do(fmt::format("click {0} {1}\nclick {0} {1}\nwait 1", close->x, close->y));
+        EXPECT_FALSE(ReachControl(overlay.close)) << overlay.opening;
+        EXPECT_EQ(reached, std::vector<std::string>()) << overlay.opening;
+        EXPECT_EQ(InputManager::instance->look, Vec2()) << overlay.opening;
+        for (const VisibleControl& visible : VisibleControls()) visible.control->pressed.Unsubscribe(ear);
+    }
+}
+
+// The desktop can be asked, through its environment, to copy each mouse press as a touch. The game still feels one.
+TEST(OnePress, AMousePressIsOneTouchEvenWhenTheDesktopCopiesIt) {
+    setenv("SDL_MOUSE_TOUCH_EVENTS", "1", 1);
+    WholeGame game;
+    game.Do("bot start\nmouse down 960 600");
+    EXPECT_EQ(Scene::Get<Input>().Touches().size(), 1u);
+    game.Do("mouse up 960 600");
+    unsetenv("SDL_MOUSE_TOUCH_EVENTS");
+}
+
+}  // namespace
+}  // namespace sl

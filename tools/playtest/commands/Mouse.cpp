@@ -1,0 +1,36 @@
+#include "engine/ui/Interface.h"
+#include "playtest/Playtest.h"
+
+namespace sl {
+namespace {
+
+void Press(Playtest& test, TouchPhase phase, Vec2 point) {
+    Window& window = test.Desktop();
+    window.QueueMouse(phase, point * Scene::Get<Interface>().PixelsPerUnit());
+    window.Poll(Scene::Get<Input>());
+    test.Frames();
+}
+
+Vec2 TakePoint(Arguments& args) {
+    return Vec2{args.Real(), args.Real()};
+}
+
+void Mouse(Playtest& test, Arguments& args, Json&) {
+    constexpr TouchPhase kPhases[] = {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended};
+    const TouchPhase phase = kPhases[args.OneOf({"down", "move", "up"})];
+    Press(test, phase, TakePoint(args));
+}
+
+void Click(Playtest& test, Arguments& args, Json&) {
+    const Vec2 point = TakePoint(args);
+    for (TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
+        Press(test, phase, point);
+        test.Frames();
+    }
+}
+
+const Command kMouse{"mouse", "down|move|up X Y", Mouse};
+const Command kClick{"click", "X Y", Click};
+
+}  // namespace
+}  // namespace sl
