@@ -19,17 +19,11 @@
 namespace sl {
 namespace {
 
-/// Loose things roll and settle again as they load, so only what stands is held to its place.
-constexpr float kPlaceGrid = 0.05f;
-
-std::string Snapped(Vec3 position) {
-    return fmt::format("{:.0f} {:.0f}", position.x / kPlaceGrid, position.z / kPlaceGrid);
-}
-
 std::string Describe(const Pickable& object) {
     std::string line = object.itemData->serializationKey;
     const auto* piece = dynamic_cast<const Placeable*>(&object);
-    line += piece && piece->isStationary ? " at " + Snapped(object.transform->Position()) : " loose";
+    // Not where: furniture that is being set down is saved where it is going, and loose things settle as they load.
+    line += piece && piece->isStationary ? " standing" : " loose";
     if (const auto* carton = dynamic_cast<const ItemBox*>(&object)) {
         const std::string product = carton->productData ? carton->productData->serializationKey : "nothing";
         line += fmt::format(" with {} {}", carton->itemList.size(), product);

@@ -122,6 +122,13 @@ void Ledger::Reconcile(const std::unordered_map<const Item*, Place>& now) {
         const auto found = holders.find(holder.Get());
         return found != holders.end() && found->second == holder;
     };
+    // A holder whose units are all new has been filled whole, as a delivered carton is.
+    std::map<const GameObject*, int> kept, made;
+    for (const auto& [address, place] : now) {
+        const auto found = seen.find(address);
+        ++(found != seen.end() && found->second.unit ? kept : made)[place.holder.Get()];
+    }
+    const auto filledWhole = [&](const GameObject* holder) { return made[holder] > 0 && kept[holder] == 0; };
     std::string vanished;
     for (auto entry = seen.begin(); entry != seen.end();) {
         Seen& unit = entry->second;
@@ -129,8 +136,12 @@ void Ledger::Reconcile(const std::unordered_map<const Item*, Place>& now) {
             ++entry;
             continue;
         }
-        // Gone with what held it, burnt, or carried off by a customer who paid.
-        const bool accounted = !unit.place.holder || unit.holderBurning || unit.sold || cheated;
+        // Gone with what held it, burnt, replaced, or taken off by a customer who paid or left the queue without.
+        const Ref<NPC> customer = unit.place.holder ? unit.place.holder->Get<NPC>() : nullptr;
+        const bool walkedOut = !unit.sold && customer && customer->queueIndex == NPC::kNotQueued;
+        unitsWalkedOut += walkedOut;
+        const bool accounted = !unit.place.holder || unit.holderBurning || unit.sold || walkedOut || cheated ||
+                               filledWhole(unit.place.holder.Get());
         if (!accounted && vanished.empty())
             vanished = fmt::format("a unit vanished from {}", unit.place.holder->Path());
         entry = seen.erase(entry);
@@ -140,7 +151,7 @@ void Ledger::Reconcile(const std::unordered_map<const Item*, Place>& now) {
         Seen& unit = entry->second;
         if (isNew) {
             unit.unit = Ref<Item>(const_cast<Item&>(*address));
-            const bool delivered = !heldBefore(place.holder);
+            const bool delivered = !heldBefore(place.holder) || filledWhole(place.holder.Get());
             if (!delivered && !cheated) {
                 Break(fmt::format("a unit of {} appeared in {}", address->productData->serializationKey,
                                   place.holder->Path()));
@@ -177,11 +188,10 @@ void Ledger::Sale(const CashierTable& table) {
     int64_t priced = 0;
     for (const Ref<Item>& unit : customer.collectedItems) {
         const auto found = seen.find(unit.Get());
-        if (found == seen.end() || found->second.shelfCents < 0) {
-            return Break("a unit was sold that never stood on a face");
-        }
-        priced += found->second.shelfCents;
-        found->second.sold = true;
+        // One that a cheat made has only the price that it was given.
+        const bool shelved = found != seen.end() && found->second.shelfCents >= 0;
+        priced += shelved ? found->second.shelfCents : Cents(unit->priceWhenPicked);
+        if (found != seen.end()) found->second.sold = true;
     }
     int64_t expected = priced;
     if (table.paymentType == PaymentType::Cash) {

@@ -35,6 +35,8 @@ public:
     /// Units that customers have paid for since the launch, and units that have left the faces for a basket.
     int UnitsSold() const { return unitsSold; }
     int UnitsTaken() const { return unitsTaken; }
+    /// Units whose customer left the queue without paying, and whose basket was packed away.
+    int UnitsWalkedOut() const { return unitsWalkedOut; }
     /// Entries of the journal for sales, and the sum of all of its entries in cents.
     int SalesBooked() const { return salesBooked; }
     int64_t CentsJournaled() const { return centsJournaled; }
@@ -77,7 +79,7 @@ private:
     int taxesCharged = 0;
     bool accountsShown = false;
 
-    int unitsSold = 0, unitsTaken = 0, salesBooked = 0;
+    int unitsSold = 0, unitsTaken = 0, unitsWalkedOut = 0, salesBooked = 0;
     int64_t centsJournaled = 0;
     std::string fault;
 };

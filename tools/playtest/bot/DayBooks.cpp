@@ -42,6 +42,7 @@ DayBooks::DayBooks()
       salesMade(SalesMade()),
       unitsSold(Scene::Get<Ledger>().UnitsSold()),
       unitsTaken(Scene::Get<Ledger>().UnitsTaken()),
+      unitsWalkedOut(Scene::Get<Ledger>().UnitsWalkedOut()),
       unitsInBaskets(UnitsInBaskets()) {}
 
 void DayBooks::Close() const {
@@ -55,10 +56,12 @@ void DayBooks::Close() const {
     if (booked != made)
         FailCommand(fmt::format("the journal holds {} sales of the day, the tills made {}", booked, made));
     const int taken = ledger.UnitsTaken() - unitsTaken, sold = ledger.UnitsSold() - unitsSold,
-              waiting = UnitsInBaskets() - unitsInBaskets;
-    if (taken != sold + waiting) {
-        FailCommand(fmt::format("{} units left the shelves for baskets, but {} were sold and {} more are in baskets",
-                                taken, sold, waiting));
+              walkedOut = ledger.UnitsWalkedOut() - unitsWalkedOut, waiting = UnitsInBaskets() - unitsInBaskets;
+    if (taken != sold + walkedOut + waiting) {
+        FailCommand(
+            fmt::format("{} units left the shelves for baskets, but {} were sold, {} went unpaid and {} more "
+                        "are in baskets",
+                        taken, sold, walkedOut, waiting));
     }
 }
 

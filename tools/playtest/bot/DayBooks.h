@@ -15,7 +15,7 @@ public:
 
 private:
     int64_t cashCents, journalCents;
-    int salesBooked, salesMade, unitsSold, unitsTaken, unitsInBaskets;
+    int salesBooked, salesMade, unitsSold, unitsTaken, unitsWalkedOut, unitsInBaskets;
 };
 
 }  // namespace sl::bot
