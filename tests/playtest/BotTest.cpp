@@ -3,6 +3,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/core/Layers.h"
 #include "game/core/SceneReferences.h"
+#include "game/customers/CashierTable.h"
 #include "game/world/StoreProperties.h"
 #include "game/world/Trash.h"
 #include "support/Journals.h"
@@ -53,6 +54,21 @@ TEST(Bot, LeavesLitterThatItCannotPointAtAndClearsTheRest) {
     game.Do("bot days 1");
     EXPECT_TRUE(litter.front());
     EXPECT_FALSE(litter.back());
+}
+
+TEST(Bot, StandsALooseCheckoutBackAndSaysWhenTheShopHasNone) {
+    WholeGame game;
+    // Carried off and thrown down, as a player may, and loaded that way.
+    game.Do("bot start\nwalk -2.2 5.2\naim -3.8 0.6 5.2\nkey F 1.5\ntap throwString\nwait 3\nrelaunch\nbot start");
+    ASSERT_TRUE(Refs().storeProperties->cashierTables.empty());
+    EXPECT_EQ(game.ErrorOf("serve"), "no checkout table stands in the store");
+
+    game.Do("bot days 1");
+    ASSERT_EQ(Refs().storeProperties->cashierTables.size(), 1u);
+
+    Destroy(Refs().storeProperties->cashierTables.front()->gameObject);
+    game.Frames();
+    EXPECT_EQ(game.ErrorOf("bot days 1"), "the shop cannot be kept: it has no checkout table");
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ std::string NextCardKey(const CashierTable& table) {
 
 /// Serves customers at the first table until so many have paid, and stays in the checkout view.
 void Serve(Playtest& test, Arguments& args, Json&) {
-    const CashierTable& table = *Refs().storeProperties->cashierTables.at(0);
+    const CashierTable& table = FirstCheckout();
     if (!table.InCheckoutView()) EnterCheckout(test, table);
     for (int sales = args.More() ? args.Whole() : 1; sales > 0; --sales) {
         const int before = table.checkoutCount;
@@ -66,7 +66,7 @@ void Serve(Playtest& test, Arguments& args, Json&) {
 /// Serves customers at the first table until one of them holds out that kind of payment.
 void ServeUntil(Playtest& test, Arguments& args, Json&) {
     constexpr float kPatienceSeconds = 300;
-    const CashierTable& table = *Refs().storeProperties->cashierTables.at(0);
+    const CashierTable& table = FirstCheckout();
     const auto wanted = args.OneOf({"cash", "card"}) == 0 ? &NPC::cash : &NPC::card;
     const auto offered = [&] {
         return !table.paymentPhase && table.customerReady &&
@@ -80,7 +80,7 @@ void ServeUntil(Playtest& test, Arguments& args, Json&) {
 
 const Command kServeUntil{"serve-until", "cash|card", ServeUntil};
 const Command kServeStep{"serve-step", "", [](Playtest& test, Arguments&, Json& answer) {
-                             answer.Set("acted", ServeStep(test, *Refs().storeProperties->cashierTables.at(0)));
+                             answer.Set("acted", ServeStep(test, FirstCheckout()));
                          }};
 const Command kServe{"serve", "[SALES]", Serve};
 const StateFields kCheckouts{[](Json& state) {
@@ -90,6 +90,12 @@ const StateFields kCheckouts{[](Json& state) {
 }};
 
 }  // namespace
+
+CashierTable& FirstCheckout() {
+    const auto& tables = Refs().storeProperties->cashierTables;
+    if (tables.empty()) FailCommand("no checkout table stands in the store");
+    return *tables.front();
+}
 
 void TapInWorld(Playtest& test, Vec3 point) {
     TapAt(test, OnCanvas(point));

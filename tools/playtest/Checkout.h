@@ -8,6 +8,8 @@ namespace sl {
 
 class CashierTable;
 
+/// The store's first checkout table. Fails the command, in words, when none stands in the store.
+CashierTable& FirstCheckout();
 /// Taps a point of the world where it is on the screen.
 void TapInWorld(Playtest& test, Vec3 point);
 /// Walks up to the table and taps it.

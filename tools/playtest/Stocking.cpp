@@ -8,6 +8,7 @@
 #include "game/core/StoreDatabase.h"
 #include "game/world/ItemArea.h"
 #include "game/world/StoreProperties.h"
+#include "playtest/Ledger.h"
 
 namespace sl {
 
@@ -52,6 +53,7 @@ void StockFace(ItemArea& face, ProductSO& product, int units) {
 }
 
 void FillFaces(Container& container, const std::vector<ProductSO*>& products, size_t& next) {
+    Scene::Get<Ledger>().AllowCheat();
     for (const Ref<ItemArea>& face : container.itemAreas) {
         if (face->productData) continue;
         if (ProductSO* product = NextSuitable(*face, products, next))

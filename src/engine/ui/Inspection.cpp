@@ -1,5 +1,7 @@
 #include "engine/ui/Inspection.h"
 
+#include <optional>
+
 #include "engine/ui/Interface.h"
 #include "engine/ui/Text.h"
 
@@ -7,36 +9,82 @@ namespace sl {
 
 namespace {
 
-/// Visits each T that is in view, with the part of its box that is.
-template <class T, class Visit>
-void ForEachInView(Visit visit) {
-    Interface& interface = Scene::Get<Interface>();
-    const Area screen{{}, interface.Size()};
-    for (const ShownWidget& shown : interface.Shown()) {
-        auto* widget = dynamic_cast<T*>(shown.widget);
-        const Area inView = shown.area.Within(shown.state.clip).Within(screen);
-        if (widget && shown.state.alpha > 0 && !inView.Empty()) visit(*widget, shown.area, inView);
+Area InViewOf(const ShownWidget& shown) {
+    return shown.area.Within(shown.state.clip).Within({{}, Scene::Get<Interface>().Size()});
+}
+
+bool InView(const ShownWidget& shown) {
+    return shown.state.alpha > 0 && !InViewOf(shown).Empty();
+}
+
+/// Finer than any control, and coarse enough to sound out a screen of them quickly.
+constexpr float kReachStep = 2;
+
+/// The longest run of points from `from` to `to` where a touch reaches `control`, as [start, end] along the line.
+std::pair<float, float> LongestReach(const PointerArea& control, Vec2 from, Vec2 to) {
+    const float length = glm::distance(from, to);
+    const Vec2 step = length > 0 ? (to - from) / length : Vec2();
+    std::pair<float, float> best{0, 0};
+    std::optional<float> start;
+    const auto end = [&](float at) {
+        if (start && at - *start > best.second - best.first) best = {*start, at};
+        start.reset();
+    };
+    for (float at = kReachStep / 2; at < length; at += kReachStep) {
+        const bool reached = Reaches(control, from + step * at);
+        if (reached && !start) start = std::max(at - kReachStep / 2, 0.f);
+        if (!reached) end(at - kReachStep / 2);
     }
+    end(length);
+    return best;
+}
+
+Area ReachOf(const PointerArea& control, const Area& touch, Vec2 middle) {
+    const Area onScreen = touch.Within({{}, Scene::Get<Interface>().Size()});
+    if (onScreen.Empty()) return {};
+    const auto [left, right] = LongestReach(control, {onScreen.min.x, middle.y}, {onScreen.max.x, middle.y});
+    const auto [bottom, top] = LongestReach(control, {middle.x, onScreen.min.y}, {middle.x, onScreen.max.y});
+    if (right <= left || top <= bottom) return {};
+    return {onScreen.min + Vec2(left, bottom), onScreen.min + Vec2(right, top)};
 }
 
 }  // namespace
 
+bool Reaches(const PointerArea& control, Vec2 point) {
+    const Ref<PointerArea> receiver = Scene::Get<Interface>().ReceiverAt(point);
+    // A list is reached through its cells too.
+    return receiver && (receiver == &control || receiver->gameObject->IsUnder(*control.gameObject));
+}
+
 std::vector<VisibleControl> VisibleControls() {
     std::vector<VisibleControl> controls;
-    ForEachInView<PointerArea>([&](PointerArea& control, const Area& area, const Area& inView) {
-        const bool reachable = Scene::Get<Interface>().ReceiverAt(inView.Center()) == &control;
-        controls.push_back({control, control.TouchArea(area), inView.Center(), reachable});
-    });
+    for (const ShownWidget& shown : Scene::Get<Interface>().Shown()) {
+        auto* control = dynamic_cast<PointerArea*>(shown.widget);
+        if (!control || !InView(shown)) continue;
+        const Vec2 middle = InViewOf(shown).Center();
+        const bool reachable = Scene::Get<Interface>().ReceiverAt(middle) == control;
+        const Area touch = control->TouchArea(shown.area);
+        controls.push_back({*control, touch, middle, reachable, ReachOf(*control, touch, middle)});
+    }
     return controls;
 }
 
 std::vector<VisibleText> VisibleTexts() {
+    Interface& interface = Scene::Get<Interface>();
+    const auto layers = interface.Layers();
+    const std::vector<ShownWidget>& widgets = interface.Shown();
     std::vector<VisibleText> texts;
-    ForEachInView<Text>([&](Text& text, const Area& area, const Area&) {
-        if (text.GetText().empty() || text.GetColor().a <= 0) return;
-        texts.push_back({text.gameObject, text.Style().rich ? WithoutTags(text.GetText()) : text.GetText(), area,
-                         text.Layout().Size(), text.Layout().Clipped()});
-    });
+    for (size_t i = 0; i < widgets.size(); ++i) {
+        const ShownWidget& shown = widgets[i];
+        auto* text = dynamic_cast<Text*>(shown.widget);
+        if (!text || text->GetText().empty() || text->GetColor().a <= 0 || !InView(shown)) continue;
+        const Area inView = InViewOf(shown);
+        const bool behind = std::ranges::any_of(
+            layers, [&](const auto& layer) { return layer.first > i && inView.Within(layer.second) == inView; });
+        texts.push_back({text->gameObject, text->Style().rich ? WithoutTags(text->GetText()) : text->GetText(),
+                         shown.area, text->Layout().Size(), text->Layout().Clipped(), behind, shown.state.greyed,
+                         inView != shown.area});
+    }
     return texts;
 }
 

@@ -17,6 +17,9 @@ struct VisibleControl {
     Vec2 middle;
     /// A touch there reaches it.
     bool reachable;
+    /// Where a touch does reach it, as neighbours and panels above leave it: the longest unbroken runs of such points
+    /// across and up its touch area, through the middle. Empty where something covers it all.
+    Area reach;
 };
 
 struct VisibleText {
@@ -26,8 +29,16 @@ struct VisibleText {
     Area area;
     float size;
     bool clipped;
+    /// A panel is drawn over all of it, as a loading screen or a dialog's backdrop is.
+    bool behindLayer;
+    /// It is on a control that cannot be used now, and drawn grey for it.
+    bool greyed;
+    /// A list or the screen's edge cuts some of its box off.
+    bool partlyInView;
 };
 
+/// A touch at the point goes to the control, or to one inside it.
+bool Reaches(const PointerArea& control, Vec2 point);
 std::vector<VisibleControl> VisibleControls();
 std::vector<VisibleText> VisibleTexts();
 

@@ -85,6 +85,19 @@ bool Interface::HidesWorld() {
     return std::ranges::any_of(Shown(), [this](const ShownWidget& widget) { return FillsScreen(widget); });
 }
 
+std::vector<std::pair<size_t, Area>> Interface::Layers() {
+    const Area screen{{}, laidOutSize};
+    std::vector<std::pair<size_t, Area>> layers;
+    const std::vector<ShownWidget>& widgets = Shown();
+    for (size_t i = 0; i < widgets.size(); ++i) {
+        const ShownWidget& shown = widgets[i];
+        const Area taken = shown.area.Within(shown.state.clip).Within(screen);
+        const bool holdsBack = shown.widget->Opaque() || (shown.state.blocksTouches && shown.widget->StopsTouches());
+        if (!taken.Empty() && shown.state.alpha > 0 && holdsBack) layers.emplace_back(i, taken);
+    }
+    return layers;
+}
+
 bool Interface::FillsScreen(const ShownWidget& widget) const {
     const Area screen = Area{{}, laidOutSize}.Inset(0.01f);
     const bool upright = widget.toCanvas.x.y == 0;

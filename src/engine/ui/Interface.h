@@ -25,6 +25,9 @@ public:
     /// The widgets on the screen, from back to front. Good until something changes.
     const std::vector<ShownWidget>& Shown();
     const QuadList& Quads();
+    /// The widgets that hide what is behind them or hold it back from touches, as a panel, a loading screen or a
+    /// dialog's backdrop does: their places in Shown(), and the part of the screen they take.
+    std::vector<std::pair<size_t, Area>> Layers();
     /// Something opaque fills the screen, so there is no need to draw the world.
     bool HidesWorld();
     const std::vector<Canvas*>& WorldCanvases() const { return worldCanvases; }

@@ -16,6 +16,8 @@ namespace {
 constexpr float kSpotless = 100, kClean = 80, kFairlyDirty = 60, kDirty = 30;
 constexpr Color kYellow = Color::Hex(0xFFEB04);
 constexpr Color kOrange = Color::Hex(0xFFA300);
+/// Light enough to read on the plate while the fire's glow shows through it.
+constexpr Color kAlarm = Color::Hex(0xFFB3AF);
 constexpr float kTrackAlpha = 0.25f;
 
 }  // namespace
@@ -62,11 +64,11 @@ void StoreCleanBar::Update() {
 
 void StoreCleanBar::ShowState() {
     progressBar->SetValue(Clamp01(cleanPoint / kSpotless));
-    if (fireAlert->ActiveSelf()) return Show(kRed, Strings().onFireState, true);
+    if (fireAlert->ActiveSelf()) return Show(kAlarm, Strings().onFireState, true);
     if (cleanPoint >= kClean) return Show(kGreen, Strings().cleanState, false);
     if (cleanPoint >= kFairlyDirty) return Show(kYellow, Strings().fairlyDirtyState, true);
     if (cleanPoint >= kDirty) return Show(kOrange, Strings().dirtyState, true);
-    Show(kRed, Strings().veryDirtyState, true);
+    Show(kAlarm, Strings().veryDirtyState, true);
 }
 
 void StoreCleanBar::Show(Color color, const LocalizedString& state, bool jiggles) {

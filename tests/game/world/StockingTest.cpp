@@ -71,7 +71,12 @@ TEST(Stocking, RefusesWhatDoesNotBelongAndSaysWhy) {
         {"Beans", 3, "Cereal", {0}, "takeString", Strings().productTypeDoesntMatch.Get()},
     };
     for (const auto& c : cases) {
-        while (!face.itemList.empty()) face.itemList[0]->OnRemove();
+        // Cleared as a sale would, leaving no unit lying about.
+        while (!face.itemList.empty()) {
+            Item& unit = *face.itemList[0];
+            unit.OnRemove();
+            Destroy(unit.gameObject);
+        }
         face.Stock(Product(c.onFace), c.slots);
         carton.Fill(Product(c.inCarton), c.units);
         game.Wait(0.3f);

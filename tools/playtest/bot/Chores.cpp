@@ -2,12 +2,14 @@
 
 #include "content/level/Layout.h"
 #include "engine/navigation/Navigation.h"
+#include "game/customers/CashierTable.h"
 #include "game/world/CleaningBucket.h"
 #include "game/world/CleaningMop.h"
 #include "game/world/Container.h"
 #include "game/world/FireExtinguisher.h"
 #include "game/world/FireExtinguisherRack.h"
 #include "game/world/FireObject.h"
+#include "game/world/PC.h"
 #include "game/world/Player.h"
 #include "game/world/StoreProperties.h"
 #include "playtest/Steering.h"
@@ -53,8 +55,16 @@ void WorkExtinguisher(Playtest& test, Ref<FireExtinguisher> tank) {
     Press(test, "put");
 }
 
+/// The checkout, the computer and the cleaning kit go back to where the shop keeps them; the rest to the next gap.
+std::optional<Vec3> HomeFor(const Pickable& piece) {
+    if (dynamic_cast<const CleaningBucket*>(&piece)) return layout::kCleaningKit.position + Vec3(0, 0, 1.6f);
+    if (dynamic_cast<const CashierTable*>(&piece)) return layout::kCashierTable.position;
+    if (dynamic_cast<const PC*>(&piece)) return layout::kComputer.position;
+    return FreeFloor();
+}
+
 void WorkFurniture(Playtest& test, Ref<Pickable> piece) {
-    const auto place = piece.As<CleaningBucket>() ? layout::kCleaningKit.position + Vec3(0, 0, 1.6f) : FreeFloor();
+    const auto place = HomeFor(*piece);
     place ? StandAt(test, *place) : SetAside(test);
 }
 
@@ -93,7 +103,7 @@ bool PutAwayCarried(Playtest& test) {
 
 bool FetchDelivery(Playtest& test) {
     const auto awaitsPlace = [](const Placeable& piece) {
-        return !piece.isStationary && piece.canSave && (dynamic_cast<const CleaningBucket*>(&piece) || FreeFloor());
+        return !piece.isStationary && piece.canSave && HomeFor(piece);
     };
     // A gift on offer cannot be saved, and would cost an ad.
     const auto needsWork = [](const ItemBox& carton) {

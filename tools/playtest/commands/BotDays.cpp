@@ -6,12 +6,14 @@
 #include "game/hud/UIManager.h"
 #include "game/services/RemoteConfigControl.h"
 #include "game/world/Deliverer.h"
+#include "game/world/PC.h"
 #include "game/world/Player.h"
 #include "game/world/StoreProperties.h"
 #include "playtest/Checkout.h"
 #include "playtest/Fingers.h"
 #include "playtest/bot/Chores.h"
 #include "playtest/bot/Cleaner.h"
+#include "playtest/bot/DayBooks.h"
 #include "playtest/bot/Handling.h"
 #include "playtest/bot/Ordering.h"
 #include "playtest/bot/Plans.h"
@@ -38,11 +40,14 @@ public:
         restocking = true;
         cleaner = {};
         const double giveUpAt = Time::UnscaledNow() + kLongestDay;
+        const DayBooks books;
         while (Clock().days == day || Clock().IsNight()) {
             if (Time::UnscaledNow() > giveUpAt) FailCommand("the day never ended; last setback: " + lastSetback);
+            RequireShop();
             Attempt();
             test.Run("check");
         }
+        books.Close();
         return test.Run("state");
     }
 
@@ -63,6 +68,14 @@ private:
             if (++setbacks == kMostSetbacks) FailCommand("the bot is stuck: " + lastSetback);
             test.Wait(1);
         }
+    }
+
+    /// A checkout or a computer lying loose is stood back in its place; with neither, there is no shop to keep.
+    static void RequireShop() {
+        if (Store().cashierTables.empty() && Loose<CashierTable>().empty()) {
+            FailCommand("the shop cannot be kept: it has no checkout table");
+        }
+        if (!Store().pc && Loose<PC>().empty()) FailCommand("the shop cannot be kept: it has no computer");
     }
 
     /// The one where customers wait unserved, or else the first.
@@ -134,7 +147,8 @@ private:
     void HireCashier() {
         const StoreDatabase& database = *Refs().storeDatabase;
         if (database.storeLevel < Tuning().cashierMinLevel || database.energy < kSpareEnergy) return;
-        if (!Store().cashierTables.front()->HaveCashierNPC()) BuyCard(test, "ServicesTab", "Cashier");
+        const auto& tables = Store().cashierTables;
+        if (!tables.empty() && !tables.front()->HaveCashierNPC()) BuyCard(test, "ServicesTab", "Cashier");
     }
 
     Playtest& test;

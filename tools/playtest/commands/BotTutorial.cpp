@@ -42,7 +42,7 @@ bool Reprice(Playtest& test, float dearest) {
 
 /// Stays at the till for as long as customers are there or likely to come.
 bool MindTheTill(Playtest& test, const Objective& step) {
-    const CashierTable& table = *Store().cashierTables.at(0);
+    const CashierTable& table = FirstCheckout();
     if (!table.InCheckoutView() || Time::Scale() == 0 || &step.Hint() != &step.hint) return false;
     if (!ServeStep(test, table)) test.Wait(0.25f);
     return true;
@@ -62,10 +62,10 @@ void Attempt(Playtest& test, Ref<Objective> step) {
         return;
     } else if (!Store().isOpened) {
         SetStoreOpen(test, true);
-    } else if (Store().GetDisplayedItems().empty() && Store().cashierTables.at(0)->Queue().empty()) {
+    } else if (Store().GetDisplayedItems().empty() && FirstCheckout().Queue().empty()) {
         OrderOrWait(test);
     } else {
-        EnterCheckout(test, *Store().cashierTables.at(0));
+        EnterCheckout(test, FirstCheckout());
     }
 }
 

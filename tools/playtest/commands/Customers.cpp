@@ -2,6 +2,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/SceneReferences.h"
 #include "game/customers/CashierTable.h"
+#include "game/customers/states/BasicStates.h"
 #include "game/customers/states/CheckoutStates.h"
 #include "game/world/StoreProperties.h"
 #include "playtest/Registry.h"
@@ -69,7 +70,9 @@ const Invariant kQueuesHoldLiveCustomers{[] {
     Scene::Current().Root().ForEach<CashierTable>([&](const CashierTable& table) {
         int place = 0;
         for (Ref<NPC> npc : table.Queue()) {
-            if (std::find(shoppers.begin(), shoppers.end(), npc) == shoppers.end())
+            const Ref<NPCStateBase> state = npc->GetCurrentState();
+            const bool leaving = state == npc->moveToDespawnState || state.As<NPCDespawn>();
+            if (leaving || std::find(shoppers.begin(), shoppers.end(), npc) == shoppers.end())
                 FailCommand("a queue holds a customer who has left");
             if (npc->cashierTable != &table || npc->queueIndex != place++)
                 FailCommand("a customer has lost its place in a queue");

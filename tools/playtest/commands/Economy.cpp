@@ -1,7 +1,4 @@
-#include <fmt/core.h>
-
 #include "game/core/CheatManager.h"
-#include "game/core/LoadingPanel.h"
 #include "game/core/SaveManager.h"
 #include "game/core/SceneReferences.h"
 #include "game/core/StoreDatabase.h"
@@ -9,34 +6,6 @@
 
 namespace sl {
 namespace {
-
-/// Adds up every booked change of cash since the game began.
-class CashLedger final : public System {
-public:
-    void Follow() {
-        const auto refs = SceneReferences::instance;
-        if (database || !refs || !refs->loadingPanel || !refs->loadingPanel->loaded) return;
-        database = refs->storeDatabase;
-        expected = database->cash;
-        slack = 0;
-        database->cashUpdate.Subscribe(*this, [this](float amount, bool) {
-            expected += amount;
-            slack += kHalfCent + std::abs(expected) * std::numeric_limits<float>::epsilon();
-        });
-    }
-    void Check() const {
-        if (!database || std::abs(database->cash - expected) <= slack) return;
-        FailCommand(fmt::format("cash is {:.2f}, but what was booked adds up to {:.2f}", database->cash, expected));
-    }
-
-private:
-    static constexpr double kHalfCent = 0.005;
-
-    Ref<StoreDatabase> database;
-    double expected = 0;
-    /// What rounding each change may have come to.
-    double slack = 0;
-};
 
 void Cheat(Playtest& test, Arguments& args, Json&) {
     enum Action { kCash, kEnergy, kExp, kLevel };
@@ -67,8 +36,6 @@ void AddEconomy(Json& state) {
 const Command kCheat{"cheat", "cash|energy|exp|level N", Cheat};
 const Command kWorld{"world", "", ReportWorld};
 const StateFields kEconomy{AddEconomy};
-const Watcher kFollowCash{[] { Scene::Get<CashLedger>().Follow(); }};
-const Invariant kCashAddsUp{[] { Scene::Get<CashLedger>().Check(); }};
 
 }  // namespace
 }  // namespace sl

@@ -4,29 +4,58 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/Inspection.h"
 #include "engine/ui/Interface.h"
-#include "playtest/Playtest.h"
+#include "playtest/Legibility.h"
 
 namespace sl {
 namespace {
 
-constexpr float kSmallestText = 28, kSmallestControl = 96;
+constexpr float kSmallestText = 28, kSmallestControl = 96, kSmallestWalkingControl = 126;
+/// The buttons for what the player points at are pressed on the move.
+constexpr std::string_view kWalkingControls = "/Context/";
 constexpr float kSlack = 0.5f;
+constexpr float kLegibleContrast = 4.5f, kContrastSlack = 0.05f;
+/// Fewer than this, and what shows of a text is a speck.
+constexpr int kFewestPixelsShown = 8;
 
 /// Holds what is on the screen to the house rules. Let panels finish moving first.
-void CheckFit(Playtest&, Arguments&, Json&) {
+void CheckFit(Playtest& test, Arguments&, Json&) {
     std::string faults;
     const auto note = [&](const GameObject& object, const std::string& fault) {
         faults += fmt::format("{} {}; ", object.Path(), fault);
     };
     const Area screen = Area{{}, Scene::Get<Interface>().Size()}.Grown(Vec2(kSlack));
-    for (const VisibleControl& visible : VisibleControls()) {
-        const Vec2 size = visible.area.Size();
-        if (std::min(size.x, size.y) + kSlack < kSmallestControl) {
-            note(*visible.control->gameObject, fmt::format("is only {:.0f} x {:.0f}", size.x, size.y));
+    const std::vector<VisibleControl> controls = VisibleControls();
+    for (const VisibleControl& visible : controls) {
+        const GameObject& object = *visible.control->gameObject;
+        // One that a panel covers whole is out of play until the panel goes, a backdrop across the screen is there to
+        // be covered, and a list is held to the rules through its cells.
+        const Area across = visible.area.Within(screen);
+        const bool backdrop = across.Size().x >= screen.Size().x || across.Size().y >= screen.Size().y;
+        const bool list = std::ranges::any_of(controls, [&](const VisibleControl& other) {
+            return other.control != visible.control && other.control->gameObject->IsUnder(object);
+        });
+        if (visible.reach.Empty() || backdrop || list) continue;
+        const Vec2 size = visible.reach.Size();
+        const float smallest =
+            object.Path().find(kWalkingControls) != std::string::npos ? kSmallestWalkingControl : kSmallestControl;
+        if (std::min(size.x, size.y) + kSlack < smallest) {
+            note(object, fmt::format("is reached over only {:.0f} x {:.0f}", size.x, size.y));
         }
+        if (!Reaches(*visible.control, visible.middle)) note(object, "is covered at its middle");
         if (!screen.Contains(visible.middle)) note(*visible.control->gameObject, "is off the screen");
     }
-    for (const VisibleText& visible : VisibleTexts()) {
+    const std::vector<VisibleText> texts = VisibleTexts();
+    const std::vector<Legibility> legibility = MeasureLegibility(test, texts);
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const VisibleText& visible = texts[i];
+        // What a loading screen or a dialog's backdrop is drawn over is not there to be read, nor is a greyed label
+        // or one that a list is scrolling in or out of view.
+        const bool toRead = !visible.behindLayer && !visible.greyed && !visible.partlyInView;
+        if (toRead && legibility[i].pixelsShown < kFewestPixelsShown) {
+            note(*visible.object, fmt::format("\"{}\" cannot be seen", visible.text));
+        } else if (toRead && legibility[i].contrast + kContrastSlack < kLegibleContrast) {
+            note(*visible.object, fmt::format("\"{}\" stands out only {:.1f}:1", visible.text, legibility[i].contrast));
+        }
         if (visible.clipped) note(*visible.object, fmt::format("cuts off \"{}\"", visible.text));
         // A box that grows with its words is never clipped, but may outgrow the screen.
         if (visible.area.min.x < screen.min.x || visible.area.max.x > screen.max.x) {

@@ -81,7 +81,8 @@ void ListInterface(Playtest&, Arguments&, Json& answer) {
                           .Set("name", object.name)
                           .Set("path", object.Path())
                           .Set("rect", RectOf(visible.area))
-                          .Set("reachable", visible.reachable));
+                          .Set("reachable", visible.reachable)
+                          .Set("reach", RectOf(visible.reach)));
     }
     Json texts = Json::Array();
     for (const VisibleText& visible : VisibleTexts()) {

@@ -4,6 +4,7 @@
 
 #include "engine/text/Localization.h"
 #include "platform/builtin/InGameShell.h"
+#include "playtest/Inventory.h"
 #include "playtest/Playtest.h"
 
 namespace sl {
@@ -30,6 +31,7 @@ void Relaunch(Playtest& test, Arguments& args, Json&) {
         const size_t equals = entry.find('=');
         preferences[entry.substr(0, equals)] = ParsePreference(entry.substr(equals + 1));
     }
+    ExpectAfterRelaunch();
     test.Relaunch(preferences);
 }
 

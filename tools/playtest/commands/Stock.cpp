@@ -104,6 +104,10 @@ void CheckPickables() {
 
 void CheckFace(const ItemArea& face) {
     Require(face.itemList.empty() == !face.productData, face, "has a product without units, or units without one");
+    if (face.productData) {
+        Require(std::ranges::count(face.productData->containerTypes, face.container->itemData) > 0, face,
+                "holds goods that its furniture does not take");
+    }
     for (const Ref<Item>& unit : face.itemList) {
         Require(unit && unit->area == &face && unit->productData == face.productData, face, "holds a stray unit");
     }

@@ -7,7 +7,7 @@ namespace sl::theme {
 inline constexpr Color kInk = Color::Hex(0x1D2B3A);
 inline constexpr Color kPaper = Color::Hex(0xFFF8EC);
 inline constexpr Color kCard = Color::Hex(0xFFFFFF);
-inline constexpr Color kBrand = Color::Hex(0x12877A);
+inline constexpr Color kBrand = Color::Hex(0x107A6E);
 inline constexpr Color kAction = Color::Hex(0xFFB020);
 inline constexpr Color kEnergy = Color::Hex(0x3D8BFD);
 inline constexpr Color kDanger = Color::Hex(0xE5484D);
@@ -23,7 +23,7 @@ inline constexpr Color kMuted = Color::Hex(0x5A6878);
 inline constexpr Color kBrandText = Color::Hex(0x0C7065);
 inline constexpr Color kDangerText = Color::Hex(0xC22B31);
 // Text that reads on a plate.
-inline constexpr Color kMist = Color::Hex(0xC5D1DE);
+inline constexpr Color kMist = Color::Hex(0xD6E0EA);
 inline constexpr Color kGreen = Color::Hex(0x6BE58F);
 inline constexpr Color kRed = Color::Hex(0xFF9A96);
 inline constexpr Color kCyan = Color::Hex(0x6FDCFF);

@@ -1,0 +1,89 @@
+#include <gmock/gmock.h>
+
+#include "game/core/SceneReferences.h"
+#include "game/core/StoreDatabase.h"
+#include "game/customers/CashierTable.h"
+#include "game/world/Container.h"
+#include "game/world/Item.h"
+#include "game/world/ItemArea.h"
+#include "game/world/ItemBox.h"
+#include "game/world/StoreProperties.h"
+#include "support/WholeGame.h"
+
+namespace sl {
+namespace {
+
+using testing::HasSubstr;
+
+ItemArea& StockedFace() {
+    for (const Ref<Container>& shelf : Refs().storeProperties->containersList) {
+        for (const Ref<ItemArea>& face : shelf->itemAreas) {
+            if (face->itemList.size() > 1) return *face;
+        }
+    }
+    throw std::runtime_error("no face is stocked");
+}
+
+ItemBox& NewCarton(WholeGame& game) {
+    game.Do("give Cereal");
+    return *Refs().storeDatabase->spawnedPickables.back().As<ItemBox>();
+}
+
+/// Each breaks the books behind the game's back, as a fault in a rule would, and `check` has to say how.
+TEST(Laws, CheckFindsUnitsAndCashThatDoNotAddUp) {
+    const struct {
+        const char* fault;
+        void (*breakIt)(WholeGame& game);
+        const char* found;
+    } cases[] = {
+        {"a unit in two places",
+         [](WholeGame& game) { NewCarton(game).itemList.push_back(StockedFace().itemList.back()); }, "both in"},
+        {"a unit dropped from its face's list", [](WholeGame&) { StockedFace().itemList.pop_back(); },
+         "in no carton, face or basket"},
+        {"a unit that vanishes from a carton",
+         [](WholeGame& game) {
+             ItemBox& carton = NewCarton(game);
+             game.Frames(30);
+             Destroy(carton.itemList.back()->gameObject);
+             carton.itemList.pop_back();
+         },
+         "vanished"},
+        {"a unit out of nothing",
+         [](WholeGame& game) {
+             ItemBox& carton = NewCarton(game);
+             game.Frames(30);
+             Destroy(carton.itemList.back()->gameObject);
+             carton.itemList.back() = Item::Create(*carton.productData, *carton.gameObject);
+         },
+         "appeared"},
+        {"cash that moves unbooked", [](WholeGame&) { Refs().storeDatabase->cash += 1; }, "journal booked"},
+        {"a sale booked twice",
+         [](WholeGame& game) {
+             Refs().storeProperties->cashierTables.front()->paymentSuccess.Subscribe(
+                 Refs(), [] { Refs().storeDatabase->AddCash(1, "Checkout"); });
+             game.Do("serve 2");
+         },
+         "a checkout booked cash with no sale"},
+    };
+    for (const auto& c : cases) {
+        WholeGame game;
+        game.Do("stage stocked\nwait 1\ncheck");
+        c.breakIt(game);
+        game.Frames(30);
+        EXPECT_THAT(game.ErrorOf("check"), HasSubstr(c.found)) << c.fault;
+    }
+}
+
+TEST(Laws, ARelaunchBringsBackWhatWasThereAndNoMore) {
+    WholeGame game;
+    game.Do("stage stocked\nserve 1\nrelaunch\nbot start\ncheck");
+
+    // A carton that the save leaves out.
+    ItemBox& carton = NewCarton(game);
+    std::erase(Refs().storeDatabase->spawnedPickables, &carton);
+    game.Do("relaunch\nbot start");
+    EXPECT_THAT(game.ErrorOf("check"), HasSubstr("lost [Box"));
+}
+
+}  // namespace
+}  // namespace sl

@@ -1,0 +1,235 @@
+#include "playtest/Ledger.h"
+
+#include <cmath>
+
+#include <fmt/core.h>
+
+#include "game/computer/DaySumaryPanel.h"
+#include "game/core/GameManager.h"
+#include "game/core/LoadingPanel.h"
+#include "game/core/ProductSO.h"
+#include "game/core/SceneReferences.h"
+#include "game/core/StoreDatabase.h"
+#include "game/customers/CashierTable.h"
+#include "game/customers/ChangeTray.h"
+#include "game/customers/MoneyReceiveMethod.h"
+#include "game/hud/UIManager.h"
+#include "game/world/ItemArea.h"
+#include "game/world/ItemBox.h"
+#include "game/world/StoreProperties.h"
+#include "playtest/Registry.h"
+
+namespace sl {
+namespace {
+
+/// A unit stays in one place for longer than this, and taking stock of a full store is slow.
+constexpr uint64_t kFramesPerStocktake = 15;
+constexpr int64_t kTaxPercent = 10;
+/// The game rounds a tenth of its revenue as a float, which may land on the other side of a half cent.
+constexpr int64_t kTaxSlackCents = 1;
+
+int64_t Cents(double dollars) {
+    return std::llround(dollars * 100);
+}
+
+/// Halves go to the even cent.
+int64_t TenthOf(int64_t cents) {
+    const int64_t whole = cents * kTaxPercent / 100, rest = cents * kTaxPercent % 100;
+    return whole + (rest > 50 || (rest == 50 && whole % 2 == 1));
+}
+
+std::string Dollars(int64_t cents) {
+    return fmt::format("{}{}.{:02}", cents < 0 ? "-" : "", std::abs(cents) / 100, std::abs(cents) % 100);
+}
+
+bool IsBurning(const GameObject& holder) {
+    for (const Ref<StoreProperties>& store : Refs().storeDatabase->allStores) {
+        if (store->burning.empty()) continue;
+        const Ref<Pickable> burnable = holder.GetInParent<Pickable>();
+        if (burnable && std::ranges::count(store->burning, burnable) > 0) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void Ledger::Break(std::string law) {
+    if (fault.empty()) fault = std::move(law);
+}
+
+void Ledger::Booked(Booking booking) {
+    if (!started) return;
+    bookedThisFrame += booking.amount;
+    const int64_t cents = Cents(booking.amount);
+    centsJournaled += cents;
+    if (booking.placement == "Checkout") {
+        ++salesBooked;
+        unsettled.push_back(booking);
+    } else if (booking.placement == "Tax" && cents != 0) {
+        if (!accountsShown) Break("tax was charged while the day's accounts were not up");
+        if (++taxesCharged > 1) Break("the day's tax was charged twice");
+        if (std::abs(-cents - TenthOf(revenueCents)) > kTaxSlackCents) {
+            Break(fmt::format("a tax of {} was charged on a revenue of {}", Dollars(-cents), Dollars(revenueCents)));
+        }
+    }
+    if (cents > 0 && !booking.rewarded) revenueCents += cents;
+}
+
+void Ledger::Follow() {
+    const auto refs = SceneReferences::instance;
+    if (!refs || !refs->loadingPanel || !refs->loadingPanel->loaded || !refs->storeProperties->isStartDone) return;
+    if (!started) {
+        started = true;
+        lastCash = refs->storeDatabase->cash;
+        for (const auto& [unit, place] : TakeStock()) seen[unit] = {Ref<Item>(const_cast<Item&>(*unit)), place};
+        return;
+    }
+    SubscribeTables();
+    if (Time::Frame() % kFramesPerStocktake == 0) Reconcile(TakeStock());
+    FollowCash();
+    FollowTax();
+}
+
+std::unordered_map<const Item*, Ledger::Place> Ledger::TakeStock() {
+    std::unordered_map<const Item*, Place> places;
+    const auto put = [&](const std::vector<Ref<Item>>& units, const GameObject& holder, Holder kind) {
+        for (const Ref<Item>& unit : units) {
+            // A basket keeps what was packed away, which is gone, until its customer is.
+            if (!unit) {
+                if (kind != Holder::Basket) Break(fmt::format("{} lists a unit that is gone", holder.Path()));
+            } else if (!places.emplace(unit.Get(), Place{Ref<GameObject>(const_cast<GameObject&>(holder)), kind})
+                            .second) {
+                Break(fmt::format("a unit of {} is both in {} and in {}", unit->productData->serializationKey,
+                                  places[unit.Get()].holder->Path(), holder.Path()));
+            }
+        }
+    };
+    GameObject& root = Scene::Current().Root();
+    root.ForEach<ItemArea>([&](const ItemArea& face) { put(face.itemList, *face.gameObject, Holder::Face); });
+    root.ForEach<ItemBox>([&](const ItemBox& carton) { put(carton.itemList, *carton.gameObject, Holder::Carton); });
+    root.ForEach<NPC>([&](const NPC& npc) { put(npc.collectedItems, *npc.gameObject, Holder::Basket); });
+    root.ForEach<Item>([&](const Item& unit) {
+        if (!places.contains(&unit)) {
+            Break(fmt::format("a unit of {} at {} is in no carton, face or basket", unit.productData->serializationKey,
+                              unit.gameObject->Path()));
+        }
+    });
+    return places;
+}
+
+void Ledger::Reconcile(const std::unordered_map<const Item*, Place>& now) {
+    const auto heldBefore = [&](const Ref<GameObject>& holder) {
+        const auto found = holders.find(holder.Get());
+        return found != holders.end() && found->second == holder;
+    };
+    // A holder whose units are all new has been filled whole, as a delivered carton is.
+    std::map<const GameObject*, int> kept, made;
+    for (const auto& [address, place] : now) {
+        const auto found = seen.find(address);
+        ++(found != seen.end() && found->second.unit ? kept : made)[place.holder.Get()];
+    }
+    const auto filledWhole = [&](const GameObject* holder) { return made[holder] > 0 && kept[holder] == 0; };
+    std::string vanished;
+    for (auto entry = seen.begin(); entry != seen.end();) {
+        Seen& unit = entry->second;
+        if (unit.unit && now.contains(unit.unit.Get())) {
+            ++entry;
+            continue;
+        }
+        // Gone with what held it, burnt, replaced, or taken off by a customer who paid or left the queue without.
+        const Ref<NPC> customer = unit.place.holder ? unit.place.holder->Get<NPC>() : nullptr;
+        const bool walkedOut = !unit.sold && customer && customer->queueIndex == NPC::kNotQueued;
+        unitsWalkedOut += walkedOut;
+        const bool accounted = !unit.place.holder || unit.holderBurning || unit.sold || walkedOut || cheated ||
+                               filledWhole(unit.place.holder.Get());
+        if (!accounted && vanished.empty())
+            vanished = fmt::format("a unit vanished from {}", unit.place.holder->Path());
+        entry = seen.erase(entry);
+    }
+    for (const auto& [address, place] : now) {
+        auto [entry, isNew] = seen.try_emplace(address);
+        Seen& unit = entry->second;
+        if (isNew) {
+            unit.unit = Ref<Item>(const_cast<Item&>(*address));
+            const bool delivered = !heldBefore(place.holder) || filledWhole(place.holder.Get());
+            if (!delivered && !cheated) {
+                Break(fmt::format("a unit of {} appeared in {}", address->productData->serializationKey,
+                                  place.holder->Path()));
+            }
+        } else if (unit.place.kind == Holder::Face && place.kind == Holder::Basket) {
+            ++unitsTaken;
+        }
+        unit.place = place;
+        unit.holderBurning = IsBurning(*place.holder);
+        if (place.kind == Holder::Face) unit.shelfCents = Cents(address->productData->price);
+    }
+    // One that seems to have moved out of nothing into a place has more to say than one missing from another.
+    if (!vanished.empty()) Break(vanished);
+    holders.clear();
+    for (const auto& [address, place] : now) holders.emplace(place.holder.Get(), place.holder);
+    cheated = false;
+}
+
+void Ledger::SubscribeTables() {
+    std::erase_if(tables, [](const Ref<CashierTable>& table) { return !table; });
+    // Only a table that stands in a store can sell.
+    for (const Ref<StoreProperties>& store : Refs().storeDatabase->allStores) {
+        for (Ref<CashierTable> table : store->cashierTables) {
+            if (std::ranges::count(tables, table) > 0) continue;
+            tables.push_back(table);
+            table->paymentSuccess.Subscribe(*this, [this, table] { Sale(*table); });
+        }
+    }
+}
+
+void Ledger::Sale(const CashierTable& table) {
+    if (table.Queue().empty()) return Break("a sale was made with nobody at the counter");
+    const NPC& customer = *table.Queue().front();
+    int64_t priced = 0;
+    for (const Ref<Item>& unit : customer.collectedItems) {
+        const auto found = seen.find(unit.Get());
+        // One that a cheat made has only the price that it was given.
+        const bool shelved = found != seen.end() && found->second.shelfCents >= 0;
+        priced += shelved ? found->second.shelfCents : Cents(unit->priceWhenPicked);
+        if (found != seen.end()) found->second.sold = true;
+    }
+    int64_t expected = priced;
+    if (table.paymentType == PaymentType::Cash) {
+        const int64_t tendered = Cents(customer.cash->Get<CashReceiveMethod>()->money),
+                      given = Cents(table.tray->Given());
+        if (given < tendered - priced) {
+            Break(fmt::format("{} of change was given for {} tendered on {}", Dollars(given), Dollars(tendered),
+                              Dollars(priced)));
+        }
+        expected = tendered - given;
+    }
+    int64_t booked = 0;
+    for (const Booking& booking : unsettled) booked += Cents(booking.amount);
+    if (unsettled.size() != 1 || booked != expected) {
+        Break(fmt::format("a sale of {} units priced {} booked {} in {} entries, where {} was paid",
+                          customer.collectedItems.size(), Dollars(priced), Dollars(booked), unsettled.size(),
+                          Dollars(expected)));
+    }
+    unsettled.clear();
+    unitsSold += int(customer.collectedItems.size());
+}
+
+void Ledger::FollowCash() {
+    const double cash = Refs().storeDatabase->cash;
+    if (!unsettled.empty()) Break("a checkout booked cash with no sale");
+    if (Cents(cash - lastCash) != Cents(bookedThisFrame)) {
+        Break(fmt::format("cash went from {:.2f} to {:.2f}, but the journal booked {:.2f}", lastCash, cash,
+                          bookedThisFrame));
+    }
+    unsettled.clear();
+    lastCash = cash;
+    bookedThisFrame = 0;
+}
+
+void Ledger::FollowTax() {
+    const bool shown = Refs().uiManager->daySummaryPanel->gameObject->ActiveSelf();
+    if (accountsShown && !shown) revenueCents = taxesCharged = 0;
+    accountsShown = shown;
+}
+
+}  // namespace sl

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <map>
+#include <unordered_map>
+
+#include "engine/scene/Scene.h"
+#include "game/world/Item.h"
+
+// The whole game's books, kept from what can be seen of it rather than from the numbers that its rules write: where
+// every unit is, frame by frame, what the journal says was booked, and what each customer took and handed over.
+
+namespace sl {
+
+class CashierTable;
+
+/// A payment into or out of the player's cash, as the journal has it.
+struct Booking {
+    double amount;
+    std::string placement;
+    bool rewarded;
+};
+
+class Ledger final : public System {
+public:
+    /// Units that the game makes out of nothing, as a cheat does, may appear until stock is next taken.
+    void AllowCheat() { cheated = true; }
+
+    /// Called for every entry written to the journal.
+    void Booked(Booking booking);
+    /// After each frame: takes stock, and holds what changed to the laws.
+    void Follow();
+    /// The first broken law, or nothing.
+    const std::string& Fault() const { return fault; }
+
+    /// Units that customers have paid for since the launch, and units that have left the faces for a basket.
+    int UnitsSold() const { return unitsSold; }
+    int UnitsTaken() const { return unitsTaken; }
+    /// Units whose customer left the queue without paying, and whose basket was packed away.
+    int UnitsWalkedOut() const { return unitsWalkedOut; }
+    /// Entries of the journal for sales, and the sum of all of its entries in cents.
+    int SalesBooked() const { return salesBooked; }
+    int64_t CentsJournaled() const { return centsJournaled; }
+
+private:
+    enum class Holder { Face, Carton, Basket };
+    struct Place {
+        Ref<GameObject> holder;
+        Holder kind;
+    };
+    struct Seen {
+        Ref<Item> unit;
+        Place place;
+        bool holderBurning = false;
+        /// The price on its face the last time that it stood on one, in cents.
+        int64_t shelfCents = -1;
+        bool sold = false;
+    };
+
+    void Break(std::string law);
+    std::unordered_map<const Item*, Place> TakeStock();
+    void Reconcile(const std::unordered_map<const Item*, Place>& now);
+    void SubscribeTables();
+    void Sale(const CashierTable& table);
+    void FollowCash();
+    void FollowTax();
+
+    bool started = false;
+    bool cheated = false;
+    std::unordered_map<const Item*, Seen> seen;
+    /// What held units in the last frame, by address, and whether each still is that object.
+    std::map<const GameObject*, Ref<GameObject>> holders;
+    std::vector<Ref<CashierTable>> tables;
+
+    std::vector<Booking> unsettled;
+    double lastCash = 0;
+    double bookedThisFrame = 0;
+    /// Sales and other income since the last accounts, in cents, and whether the accounts are up.
+    int64_t revenueCents = 0;
+    int taxesCharged = 0;
+    bool accountsShown = false;
+
+    int unitsSold = 0, unitsTaken = 0, unitsWalkedOut = 0, salesBooked = 0;
+    int64_t centsJournaled = 0;
+    std::string fault;
+};
+
+}  // namespace sl

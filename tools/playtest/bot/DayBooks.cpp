@@ -1,0 +1,68 @@
+#include "playtest/bot/DayBooks.h"
+
+#include <cmath>
+
+#include <fmt/core.h>
+
+#include "game/core/SceneReferences.h"
+#include "game/core/StoreDatabase.h"
+#include "game/customers/CashierTable.h"
+#include "game/world/StoreProperties.h"
+#include "playtest/Ledger.h"
+#include "playtest/Registry.h"
+
+namespace sl::bot {
+namespace {
+
+int64_t CashCents() {
+    return std::llround(double(Refs().storeDatabase->cash) * 100);
+}
+
+/// Successful payments at every till since the launch.
+int SalesMade() {
+    int sales = 0;
+    Scene::Current().Root().ForEach<CashierTable>([&](const CashierTable& table) { sales += table.checkoutCount; });
+    return sales;
+}
+
+int UnitsInBaskets() {
+    int units = 0;
+    Scene::Current().Root().ForEach<NPC>([&](const NPC& npc) {
+        units += int(std::ranges::count_if(npc.collectedItems, [](const Ref<Item>& unit) { return bool(unit); }));
+    });
+    return units;
+}
+
+}  // namespace
+
+DayBooks::DayBooks()
+    : cashCents(CashCents()),
+      journalCents(Scene::Get<Ledger>().CentsJournaled()),
+      salesBooked(Scene::Get<Ledger>().SalesBooked()),
+      salesMade(SalesMade()),
+      unitsSold(Scene::Get<Ledger>().UnitsSold()),
+      unitsTaken(Scene::Get<Ledger>().UnitsTaken()),
+      unitsWalkedOut(Scene::Get<Ledger>().UnitsWalkedOut()),
+      unitsInBaskets(UnitsInBaskets()) {}
+
+void DayBooks::Close() const {
+    const Ledger& ledger = Scene::Get<Ledger>();
+    const int64_t moved = CashCents() - cashCents, journaled = ledger.CentsJournaled() - journalCents;
+    if (moved != journaled) {
+        FailCommand(
+            fmt::format("the day's cash moved by {:.2f}, but its journal by {:.2f}", moved / 100.0, journaled / 100.0));
+    }
+    const int booked = ledger.SalesBooked() - salesBooked, made = SalesMade() - salesMade;
+    if (booked != made)
+        FailCommand(fmt::format("the journal holds {} sales of the day, the tills made {}", booked, made));
+    const int taken = ledger.UnitsTaken() - unitsTaken, sold = ledger.UnitsSold() - unitsSold,
+              walkedOut = ledger.UnitsWalkedOut() - unitsWalkedOut, waiting = UnitsInBaskets() - unitsInBaskets;
+    if (taken != sold + walkedOut + waiting) {
+        FailCommand(
+            fmt::format("{} units left the shelves for baskets, but {} were sold, {} went unpaid and {} more "
+                        "are in baskets",
+                        taken, sold, walkedOut, waiting));
+    }
+}
+
+}  // namespace sl::bot
