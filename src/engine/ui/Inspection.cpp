@@ -39,16 +39,18 @@ std::pair<float, float> LongestReach(const PointerArea& control, Vec2 from, Vec2
     return best;
 }
 
-Area ReachOf(const PointerArea& control, const Area& touch, Vec2 middle) {
-    const Area onScreen = touch.Within({{}, Scene::Get<Interface>().Size()});
+}  // namespace
+
+Area ReachOf(const VisibleControl& visible) {
+    const Area onScreen = visible.area.Within({{}, Scene::Get<Interface>().Size()});
     if (onScreen.Empty()) return {};
+    const PointerArea& control = *visible.control;
+    const Vec2 middle = visible.middle;
     const auto [left, right] = LongestReach(control, {onScreen.min.x, middle.y}, {onScreen.max.x, middle.y});
     const auto [bottom, top] = LongestReach(control, {middle.x, onScreen.min.y}, {middle.x, onScreen.max.y});
     if (right <= left || top <= bottom) return {};
     return {onScreen.min + Vec2(left, bottom), onScreen.min + Vec2(right, top)};
 }
-
-}  // namespace
 
 bool Reaches(const PointerArea& control, Vec2 point) {
     const Ref<PointerArea> receiver = Scene::Get<Interface>().ReceiverAt(point);
@@ -63,8 +65,7 @@ std::vector<VisibleControl> VisibleControls() {
         if (!control || !InView(shown)) continue;
         const Vec2 middle = InViewOf(shown).Center();
         const bool reachable = Scene::Get<Interface>().ReceiverAt(middle) == control;
-        const Area touch = control->TouchArea(shown.area);
-        controls.push_back({*control, touch, middle, reachable, ReachOf(*control, touch, middle)});
+        controls.push_back({*control, control->TouchArea(shown.area), middle, reachable});
     }
     return controls;
 }

@@ -17,9 +17,6 @@ struct VisibleControl {
     Vec2 middle;
     /// A touch there reaches it.
     bool reachable;
-    /// Where a touch does reach it, as neighbours and panels above leave it: the longest unbroken runs of such points
-    /// across and up its touch area, through the middle. Empty where something covers it all.
-    Area reach;
 };
 
 struct VisibleText {
@@ -40,6 +37,10 @@ struct VisibleText {
 /// A touch at the point goes to the control, or to one inside it.
 bool Reaches(const PointerArea& control, Vec2 point);
 std::vector<VisibleControl> VisibleControls();
+/// Where a touch does reach the control, as neighbours and panels above leave it: the longest unbroken runs of such
+/// points across and up its touch area, through the middle. Empty where something covers it all. It sounds out the
+/// screen point by point, so it is for looking at a screen, not for finding a control to press.
+Area ReachOf(const VisibleControl& visible);
 std::vector<VisibleText> VisibleTexts();
 
 }  // namespace sl

@@ -12,7 +12,7 @@ struct Reach : testing::Test, TestCanvas {
     Area ReachOf(const Button& button) {
         Frames();
         for (const VisibleControl& visible : VisibleControls()) {
-            if (visible.control == &button) return visible.reach;
+            if (visible.control == &button) return sl::ReachOf(visible);
         }
         return {};
     }

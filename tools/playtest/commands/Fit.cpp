@@ -34,8 +34,10 @@ void CheckFit(Playtest& test, Arguments&, Json&) {
         const bool list = std::ranges::any_of(controls, [&](const VisibleControl& other) {
             return other.control != visible.control && other.control->gameObject->IsUnder(object);
         });
-        if (visible.reach.Empty() || backdrop || list) continue;
-        const Vec2 size = visible.reach.Size();
+        if (backdrop || list) continue;
+        const Area reach = ReachOf(visible);
+        if (reach.Empty()) continue;
+        const Vec2 size = reach.Size();
         const float smallest =
             object.Path().find(kWalkingControls) != std::string::npos ? kSmallestWalkingControl : kSmallestControl;
         if (std::min(size.x, size.y) + kSlack < smallest) {

@@ -82,7 +82,7 @@ void ListInterface(Playtest&, Arguments&, Json& answer) {
                           .Set("path", object.Path())
                           .Set("rect", RectOf(visible.area))
                           .Set("reachable", visible.reachable)
-                          .Set("reach", RectOf(visible.reach)));
+                          .Set("reach", RectOf(ReachOf(visible))));
     }
     Json texts = Json::Array();
     for (const VisibleText& visible : VisibleTexts()) {
