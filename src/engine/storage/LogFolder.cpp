@@ -30,9 +30,10 @@ void LogFolder::Run(const std::stop_token& stop) {
     std::unique_lock lock(mutex);
     while (changed.wait(lock, stop, [this] { return due; })) {
         lock.unlock();
-        // What cannot be folded now, the next fold takes.
+        // Emptied, the log holds nothing that could be replayed over the newer database if it were damaged. The
+        // writer waits for this, so nothing stands in its way; what cannot be folded now, the next fold takes.
         if (connection)
-            sqlite3_wal_checkpoint_v2(connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            sqlite3_wal_checkpoint_v2(connection.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
         lock.lock();
         due = false;
         changed.notify_all();

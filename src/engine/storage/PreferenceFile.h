@@ -20,6 +20,7 @@ public:
     /// Copies the log into the database and empties it, as far as it can. Commits fold it on their own once it grows
     /// past a few pages, away from the game's thread.
     void Fold();
+    void Settle() { folder->WaitUntilIdle(); }
 
     SaveFound found = SaveFound::Whole;
 

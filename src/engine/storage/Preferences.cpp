@@ -75,6 +75,10 @@ bool Preferences::Commit(bool fold) {
     return true;
 }
 
+void Preferences::Settle() {
+    if (file) file->Settle();
+}
+
 void Preferences::WriteMakingRoom() {
     try {
         file->Write(changed, values);

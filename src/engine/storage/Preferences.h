@@ -66,6 +66,8 @@ public:
     void FlushAndFold() { flushed = folding = true; }
     /// Commits now and folds the log in, as on pause and quit. False when the write failed.
     bool Commit() { return Commit(true); }
+    /// Waits for a fold under way away from the game's thread: the files then stand still, as a copy of them needs.
+    void Settle();
 
 private:
     void Step(Phase phase) override;

@@ -57,16 +57,18 @@ protected:
         return found.All();
     }
 
-    /// Saves a second of play in each frame, as the world does every few.
+    /// Saves a second more of play in each frame, as the world does every few.
     void Play(int seconds) {
-        for (int second = 0; second < seconds; ++second) {
-            Prefs().SetInt("Seconds", second);
+        for (const int end = played + seconds; played < end; ++played) {
+            Prefs().SetInt("Seconds", played);
             Prefs().SetString("World", WorldRecord(rng));
             Prefs().Flush();
             scene.Frames();
-            ASSERT_LE(SizeOf(folder / "preferences.db-wal"), 96 * 1024) << "at second " << second;
+            ASSERT_LE(SizeOf(folder / "preferences.db-wal"), 96 * 1024) << "at second " << played;
         }
     }
+
+    int played = 0;
 
     Rng rng{7};
 
@@ -118,28 +120,30 @@ TEST_F(Saving, TheLogStaysShortAndACommitFoldsItIn) {
 }
 
 TEST_F(Saving, ADamagedLogCostsOnlyItsLastMomentsAndSaysSo) {
-    Play(100);
-    const uintmax_t logSize = SizeOf(folder / "preferences.db-wal");
-    ASSERT_GT(logSize, 0u);
     int told = 0;
-    for (const double where : {0.0, 0.1, 0.3, 0.5, 0.7, 0.9}) {
-        // As a kill leaves it.
-        const TemporaryFolder copy;
-        fs::copy(folder, copy.Path());
-        {
-            std::fstream log(copy.Path() / "preferences.db-wal", std::ios::in | std::ios::out | std::ios::binary);
-            log.seekp(std::streamoff(where * double(logSize)));
-            for (int i = 0; i < 64; ++i) log.put(char(rng.Next()));
+    // A commit that folds the log in, and one that leaves it for the next.
+    for (const int ending : {99, 100}) {
+        Play(ending - played);
+        Prefs().Settle();
+        const uintmax_t logSize = SizeOf(folder / "preferences.db-wal");
+        for (const double where : {0.0, 0.1, 0.3, 0.5, 0.7, 0.9}) {
+            // As a kill leaves it.
+            const TemporaryFolder copy;
+            fs::copy(folder, copy.Path());
+            if (logSize > 0) {
+                std::fstream log(copy.Path() / "preferences.db-wal", std::ios::in | std::ios::out | std::ios::binary);
+                log.seekp(std::streamoff(where * double(logSize)));
+                for (int i = 0; i < 64; ++i) log.put(char(rng.Next()));
+            }
+            Preferences found;
+            const SaveFound state = found.Open(copy.Path());
+            const int seconds = found.GetInt("Seconds");
+            EXPECT_GE(seconds, played - 3) << played << " " << where;
+            EXPECT_EQ(state == SaveFound::LostItsEnd, seconds < played - 1) << played << " " << where;
+            if (state != SaveFound::LostItsEnd) continue;
+            ++told;
+            EXPECT_TRUE(fs::exists(copy.Path() / "preferences.db.unreadable-wal")) << where;
         }
-        Preferences found;
-        const SaveFound state = found.Open(copy.Path());
-        const int seconds = found.GetInt("Seconds");
-        EXPECT_GE(seconds, 97) << where;
-        // A log that was folded in a moment before may be taken for one that lost its end, and that is told too.
-        EXPECT_TRUE(seconds == 99 || state == SaveFound::LostItsEnd) << where;
-        if (state != SaveFound::LostItsEnd) continue;
-        ++told;
-        EXPECT_TRUE(fs::exists(copy.Path() / "preferences.db.unreadable-wal")) << where;
     }
     EXPECT_GT(told, 0);
 }
