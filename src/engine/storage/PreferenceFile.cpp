@@ -1,13 +1,9 @@
 #include "engine/storage/PreferenceFile.h"
 
 #include <climits>
-#include <cstring>
 #include <thread>
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "engine/storage/WriteAheadLog.h"
@@ -76,11 +72,6 @@ private:
     sqlite3_stmt* statement = nullptr;
 };
 
-[[noreturn]] void RefuseFolder(const fs::path& folder, std::string_view reason) {
-    throw StartupError(fmt::format("Cannot save in {}: {}. Make room or allow writing there, or use --data-dir.",
-                                   folder.string(), reason));
-}
-
 /// SQLite reads the missing end of a last page as zeros, and says nothing. Only a log can excuse such a page: a
 /// full disk may have stopped it half-way into the file.
 bool IsCutShort(const fs::path& path) {
@@ -114,20 +105,6 @@ void CopyAside(const fs::path& path) {
 }
 
 }  // namespace
-
-PreferenceFile::FolderLock::FolderLock(const fs::path& folder) {
-    std::error_code ignored;
-    fs::create_directories(folder, ignored);
-    descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) RefuseFolder(folder, std::strerror(errno));
-    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return;
-    close(descriptor);
-    throw StartupError(fmt::format("The game is already running on {}. Close it, or use --data-dir.", folder.string()));
-}
-
-PreferenceFile::FolderLock::~FolderLock() {
-    close(descriptor);
-}
 
 PreferenceFile::PreferenceFile(const fs::path& folder, PreferenceMap& values)
     : lock(folder), database(nullptr, sqlite3_close) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/storage/FolderLock.h"
 #include "engine/storage/LogFolder.h"
 #include "engine/storage/Preferences.h"
 
@@ -25,17 +26,6 @@ public:
     SaveFound found = SaveFound::Whole;
 
 private:
-    class FolderLock {
-    public:
-        /// Locks the folder itself, which no change to the files in it can undo.
-        explicit FolderLock(const std::filesystem::path& folder);
-        ~FolderLock();
-        FolderLock(const FolderLock&) = delete;
-
-    private:
-        int descriptor;
-    };
-
     PreferenceMap OpenAndRead(const std::filesystem::path& path);
     void StartFolding(const std::filesystem::path& path);
     /// Closes the database as it is, without folding its log into it.

@@ -3,10 +3,14 @@
 #include <thread>
 
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Rng.h"
+#include "engine/storage/FolderLock.h"
 #include "engine/storage/Preferences.h"
 #include "playtest/TemporaryFolder.h"
 #include "support/TestScene.h"
@@ -164,6 +168,29 @@ TEST_F(Saving, ASecondCopyOnTheSameFolderIsRefusedWhateverIsDoneToIt) {
     EXPECT_THROW(Preferences().Open(folder), StartupError);
     for (const auto& entry : fs::directory_iterator(folder)) fs::remove(entry.path());
     EXPECT_THROW(Preferences().Open(folder), StartupError);
+}
+
+TEST(FolderLock, WhereAFolderCannotBeLockedAFileInItIsAndWhereNothingCanBeTheGameGoesOn) {
+    // As on a network disk, which locks only files open for writing.
+    const FolderLock::Locker filesOnly = [](int descriptor, int operation) {
+        struct stat file {};
+        fstat(descriptor, &file);
+        if (!S_ISDIR(file.st_mode)) return flock(descriptor, operation);
+        errno = EBADF;
+        return -1;
+    };
+    const FolderLock::Locker nothing = [](int, int) {
+        errno = ENOLCK;
+        return -1;
+    };
+    const TemporaryFolder folder;
+    {
+        const FolderLock first(folder.Path(), filesOnly);
+        EXPECT_THROW(FolderLock(folder.Path(), filesOnly), StartupError);
+    }
+    const FolderLock first(folder.Path(), nothing);
+    EXPECT_NO_THROW(FolderLock(folder.Path(), nothing));
+    EXPECT_TRUE(Log::Recent().back().text.find("cannot be locked") != std::string::npos);
 }
 
 TEST_F(Saving, ADamagedReadingThatPassesIsNoReasonToSetTheSaveAside) {
