@@ -1,6 +1,8 @@
 #include "engine/storage/PreferenceFile.h"
 
 #include <climits>
+#include <cstring>
+#include <fstream>
 #include <thread>
 
 #include <sqlite3.h>
@@ -93,6 +95,12 @@ void MoveAside(const fs::path& path) {
     Log::Loss("The save could not be read and was moved to {}. Starting a new game.", aside);
 }
 
+/// What was made of a copy that failed would only take the last room of a full disk.
+void RemoveCopy(const std::string& aside) {
+    std::error_code ignored;
+    for (const char* suffix : {"", "-wal"}) fs::remove(aside + suffix, ignored);
+}
+
 /// Keeps a copy of a damaged log and its database, if there is room for one.
 void CopyAside(const fs::path& path) {
     const std::string aside = Aside(path);
@@ -100,6 +108,7 @@ void CopyAside(const fs::path& path) {
     for (const char* suffix : {"", "-wal"}) {
         if (!failed) fs::copy_file(path.string() + suffix, aside + suffix, failed);
     }
+    if (failed) RemoveCopy(aside);
     Log::Loss("The end of the save's log was damaged, and the last moments of play are lost. {}",
               failed ? "There was no room to keep a copy: " + failed.message() : "A copy is kept as " + aside);
 }
@@ -107,7 +116,7 @@ void CopyAside(const fs::path& path) {
 }  // namespace
 
 PreferenceFile::PreferenceFile(const fs::path& folder, PreferenceMap& values)
-    : lock(folder), database(nullptr, sqlite3_close) {
+    : lock(folder), directory(folder), database(nullptr, sqlite3_close) {
     const fs::path path = folder / "preferences.db";
     try {
         if (LogLostCommits(path.string() + "-wal")) {
@@ -134,6 +143,17 @@ PreferenceFile::PreferenceFile(const fs::path& folder, PreferenceMap& values)
     } catch (const std::exception& error) {
         RefuseFolder(folder, error.what());
     }
+}
+
+void PreferenceFile::KeepAside(std::string_view name, std::string_view text) const {
+    const std::string aside = Aside(directory / name);
+    std::ofstream file(aside, std::ios::binary);
+    file.write(text.data(), std::streamsize(text.size()));
+    file.close();
+    if (file) return Log::Warning("{} is kept as {}", name, aside);
+    const int error = errno;
+    RemoveCopy(aside);
+    Log::Warning("There was no room to keep {} aside: {}", name, std::strerror(error));
 }
 
 void PreferenceFile::StartFolding(const fs::path& path) {

@@ -23,6 +23,9 @@ public:
     void Fold();
     void Settle() { folder->WaitUntilIdle(); }
 
+    /// Writes `text` to a file beside the database, named for `name` and no earlier one, if there is room.
+    void KeepAside(std::string_view name, std::string_view text) const;
+
     SaveFound found = SaveFound::Whole;
 
 private:
@@ -33,6 +36,7 @@ private:
     void Execute(const char* sql);
 
     FolderLock lock;
+    std::filesystem::path directory;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
     /// Made once the database is open; it closes first.
     std::optional<LogFolder> folder;

@@ -75,6 +75,10 @@ bool Preferences::Commit(bool fold) {
     return true;
 }
 
+void Preferences::KeepAside(std::string_view name, std::string_view text) const {
+    if (file) file->KeepAside(name, text);
+}
+
 void Preferences::Settle() {
     if (file) file->Settle();
 }

@@ -60,6 +60,10 @@ public:
     void Set(std::string_view key, PreferenceValue value);
     void DeleteAll();
 
+    /// Keeps `text` in a file of its own beside the save, named for `name`, for what is too large to be saved: now,
+    /// outside any commit, and only if there is room.
+    void KeepAside(std::string_view name, std::string_view text) const;
+
     /// Commits when this frame ends.
     void Flush() { flushed = true; }
     /// The same, and folds the log into the database then, so that it stays short.

@@ -164,6 +164,18 @@ TEST_F(Saving, AFullDiskIsMadeRoomOnBeforeTheCommitFails) {
     EXPECT_TRUE(Prefs().Commit());
 }
 
+TEST_F(Saving, WhatIsKeptAsideIsKeptWholeOrNotAtAll) {
+    {
+        const FullDisk full;
+        Prefs().KeepAside("World", std::string(100'000, 'x'));
+    }
+    EXPECT_FALSE(fs::exists(folder / "World.unreadable"));
+    for (const char* aside : {"World.unreadable", "World.unreadable-2"}) {
+        Prefs().KeepAside("World", aside);
+        EXPECT_EQ(ReadRequiredFile(folder / aside), aside);
+    }
+}
+
 TEST_F(Saving, ASecondCopyOnTheSameFolderIsRefusedWhateverIsDoneToIt) {
     EXPECT_THROW(Preferences().Open(folder), StartupError);
     for (const auto& entry : fs::directory_iterator(folder)) fs::remove(entry.path());
