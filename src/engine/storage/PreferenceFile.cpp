@@ -1,5 +1,6 @@
 #include "engine/storage/PreferenceFile.h"
 
+#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <fstream>
@@ -25,13 +26,16 @@ constexpr int kLongestLogPages = 8;
 
 struct DatabaseError : std::runtime_error {
     explicit DatabaseError(sqlite3* database)
-        : std::runtime_error(sqlite3_errmsg(database)), code(sqlite3_errcode(database)) {}
-    explicit DatabaseError(int result) : std::runtime_error(sqlite3_errstr(result)), code(result) {}
+        : std::runtime_error(sqlite3_errmsg(database)),
+          code(sqlite3_errcode(database)),
+          extended(sqlite3_extended_errcode(database)) {}
+    explicit DatabaseError(int result) : std::runtime_error(sqlite3_errstr(result)), code(result), extended(result) {}
 
     /// The file is at fault, not the disk under it.
     bool Damaged() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
 
     int code;
+    int extended;
 };
 
 class Statement {
@@ -209,8 +213,10 @@ void PreferenceFile::Write(const std::set<std::string, std::less<>>& keys, const
             statement.Step();
         }
         Execute("COMMIT");
-    } catch (const DatabaseError&) {
+    } catch (const DatabaseError& error) {
+        const bool full = error.code == SQLITE_FULL || (error.extended == SQLITE_IOERR_WRITE && NoRoomLeft());
         sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        if (full) throw DiskFull(error.what());
         throw;
     }
 }
@@ -218,6 +224,19 @@ void PreferenceFile::Write(const std::set<std::string, std::less<>>& keys, const
 void PreferenceFile::Fold() {
     folder->WaitUntilIdle();
     sqlite3_wal_checkpoint_v2(database.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+}
+
+bool PreferenceFile::NoRoomLeft() const {
+    // SQLite keeps the reason only with the file that failed.
+    for (const int pointer : {SQLITE_FCNTL_FILE_POINTER, SQLITE_FCNTL_JOURNAL_POINTER}) {
+        sqlite3_file* file = nullptr;
+        sqlite3_file_control(database.get(), "main", pointer, &file);
+        int error = 0;
+        if (file && file->pMethods) file->pMethods->xFileControl(file, SQLITE_FCNTL_LAST_ERRNO, &error);
+        // A limit on the size of a file counts as a full disk.
+        if (error == ENOSPC || error == EFBIG) return true;
+    }
+    return false;
 }
 
 void PreferenceFile::Execute(const char* sql) {

@@ -16,7 +16,12 @@ public:
     /// Opens or makes the database and reads it into `values`.
     PreferenceFile(const std::filesystem::path& folder, PreferenceMap& values);
 
-    /// Stores the values of `keys` and deletes the keys that have none: all of it, or nothing and throws.
+    struct DiskFull : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+    /// Stores the values of `keys` and deletes the keys that have none: all of it, or nothing and throws; DiskFull
+    /// when there was no room for it.
     void Write(const std::set<std::string, std::less<>>& keys, const PreferenceMap& values);
     /// Copies the log into the database and empties it, as far as it can. Commits fold it on their own once it grows
     /// past a few pages, away from the game's thread.
@@ -33,6 +38,8 @@ private:
     void StartFolding(const std::filesystem::path& path);
     /// Closes the database as it is, without folding its log into it.
     void Abandon();
+    /// Whether the last write that failed found the disk full.
+    bool NoRoomLeft() const;
     void Execute(const char* sql);
 
     FolderLock lock;

@@ -86,8 +86,8 @@ void Preferences::Settle() {
 void Preferences::WriteMakingRoom() {
     try {
         file->Write(changed, values);
-    } catch (const std::exception&) {
-        // Most often the disk is full: the log and whatever else can be spared make room.
+    } catch (const PreferenceFile::DiskFull&) {
+        // The log and whatever else can be spared make room. Nothing is spared for any other failure.
         roomNeeded.Raise();
         file->Fold();
         file->Write(changed, values);

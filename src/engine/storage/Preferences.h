@@ -37,8 +37,8 @@ public:
     /// The first of a run of failed writes, with the reason. The previous save stands and the write is tried again.
     Event<const std::string&> writeFailed;
 
-    /// Raised when a commit fails, before it is tried once more: whoever keeps files of their own in the folder
-    /// should make what room they can.
+    /// Raised when a commit fails for want of room, before it is tried once more: whoever keeps files of their own
+    /// in the folder should make what room they can.
     Event<> roomNeeded;
 
     /// Loads `preferences.db` of a folder; one that cannot be read is moved aside. Throws StartupError when the

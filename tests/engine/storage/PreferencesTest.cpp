@@ -152,7 +152,7 @@ TEST_F(Saving, ADamagedLogCostsOnlyItsLastMomentsAndSaysSo) {
     EXPECT_GT(told, 0);
 }
 
-TEST_F(Saving, AFullDiskIsMadeRoomOnBeforeTheCommitFails) {
+TEST_F(Saving, OnlyAFullDiskIsMadeRoomOnBeforeTheCommitFails) {
     int calls = 0;
     Prefs().roomNeeded.Subscribe(scene.Root(), [&] { ++calls; });
     Prefs().SetInt("Money", 1);
@@ -162,6 +162,15 @@ TEST_F(Saving, AFullDiskIsMadeRoomOnBeforeTheCommitFails) {
     }
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(Prefs().Commit());
+
+    // The journals that would say what went wrong are kept.
+    Play(2);
+    Prefs().Settle();
+    std::ofstream(folder / "preferences.db", std::ios::in | std::ios::out | std::ios::binary)
+        << std::string(SizeOf(folder / "preferences.db"), 'x');
+    Prefs().SetInt("Money", 2);
+    EXPECT_FALSE(Prefs().Commit());
+    EXPECT_EQ(calls, 1);
 }
 
 TEST_F(Saving, WhatIsKeptAsideIsKeptWholeOrNotAtAll) {
