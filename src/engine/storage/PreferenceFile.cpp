@@ -131,6 +131,8 @@ PreferenceFile::PreferenceFile(const fs::path& folder, PreferenceMap& values)
             try {
                 values = OpenAndRead(path);
                 StartFolding(path);
+                // Else the damaged end stays in the log, and the next start would tell it again.
+                if (found == SaveFound::LostItsEnd) Fold();
                 return;
             } catch (const DatabaseError& error) {
                 if (!error.Damaged()) throw;

@@ -1,5 +1,6 @@
 #include <csignal>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -20,14 +21,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// No file can grow while this lives.
+/// No file can grow past `largest` bytes while this lives.
 class FullDisk {
 public:
-    FullDisk() {
+    explicit FullDisk(rlim_t largest = 0) {
         std::signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit none{0, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
+        const rlimit limit{largest, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
     }
     ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before); }
 
@@ -150,6 +151,43 @@ TEST_F(Saving, ADamagedLogCostsOnlyItsLastMomentsAndSaysSo) {
         }
     }
     EXPECT_GT(told, 0);
+}
+
+TEST_F(Saving, ADamagedLogIsToldOnceAndACopyOfItKeptWholeOrNotAtAll) {
+    Prefs().SetString("Shop", std::string(100'000, 's'));
+    Prefs().Commit();
+    Play(100);
+    Prefs().Settle();
+    const auto asides = [](const fs::path& folder) {
+        return std::ranges::count_if(fs::directory_iterator(folder), [](const fs::directory_entry& entry) {
+            return entry.path().string().find(".unreadable") != std::string::npos;
+        });
+    };
+    for (const bool full : {true, false}) {
+        const TemporaryFolder killed;
+        fs::copy(folder, killed.Path());
+        {
+            std::fstream log(killed.Path() / "preferences.db-wal", std::ios::in | std::ios::out | std::ios::binary);
+            log.seekp(std::streamoff(SizeOf(folder / "preferences.db-wal") / 2));
+            log << std::string(64, 'x');
+        }
+        // Room for the database's index in memory, and none for a copy of it.
+        std::optional<FullDisk> disk;
+        if (full) disk.emplace(32 << 10);
+        Preferences found;
+        EXPECT_EQ(found.Open(killed.Path()), SaveFound::LostItsEnd) << full;
+        disk.reset();
+        EXPECT_EQ(asides(killed.Path()), full ? 0 : 2) << full;
+        if (full) continue;
+
+        // And killed again before anything more was saved.
+        const TemporaryFolder again;
+        fs::copy(killed.Path(), again.Path());
+        Preferences next;
+        EXPECT_EQ(next.Open(again.Path()), SaveFound::Whole) << full;
+        EXPECT_EQ(next.GetInt("Seconds"), found.GetInt("Seconds")) << full;
+        EXPECT_EQ(asides(again.Path()), asides(killed.Path())) << full;
+    }
 }
 
 TEST_F(Saving, OnlyAFullDiskIsMadeRoomOnBeforeTheCommitFails) {
