@@ -4,6 +4,7 @@
 
 #include "engine/core/Resources.h"
 #include "engine/core/Rng.h"
+#include "engine/storage/Preferences.h"
 #include "game/core/SceneReferences.h"
 #include "game/world/StoreProperties.h"
 #include "support/SmallDisk.h"
@@ -60,7 +61,13 @@ TEST(DamagedSave, ALogDamagedInItsMiddleCostsMomentsAndThePlayerIsTold) {
     WholeGame game(WholeGame::AsNewPlayer{});
     game.Do("bot start\nbot days 1\nbot start");
     Refs().storeProperties->SetStoreOpen(true);
-    const Json played = game.Do("hour 14\nmonkey 20\nstate");
+    Json played = game.Do("hour 14\nmonkey 20\nstate");
+    // A log that was folded in a moment ago is empty: play on until it holds what a kill would lose.
+    const auto logBytes = [&] {
+        Prefs().Settle();
+        return file_size(game.DataDir() / "preferences.db-wal");
+    };
+    for (int moment = 0; moment < 150 && logBytes() == 0; ++moment) played = game.Do("wait 0.1\nstate");
     // As a kill leaves it, with 64 random bytes in the middle of the log.
     const TemporaryFolder killed;
     std::filesystem::copy(game.DataDir(), killed.Path());

@@ -166,11 +166,11 @@ void PreferenceFile::StartFolding(const fs::path& path) {
     folder.emplace(path);
     sqlite3_wal_hook(
         database.get(),
-        [](void* folding, sqlite3*, const char*, int pages) {
-            if (pages >= kLongestLogPages) static_cast<LogFolder*>(folding)->Nudge();
+        [](void* file, sqlite3*, const char*, int pages) {
+            if (pages >= kLongestLogPages) static_cast<PreferenceFile*>(file)->FoldSoon();
             return SQLITE_OK;
         },
-        &*folder);
+        this);
 }
 
 void PreferenceFile::Abandon() {
@@ -221,6 +221,12 @@ void PreferenceFile::Write(const std::set<std::string, std::less<>>& keys, const
         if (full) throw DiskFull(error.what());
         throw;
     }
+}
+
+void PreferenceFile::FoldSoon() {
+    // Without a thread to fold it, the log is folded here, as the commit ends, rather than left to grow.
+    if (folder->Running()) return folder->Nudge();
+    Fold();
 }
 
 void PreferenceFile::Fold() {

@@ -24,8 +24,10 @@ public:
     /// when there was no room for it.
     void Write(const std::set<std::string, std::less<>>& keys, const PreferenceMap& values);
     /// Copies the log into the database and empties it, as far as it can. Commits fold it on their own once it grows
-    /// past a few pages, away from the game's thread.
+    /// past a few pages.
     void Fold();
+    /// The same, away from the game's thread; the next commit waits for it.
+    void FoldSoon();
     void Settle() { folder->WaitUntilIdle(); }
 
     /// Writes `text` to a file beside the database, named for `name` and no earlier one, if there is room.

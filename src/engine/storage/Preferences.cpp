@@ -71,7 +71,12 @@ bool Preferences::Commit(bool fold) {
     }
     changed.clear();
     flushed = failing = false;
-    if (file && (std::exchange(folding, false) || fold)) file->Fold();
+    if (file && fold) {
+        file->Fold();
+    } else if (file && folding) {
+        file->FoldSoon();
+    }
+    folding = false;
     return true;
 }
 
@@ -95,7 +100,7 @@ void Preferences::WriteMakingRoom() {
 }
 
 void Preferences::Step(Phase phase) {
-    if (phase == Phase::EndOfFrame && flushed && (!failing || Time::RealNow() >= retryAt)) Commit(folding);
+    if (phase == Phase::EndOfFrame && flushed && (!failing || Time::RealNow() >= retryAt)) Commit(false);
 }
 
 }  // namespace sl

@@ -66,7 +66,7 @@ public:
 
     /// Commits when this frame ends.
     void Flush() { flushed = true; }
-    /// The same, and folds the log into the database then, so that it stays short.
+    /// The same, and then folds the log into the database, away from the game's thread, so that it stays short.
     void FlushAndFold() { flushed = folding = true; }
     /// Commits now and folds the log in, as on pause and quit. False when the write failed.
     bool Commit() { return Commit(true); }
