@@ -16,10 +16,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// A file that reads as damaged is read again before it is set aside: once, just after the game was killed, a read
-/// saw damage that a copy taken moments later did not have.
-constexpr int kReadings = 4;
-constexpr auto kBetweenReadings = std::chrono::milliseconds(250);
+/// A file that reads as damaged is read again for some 3 s before it is set aside: once, just after the game was
+/// killed, a read saw damage that a copy taken seconds later did not have. Only a save that is truly damaged waits.
+constexpr int kReadings = 7;
+constexpr auto kBetweenReadings = std::chrono::milliseconds(500);
 constexpr uintmax_t kPageSize = 4096;
 /// Pages of log after which a commit folds it into the database, so that damage to it costs moments, not a day.
 constexpr int kLongestLogPages = 8;

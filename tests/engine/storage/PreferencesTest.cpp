@@ -260,7 +260,8 @@ TEST_F(Saving, ADamagedReadingThatPassesIsNoReasonToSetTheSaveAside) {
     fs::copy_file(folder / "preferences.db", other.Path() / "sound");
     std::ofstream(file) << std::string(5000, 'x');
     std::thread mending([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        // A copy taken seconds after a kill was found sound.
+        std::this_thread::sleep_for(std::chrono::seconds(2));
         fs::rename(other.Path() / "sound", file);
     });
     Preferences found;
