@@ -40,6 +40,28 @@ TEST(Killing, OnANearlyFullDiskLosesNoPurchaseEither) {
     game.Do("kills 4 128");
 }
 
+TEST(FullDisk, ACommitThatFindsNoRoomTakesItFromTheSpareJournalsAtOnce) {
+    const SmallDisk disk(512);
+    if (!disk.Mounted()) GTEST_SKIP() << "making a small disk needs the right to mount one";
+    std::ofstream(disk.Path() / "analytics.jsonl") << std::string(200'000, 'x') << '\n';
+    Options options;
+    options.dataDir = disk.Path();
+    WholeGame game(options);
+    game.Do("wait 1");
+    disk.Fill();
+    const Json played = game.Do("cheat cash 5\nstate");
+    EXPECT_EQ(played["lastNativeToast"].String(), "");
+    EXPECT_LT(file_size(disk.Path() / "analytics.jsonl"), 200'000u);
+    // As a kill would leave it, before any retry.
+    const TemporaryFolder copy;
+    for (const char* file : {"preferences.db", "preferences.db-wal"}) {
+        if (exists(disk.Path() / file)) copy_file(disk.Path() / file, copy.Path() / file);
+    }
+    Preferences found;
+    found.Open(copy.Path());
+    EXPECT_EQ(found.GetFloat("Money"), played["cash"].Float());
+}
+
 TEST(FullDisk, PlayThatWasShownAsSavedEndsInTheFile) {
     const SmallDisk disk(256);
     if (!disk.Mounted()) GTEST_SKIP() << "making a small disk needs the right to mount one";
