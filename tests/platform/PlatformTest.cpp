@@ -84,8 +84,11 @@ TEST(Journal, MakesRoomWithItsOlderHalfAndASpareOnesLines) {
     EXPECT_FALSE(exists(folder.Path() / "kept.old") || exists(folder.Path() / "spare.old"));
     EXPECT_EQ(size("kept"), keptBytes);
     EXPECT_EQ(size("spare"), 0u);
+    // Emptied, a journal has its whole cap to fill again before it starts another half.
     spare.Append(Json("after"));
-    EXPECT_EQ(spare.Take().back().String(), "after");
+    for (int line = 0; line < 2; ++line) spare.Append(Json(filler));
+    EXPECT_FALSE(exists(folder.Path() / "spare.old"));
+    EXPECT_EQ(spare.Take().front().String(), "after");
 }
 
 TEST(Installation, KeepsItsIdentifiersAndRecordsOnlyTheRunsThatDied) {

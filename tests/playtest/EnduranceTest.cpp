@@ -4,6 +4,7 @@
 
 #include "engine/core/Resources.h"
 #include "engine/core/Rng.h"
+#include "engine/storage/Preferences.h"
 #include "game/core/SceneReferences.h"
 #include "game/world/StoreProperties.h"
 #include "support/SmallDisk.h"
@@ -40,6 +41,28 @@ TEST(Killing, OnANearlyFullDiskLosesNoPurchaseEither) {
     game.Do("kills 4 128");
 }
 
+TEST(FullDisk, ACommitThatFindsNoRoomTakesItFromTheSpareJournalsAtOnce) {
+    const SmallDisk disk(512);
+    if (!disk.Mounted()) GTEST_SKIP() << "making a small disk needs the right to mount one";
+    std::ofstream(disk.Path() / "analytics.jsonl") << std::string(200'000, 'x') << '\n';
+    Options options;
+    options.dataDir = disk.Path();
+    WholeGame game(options);
+    game.Do("wait 1");
+    disk.Fill();
+    const Json played = game.Do("cheat cash 5\nstate");
+    EXPECT_EQ(played["lastNativeToast"].String(), "");
+    EXPECT_LT(file_size(disk.Path() / "analytics.jsonl"), 200'000u);
+    // As a kill would leave it, before any retry.
+    const TemporaryFolder copy;
+    for (const char* file : {"preferences.db", "preferences.db-wal"}) {
+        if (exists(disk.Path() / file)) copy_file(disk.Path() / file, copy.Path() / file);
+    }
+    Preferences found;
+    found.Open(copy.Path());
+    EXPECT_EQ(found.GetFloat("Money"), played["cash"].Float());
+}
+
 TEST(FullDisk, PlayThatWasShownAsSavedEndsInTheFile) {
     const SmallDisk disk(256);
     if (!disk.Mounted()) GTEST_SKIP() << "making a small disk needs the right to mount one";
@@ -61,7 +84,13 @@ TEST(DamagedSave, ALogDamagedInItsMiddleCostsMomentsAndThePlayerIsTold) {
     WholeGame game(WholeGame::AsNewPlayer{});
     game.Do("bot start\nbot days 1\nbot start");
     Refs().storeProperties->SetStoreOpen(true);
-    const Json played = game.Do("hour 14\nmonkey 20\nstate");
+    Json played = game.Do("hour 14\nmonkey 20\nstate");
+    // A log that was folded in a moment ago is empty: play on until it holds what a kill would lose.
+    const auto logBytes = [&] {
+        Prefs().Settle();
+        return file_size(game.DataDir() / "preferences.db-wal");
+    };
+    for (int moment = 0; moment < 150 && logBytes() == 0; ++moment) played = game.Do("wait 0.1\nstate");
     // As a kill leaves it, with 64 random bytes in the middle of the log.
     const TemporaryFolder killed;
     std::filesystem::copy(game.DataDir(), killed.Path());

@@ -1,5 +1,6 @@
 #include "playtest/DiskFiller.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <fcntl.h>
@@ -18,9 +19,13 @@ void DiskFiller::LeaveRoom(uintmax_t room) const {
     const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (descriptor < 0) throw std::runtime_error("the filler cannot be made");
     const off_t end = lseek(descriptor, 0, SEEK_END);
-    // What cannot be had leaves the disk full, which is the point.
-    posix_fallocate(descriptor, end, off_t(free - room));
+    // A disk may need some of what it reports free for the file's own records: ask for less until it fits.
+    off_t size = off_t(free - room);
+    while (size > 0 && posix_fallocate(descriptor, end, size) != 0) {
+        size -= std::max(off_t(disk.f_frsize), size / 64);
+    }
     close(descriptor);
+    if (size <= 0) throw std::runtime_error("the disk cannot be filled");
 }
 
 void DiskFiller::Free() const {

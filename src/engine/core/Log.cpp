@@ -22,7 +22,7 @@ std::deque<LogLine> recent;
 void Log::Write(LogLevel level, std::string text) {
     if (text.size() > kLongestLine) {
         size_t end = kLongestLine;
-        while ((text[end] & 0xC0) == 0x80) --end;
+        while (end > 0 && (text[end] & 0xC0) == 0x80) --end;
         text = fmt::format("{}… ({} more bytes)", std::string_view(text).substr(0, end), text.size() - end);
     }
     const std::lock_guard lock(mutex);

@@ -89,7 +89,11 @@ void Scene::RunStarts() {
     // A first-frame hook may spawn more objects, which join the end of the list.
     for (size_t i = 0; i < starting.size(); ++i) {
         Component* component = starting[i].Get();
-        if (!component || !component->live || component->started) continue;
+        // What was destroyed before its first frame never starts, and so never registers itself anywhere.
+        if (!component || !component->live || component->started || component->doomed ||
+            component->gameObject->Doomed()) {
+            continue;
+        }
         component->started = true;
         Enlist(*component);
         component->Call(&Component::Start, "Start");

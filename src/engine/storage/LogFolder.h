@@ -17,7 +17,9 @@ public:
     explicit LogFolder(const std::filesystem::path& database);
     LogFolder(const LogFolder&) = delete;
 
-    /// Asks for a fold. Only the writer asks, after a commit.
+    /// Whether it has a connection of its own, and so folds at all.
+    bool Running() const { return connection != nullptr; }
+    /// Asks for a fold. Only the writer asks, between its commits.
     void Nudge();
     /// Waits for a fold that was asked for, so that the writer never writes behind one.
     void WaitUntilIdle();

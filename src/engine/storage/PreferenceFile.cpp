@@ -1,13 +1,12 @@
 #include "engine/storage/PreferenceFile.h"
 
+#include <cerrno>
 #include <climits>
 #include <cstring>
+#include <fstream>
 #include <thread>
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "engine/storage/WriteAheadLog.h"
@@ -17,23 +16,26 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// A file that reads as damaged is read again before it is set aside: once, just after the game was killed, a read
-/// saw damage that a copy taken moments later did not have.
-constexpr int kReadings = 4;
-constexpr auto kBetweenReadings = std::chrono::milliseconds(250);
+/// A file that reads as damaged is read again for some 3 s before it is set aside: once, just after the game was
+/// killed, a read saw damage that a copy taken seconds later did not have. Only a save that is truly damaged waits.
+constexpr int kReadings = 7;
+constexpr auto kBetweenReadings = std::chrono::milliseconds(500);
 constexpr uintmax_t kPageSize = 4096;
 /// Pages of log after which a commit folds it into the database, so that damage to it costs moments, not a day.
 constexpr int kLongestLogPages = 8;
 
 struct DatabaseError : std::runtime_error {
     explicit DatabaseError(sqlite3* database)
-        : std::runtime_error(sqlite3_errmsg(database)), code(sqlite3_errcode(database)) {}
-    explicit DatabaseError(int result) : std::runtime_error(sqlite3_errstr(result)), code(result) {}
+        : std::runtime_error(sqlite3_errmsg(database)),
+          code(sqlite3_errcode(database)),
+          extended(sqlite3_extended_errcode(database)) {}
+    explicit DatabaseError(int result) : std::runtime_error(sqlite3_errstr(result)), code(result), extended(result) {}
 
     /// The file is at fault, not the disk under it.
     bool Damaged() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
 
     int code;
+    int extended;
 };
 
 class Statement {
@@ -76,11 +78,6 @@ private:
     sqlite3_stmt* statement = nullptr;
 };
 
-[[noreturn]] void RefuseFolder(const fs::path& folder, std::string_view reason) {
-    throw StartupError(fmt::format("Cannot save in {}: {}. Make room or allow writing there, or use --data-dir.",
-                                   folder.string(), reason));
-}
-
 /// SQLite reads the missing end of a last page as zeros, and says nothing. Only a log can excuse such a page: a
 /// full disk may have stopped it half-way into the file.
 bool IsCutShort(const fs::path& path) {
@@ -102,6 +99,12 @@ void MoveAside(const fs::path& path) {
     Log::Loss("The save could not be read and was moved to {}. Starting a new game.", aside);
 }
 
+/// What was made of a copy that failed would only take the last room of a full disk.
+void RemoveCopy(const std::string& aside) {
+    std::error_code ignored;
+    for (const char* suffix : {"", "-wal"}) fs::remove(aside + suffix, ignored);
+}
+
 /// Keeps a copy of a damaged log and its database, if there is room for one.
 void CopyAside(const fs::path& path) {
     const std::string aside = Aside(path);
@@ -109,28 +112,15 @@ void CopyAside(const fs::path& path) {
     for (const char* suffix : {"", "-wal"}) {
         if (!failed) fs::copy_file(path.string() + suffix, aside + suffix, failed);
     }
+    if (failed) RemoveCopy(aside);
     Log::Loss("The end of the save's log was damaged, and the last moments of play are lost. {}",
               failed ? "There was no room to keep a copy: " + failed.message() : "A copy is kept as " + aside);
 }
 
 }  // namespace
 
-PreferenceFile::FolderLock::FolderLock(const fs::path& folder) {
-    std::error_code ignored;
-    fs::create_directories(folder, ignored);
-    descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) RefuseFolder(folder, std::strerror(errno));
-    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return;
-    close(descriptor);
-    throw StartupError(fmt::format("The game is already running on {}. Close it, or use --data-dir.", folder.string()));
-}
-
-PreferenceFile::FolderLock::~FolderLock() {
-    close(descriptor);
-}
-
 PreferenceFile::PreferenceFile(const fs::path& folder, PreferenceMap& values)
-    : lock(folder), database(nullptr, sqlite3_close) {
+    : lock(folder), directory(folder), database(nullptr, sqlite3_close) {
     const fs::path path = folder / "preferences.db";
     try {
         if (LogLostCommits(path.string() + "-wal")) {
@@ -141,6 +131,8 @@ PreferenceFile::PreferenceFile(const fs::path& folder, PreferenceMap& values)
             try {
                 values = OpenAndRead(path);
                 StartFolding(path);
+                // Else the damaged end stays in the log, and the next start would tell it again.
+                if (found == SaveFound::LostItsEnd) Fold();
                 return;
             } catch (const DatabaseError& error) {
                 if (!error.Damaged()) throw;
@@ -159,15 +151,26 @@ PreferenceFile::PreferenceFile(const fs::path& folder, PreferenceMap& values)
     }
 }
 
+void PreferenceFile::KeepAside(std::string_view name, std::string_view text) const {
+    const std::string aside = Aside(directory / name);
+    std::ofstream file(aside, std::ios::binary);
+    file.write(text.data(), std::streamsize(text.size()));
+    file.close();
+    if (file) return Log::Warning("{} is kept as {}", name, aside);
+    const int error = errno;
+    RemoveCopy(aside);
+    Log::Warning("There was no room to keep {} aside: {}", name, std::strerror(error));
+}
+
 void PreferenceFile::StartFolding(const fs::path& path) {
     folder.emplace(path);
     sqlite3_wal_hook(
         database.get(),
-        [](void* folding, sqlite3*, const char*, int pages) {
-            if (pages >= kLongestLogPages) static_cast<LogFolder*>(folding)->Nudge();
+        [](void* file, sqlite3*, const char*, int pages) {
+            if (pages >= kLongestLogPages) static_cast<PreferenceFile*>(file)->FoldSoon();
             return SQLITE_OK;
         },
-        &*folder);
+        this);
 }
 
 void PreferenceFile::Abandon() {
@@ -212,15 +215,36 @@ void PreferenceFile::Write(const std::set<std::string, std::less<>>& keys, const
             statement.Step();
         }
         Execute("COMMIT");
-    } catch (const DatabaseError&) {
+    } catch (const DatabaseError& error) {
+        const bool full = error.code == SQLITE_FULL || (error.extended == SQLITE_IOERR_WRITE && NoRoomLeft());
         sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        if (full) throw DiskFull(error.what());
         throw;
     }
+}
+
+void PreferenceFile::FoldSoon() {
+    // Without a thread to fold it, the log is folded here, as the commit ends, rather than left to grow.
+    if (folder->Running()) return folder->Nudge();
+    Fold();
 }
 
 void PreferenceFile::Fold() {
     folder->WaitUntilIdle();
     sqlite3_wal_checkpoint_v2(database.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+}
+
+bool PreferenceFile::NoRoomLeft() const {
+    // SQLite keeps the reason only with the file that failed.
+    for (const int pointer : {SQLITE_FCNTL_FILE_POINTER, SQLITE_FCNTL_JOURNAL_POINTER}) {
+        sqlite3_file* file = nullptr;
+        sqlite3_file_control(database.get(), "main", pointer, &file);
+        int error = 0;
+        if (file && file->pMethods) file->pMethods->xFileControl(file, SQLITE_FCNTL_LAST_ERRNO, &error);
+        // A limit on the size of a file counts as a full disk.
+        if (error == ENOSPC || error == EFBIG) return true;
+    }
+    return false;
 }
 
 void PreferenceFile::Execute(const char* sql) {

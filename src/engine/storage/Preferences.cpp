@@ -76,15 +76,28 @@ bool Preferences::Commit(bool fold) {
     }
     changed.clear();
     flushed = failing = false;
-    if (file && (std::exchange(folding, false) || fold)) file->Fold();
+    if (file && fold) {
+        file->Fold();
+    } else if (file && folding) {
+        file->FoldSoon();
+    }
+    folding = false;
     return true;
+}
+
+void Preferences::KeepAside(std::string_view name, std::string_view text) const {
+    if (file) file->KeepAside(name, text);
+}
+
+void Preferences::Settle() {
+    if (file) file->Settle();
 }
 
 void Preferences::WriteMakingRoom() {
     try {
         file->Write(changed, values);
-    } catch (const std::exception&) {
-        // Most often the disk is full: the log and whatever else can be spared make room.
+    } catch (const PreferenceFile::DiskFull&) {
+        // The log and whatever else can be spared make room. Nothing is spared for any other failure.
         roomNeeded.Raise();
         file->Fold();
         file->Write(changed, values);
@@ -92,7 +105,7 @@ void Preferences::WriteMakingRoom() {
 }
 
 void Preferences::Step(Phase phase) {
-    if (phase == Phase::EndOfFrame && flushed && (!failing || Time::RealNow() >= retryAt)) Commit(folding);
+    if (phase == Phase::EndOfFrame && flushed && (!failing || Time::RealNow() >= retryAt)) Commit(false);
 }
 
 }  // namespace sl

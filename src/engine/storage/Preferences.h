@@ -37,8 +37,8 @@ public:
     /// The first of a run of failed writes, with the reason. The previous save stands and the write is tried again.
     Event<const std::string&> writeFailed;
 
-    /// Raised when a commit fails, before it is tried once more: whoever keeps files of their own in the folder
-    /// should make what room they can.
+    /// Raised when a commit fails for want of room, before it is tried once more: whoever keeps files of their own
+    /// in the folder should make what room they can.
     Event<> roomNeeded;
 
     /// Loads `preferences.db` of a folder; one that cannot be read is moved aside. Throws StartupError when the
@@ -60,12 +60,18 @@ public:
     void Set(std::string_view key, PreferenceValue value);
     void DeleteAll();
 
+    /// Keeps `text` in a file of its own beside the save, named for `name`, for what is too large to be saved: now,
+    /// outside any commit, and only if there is room.
+    void KeepAside(std::string_view name, std::string_view text) const;
+
     /// Commits when this frame ends.
     void Flush() { flushed = true; }
-    /// The same, and folds the log into the database then, so that it stays short.
+    /// The same, and then folds the log into the database, away from the game's thread, so that it stays short.
     void FlushAndFold() { flushed = folding = true; }
     /// Commits now and folds the log in, as on pause and quit. False when the write failed.
     bool Commit() { return Commit(true); }
+    /// Waits for a fold under way away from the game's thread: the files then stand still, as a copy of them needs.
+    void Settle();
 
 private:
     void Step(Phase phase) override;

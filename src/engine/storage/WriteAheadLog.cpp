@@ -68,6 +68,9 @@ bool LogLostCommits(const std::filesystem::path& log) {
         }
         sum = Carry(Carry(sum, frame, 8, bigEndian), frame + kFrameHeaderBytes, pageBytes, bigEndian);
         broken = !ours || !Matches(frame + 16, sum);
+        // The log is emptied when it is folded, so a kill leaves its last frame short, not whole and wrong: a
+        // commit's own frame that fails its checksum was damaged.
+        if (broken && ours && BigEndian(frame + 4) != 0) return true;
     }
     return false;
 }

@@ -90,8 +90,11 @@ void SaveManager::LoadWorld() {
         refundCash += kLostWorldRefund;
         Log::Loss("The saved world is unreadable: {}", error.what());
     }
-    // The next save writes over whatever could not be read.
-    if (refundCash > 0) Prefs().SetString(saveKey::kUnreadableWorld, text);
+    // The next save writes over whatever could not be read. A record too large to be a shop would hold up every
+    // commit, or fail it on a nearly full disk.
+    if (refundCash == 0) return;
+    if (text.size() > kLargestRecord) return Prefs().KeepAside(saveKey::kWorld, text);
+    Prefs().SetString(saveKey::kUnreadableWorld, text);
 }
 
 void SaveManager::LoadOrders(const std::vector<Json>& entries) {

@@ -19,13 +19,16 @@ Kept& Journals() {
     return kept;
 }
 
+uintmax_t SizeOf(const std::filesystem::path& file) {
+    std::error_code absent;
+    const uintmax_t size = std::filesystem::file_size(file, absent);
+    return absent ? 0 : size;
+}
+
 }  // namespace
 
 Journal::Journal(const std::filesystem::path& folder, const char* name, bool spare)
-    : path(folder.empty() ? folder : folder / name) {
-    std::error_code absent;
-    const uintmax_t size = std::filesystem::file_size(path, absent);
-    if (!absent) bytes = size;
+    : path(folder.empty() ? folder : folder / name), bytes(SizeOf(path)) {
     if (path.empty()) return;
     const std::lock_guard lock(Journals().mutex);
     Journals().journals.emplace(this, std::pair{path, spare});
@@ -39,6 +42,8 @@ Journal::~Journal() {
 void Journal::Append(const Json& entry) {
     if (path.empty()) return;
     const std::string line = entry.Dump() + '\n';
+    // The file may have been emptied to make room since it was last measured.
+    if (bytes + line.size() > kMostBytes) bytes = SizeOf(path);
     if (bytes + line.size() > kMostBytes) {
         file.close();
         std::error_code ignored;

@@ -7,6 +7,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 /// Writes each hook it gets into a shared log.
 class Witness final : public Component {
@@ -80,6 +81,21 @@ TEST_F(Scenes, AnObjectSpawnedMidFrameStartsBeforeItsFirstUpdate) {
     };
     scene.Frames(2);
     EXPECT_THAT(log, HasSubstr("b.awake b.enable b.start a.late b.late a.update b.update"));
+}
+
+TEST_F(Scenes, WhatIsDestroyedBeforeItsFirstFrameNeverStarts) {
+    Destroy(Spawn(Witnessed("object")));
+    Destroy(Spawn(Witnessed("component"))->Get<Witness>());
+    bool spawned = false;
+    scene.Make<Witness>(log, "spawner")->onUpdate = [&] {
+        if (!std::exchange(spawned, true)) Destroy(Spawn(Witnessed("midFrame")));
+    };
+    scene.Frames(2);
+    EXPECT_THAT(log, HasSubstr("spawner.start"));
+    for (const char* name : {"object", "component", "midFrame"}) {
+        EXPECT_THAT(log, Not(HasSubstr(std::string(name) + ".start"))) << name;
+        EXPECT_THAT(log, HasSubstr(std::string(name) + ".destroy")) << name;
+    }
 }
 
 TEST_F(Scenes, AStaleReferenceIsNullEvenWhenItsSlotIsReusedAndFollowingItCostsOneStep) {

@@ -1,12 +1,17 @@
 #include <csignal>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Rng.h"
+#include "engine/storage/FolderLock.h"
 #include "engine/storage/Preferences.h"
 #include "playtest/TemporaryFolder.h"
 #include "support/TestScene.h"
@@ -16,14 +21,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// No file can grow while this lives.
+/// No file can grow past `largest` bytes while this lives.
 class FullDisk {
 public:
-    FullDisk() {
+    explicit FullDisk(rlim_t largest = 0) {
         std::signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit none{0, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
+        const rlimit limit{largest, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
     }
     ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before); }
 
@@ -57,16 +62,18 @@ protected:
         return found.All();
     }
 
-    /// Saves a second of play in each frame, as the world does every few.
+    /// Saves a second more of play in each frame, as the world does every few.
     void Play(int seconds) {
-        for (int second = 0; second < seconds; ++second) {
-            Prefs().SetInt("Seconds", second);
+        for (const int end = played + seconds; played < end; ++played) {
+            Prefs().SetInt("Seconds", played);
             Prefs().SetString("World", WorldRecord(rng));
             Prefs().Flush();
             scene.Frames();
-            ASSERT_LE(SizeOf(folder / "preferences.db-wal"), 96 * 1024) << "at second " << second;
+            ASSERT_LE(SizeOf(folder / "preferences.db-wal"), 96 * 1024) << "at second " << played;
         }
     }
+
+    int played = 0;
 
     Rng rng{7};
 
@@ -118,33 +125,72 @@ TEST_F(Saving, TheLogStaysShortAndACommitFoldsItIn) {
 }
 
 TEST_F(Saving, ADamagedLogCostsOnlyItsLastMomentsAndSaysSo) {
-    Play(100);
-    const uintmax_t logSize = SizeOf(folder / "preferences.db-wal");
-    ASSERT_GT(logSize, 0u);
     int told = 0;
-    for (const double where : {0.0, 0.1, 0.3, 0.5, 0.7, 0.9}) {
-        // As a kill leaves it.
-        const TemporaryFolder copy;
-        fs::copy(folder, copy.Path());
-        {
-            std::fstream log(copy.Path() / "preferences.db-wal", std::ios::in | std::ios::out | std::ios::binary);
-            log.seekp(std::streamoff(where * double(logSize)));
-            for (int i = 0; i < 64; ++i) log.put(char(rng.Next()));
+    // A commit that folds the log in, and one that leaves it for the next.
+    for (const int ending : {99, 100}) {
+        Play(ending - played);
+        Prefs().Settle();
+        const uintmax_t logSize = SizeOf(folder / "preferences.db-wal");
+        for (const double where : {0.0, 0.1, 0.3, 0.5, 0.7, 0.9}) {
+            // As a kill leaves it.
+            const TemporaryFolder copy;
+            fs::copy(folder, copy.Path());
+            if (logSize > 0) {
+                std::fstream log(copy.Path() / "preferences.db-wal", std::ios::in | std::ios::out | std::ios::binary);
+                log.seekp(std::streamoff(where * double(logSize)));
+                for (int i = 0; i < 64; ++i) log.put(char(rng.Next()));
+            }
+            Preferences found;
+            const SaveFound state = found.Open(copy.Path());
+            const int seconds = found.GetInt("Seconds");
+            EXPECT_GE(seconds, played - 3) << played << " " << where;
+            EXPECT_EQ(state == SaveFound::LostItsEnd, seconds < played - 1) << played << " " << where;
+            if (state != SaveFound::LostItsEnd) continue;
+            ++told;
+            EXPECT_TRUE(fs::exists(copy.Path() / "preferences.db.unreadable-wal")) << where;
         }
-        Preferences found;
-        const SaveFound state = found.Open(copy.Path());
-        const int seconds = found.GetInt("Seconds");
-        EXPECT_GE(seconds, 97) << where;
-        // A log that was folded in a moment before may be taken for one that lost its end, and that is told too.
-        EXPECT_TRUE(seconds == 99 || state == SaveFound::LostItsEnd) << where;
-        if (state != SaveFound::LostItsEnd) continue;
-        ++told;
-        EXPECT_TRUE(fs::exists(copy.Path() / "preferences.db.unreadable-wal")) << where;
     }
     EXPECT_GT(told, 0);
 }
 
-TEST_F(Saving, AFullDiskIsMadeRoomOnBeforeTheCommitFails) {
+TEST_F(Saving, ADamagedLogIsToldOnceAndACopyOfItKeptWholeOrNotAtAll) {
+    Prefs().SetString("Shop", std::string(100'000, 's'));
+    Prefs().Commit();
+    Play(100);
+    Prefs().Settle();
+    const auto asides = [](const fs::path& folder) {
+        return std::ranges::count_if(fs::directory_iterator(folder), [](const fs::directory_entry& entry) {
+            return entry.path().string().find(".unreadable") != std::string::npos;
+        });
+    };
+    for (const bool full : {true, false}) {
+        const TemporaryFolder killed;
+        fs::copy(folder, killed.Path());
+        {
+            std::fstream log(killed.Path() / "preferences.db-wal", std::ios::in | std::ios::out | std::ios::binary);
+            log.seekp(std::streamoff(SizeOf(folder / "preferences.db-wal") / 2));
+            log << std::string(64, 'x');
+        }
+        // Room for the database's index in memory, and none for a copy of it.
+        std::optional<FullDisk> disk;
+        if (full) disk.emplace(32 << 10);
+        Preferences found;
+        EXPECT_EQ(found.Open(killed.Path()), SaveFound::LostItsEnd) << full;
+        disk.reset();
+        EXPECT_EQ(asides(killed.Path()), full ? 0 : 2) << full;
+        if (full) continue;
+
+        // And killed again before anything more was saved.
+        const TemporaryFolder again;
+        fs::copy(killed.Path(), again.Path());
+        Preferences next;
+        EXPECT_EQ(next.Open(again.Path()), SaveFound::Whole) << full;
+        EXPECT_EQ(next.GetInt("Seconds"), found.GetInt("Seconds")) << full;
+        EXPECT_EQ(asides(again.Path()), asides(killed.Path())) << full;
+    }
+}
+
+TEST_F(Saving, OnlyAFullDiskIsMadeRoomOnBeforeTheCommitFails) {
     int calls = 0;
     Prefs().roomNeeded.Subscribe(scene.Root(), [&] { ++calls; });
     Prefs().SetInt("Money", 1);
@@ -154,12 +200,56 @@ TEST_F(Saving, AFullDiskIsMadeRoomOnBeforeTheCommitFails) {
     }
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(Prefs().Commit());
+
+    // The journals that would say what went wrong are kept.
+    Play(2);
+    Prefs().Settle();
+    std::ofstream(folder / "preferences.db", std::ios::in | std::ios::out | std::ios::binary)
+        << std::string(SizeOf(folder / "preferences.db"), 'x');
+    Prefs().SetInt("Money", 2);
+    EXPECT_FALSE(Prefs().Commit());
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Saving, WhatIsKeptAsideIsKeptWholeOrNotAtAll) {
+    {
+        const FullDisk full;
+        Prefs().KeepAside("World", std::string(100'000, 'x'));
+    }
+    EXPECT_FALSE(fs::exists(folder / "World.unreadable"));
+    for (const char* aside : {"World.unreadable", "World.unreadable-2"}) {
+        Prefs().KeepAside("World", aside);
+        EXPECT_EQ(ReadRequiredFile(folder / aside), aside);
+    }
 }
 
 TEST_F(Saving, ASecondCopyOnTheSameFolderIsRefusedWhateverIsDoneToIt) {
     EXPECT_THROW(Preferences().Open(folder), StartupError);
     for (const auto& entry : fs::directory_iterator(folder)) fs::remove(entry.path());
     EXPECT_THROW(Preferences().Open(folder), StartupError);
+}
+
+TEST(FolderLock, WhereAFolderCannotBeLockedAFileInItIsAndWhereNothingCanBeTheGameGoesOn) {
+    // As on a network disk, which locks only files open for writing.
+    const FolderLock::Locker filesOnly = [](int descriptor, int operation) {
+        struct stat file {};
+        fstat(descriptor, &file);
+        if (!S_ISDIR(file.st_mode)) return flock(descriptor, operation);
+        errno = EBADF;
+        return -1;
+    };
+    const FolderLock::Locker nothing = [](int, int) {
+        errno = ENOLCK;
+        return -1;
+    };
+    const TemporaryFolder folder;
+    {
+        const FolderLock first(folder.Path(), filesOnly);
+        EXPECT_THROW(FolderLock(folder.Path(), filesOnly), StartupError);
+    }
+    const FolderLock first(folder.Path(), nothing);
+    EXPECT_NO_THROW(FolderLock(folder.Path(), nothing));
+    EXPECT_TRUE(Log::Recent().back().text.find("cannot be locked") != std::string::npos);
 }
 
 TEST_F(Saving, ADamagedReadingThatPassesIsNoReasonToSetTheSaveAside) {
@@ -170,7 +260,8 @@ TEST_F(Saving, ADamagedReadingThatPassesIsNoReasonToSetTheSaveAside) {
     fs::copy_file(folder / "preferences.db", other.Path() / "sound");
     std::ofstream(file) << std::string(5000, 'x');
     std::thread mending([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        // A copy taken seconds after a kill was found sound.
+        std::this_thread::sleep_for(std::chrono::seconds(2));
         fs::rename(other.Path() / "sound", file);
     });
     Preferences found;

@@ -69,6 +69,7 @@ TEST_F(Days, TheNewDayIsFoldedIntoTheDatabaseItself) {
     Summary().NoThanks();
     Summary().NoThanks();
     game.Do("wait 3");
+    Prefs().Settle();
     const TemporaryFolder copy;
     std::filesystem::copy_file(game.DataDir() / "preferences.db", copy.Path() / "preferences.db");
     Preferences found;

@@ -2,6 +2,7 @@
 #include <malloc.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "game/core/DataImporterExporter.h"
 #include "game/core/LanguagePanel.h"
 #include "game/core/LoadingPanel.h"
@@ -53,6 +54,7 @@ TEST(Loading, WhatCannotBeReadIsRefundedOnceAndKept) {
         std::string record;
         float refund;
         bool cartonLoads;
+        bool keptInAFile = false;
     } cases[] = {
         {"\xff{garbage", 1000, false},
         {R"({"kind":"WorldSaveData","orders":[]})", 1000, false},
@@ -67,7 +69,7 @@ TEST(Loading, WhatCannotBeReadIsRefundedOnceAndKept) {
          900, true},
         {world(R"({"kind":"ItemBoxData","itemDataKey":")" + longText + R"("})"), 300, true},
         // Too much to be a shop is set aside, before it is read.
-        {world("{}", R"(,"padding":")" + std::string(5 << 20, ' ') + R"(")"), 1000, false},
+        {world("{}", R"(,"padding":")" + std::string(5 << 20, ' ') + R"(")"), 1000, false, true},
         {world(manyObjects + "{}"), 1000, false},
     };
     for (const auto& c : cases) {
@@ -75,7 +77,12 @@ TEST(Loading, WhatCannotBeReadIsRefundedOnceAndKept) {
         WholeGame game({}, Returning({{"WorldSaveDataPlayerPrefs", c.record}}));
         game.Do("wait 0.1\nrelaunch\nwait 0.1");
         EXPECT_EQ(Refs().storeDatabase->cash, 10 + c.refund) << shown;
-        EXPECT_TRUE(Prefs().GetString("WorldSaveDataUnreadable") == c.record) << shown;
+        // A record too large to be a shop is kept out of the save, whose commits it would hold up.
+        const auto file = game.DataDir() / "WorldSaveDataPlayerPrefs.unreadable";
+        EXPECT_EQ(std::filesystem::exists(file), c.keptInAFile) << shown;
+        EXPECT_EQ(Prefs().Has("WorldSaveDataUnreadable"), !c.keptInAFile) << shown;
+        const std::string kept = c.keptInAFile ? ReadRequiredFile(file) : Prefs().GetString("WorldSaveDataUnreadable");
+        EXPECT_TRUE(kept == c.record) << shown;
         const std::string saved = Refs().saveManager->WorldRecord();
         EXPECT_EQ(saved.find("Box20x20x20") != std::string::npos, c.cartonLoads) << shown;
         for (const Json& entry : Json::Parse(saved).value()["pickableList"].Items()) {
@@ -101,6 +108,8 @@ TEST(Loading, AWorldTooLargeToBeAShopIsToldOnce) {
     WholeGame game({}, Returning({{"WorldSaveDataPlayerPrefs", record}}));
     game.Do("wait 0.1\nrelaunch\nwait 0.1");
     EXPECT_EQ(told(), before + 1);
+    EXPECT_FALSE(Prefs().Has("WorldSaveDataUnreadable"));
+    EXPECT_EQ(std::filesystem::file_size(game.DataDir() / "WorldSaveDataPlayerPrefs.unreadable"), record.size());
     EXPECT_EQ(Refs().storeDatabase->cash, 1010);
     EXPECT_EQ(Refs().saveManager->WorldRecord().find("Box20x20x20"), std::string::npos);
 }
