@@ -117,7 +117,10 @@ private:
     Routine IE_DisableCashier();
 
     void PutDownQueueSlot(size_t index);
+    /// Free, and a step on from the place ahead.
     bool CanQueueAt(Vec3 spot, size_t index) const;
+    /// Clear of the cashiers, of the places taken, of the walls and of whatever stands on the floor.
+    bool HasRoomToQueueAt(Vec3 spot) const;
     void ClearCounter();
 
     Routine IE_ReadyItems(Ref<NPC> customer);

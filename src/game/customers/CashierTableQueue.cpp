@@ -1,11 +1,10 @@
 #include "engine/navigation/Navigation.h"
-#include "engine/physics/Physics.h"
 #include "game/customers/CashierTable.h"
 #include "game/customers/ChangeTray.h"
+#include "game/customers/StandingRoom.h"
 #include "game/services/AdsManagerAdmob.h"
 #include "game/services/RemoteConfigControl.h"
 #include "game/world/Item.h"
-#include "game/world/Pickable.h"
 #include "game/world/StoreProperties.h"
 
 namespace sl {
@@ -18,10 +17,10 @@ constexpr float kElbowRoom = 0.7f;
 constexpr float kCashierRoom = 1.2f;
 /// How far a slot may be from walkable floor, and how much longer than straight the way to it may be.
 constexpr float kSlack = 0.1f;
-/// Someone standing in the queue, as wide as a customer, a little off the floor.
-constexpr float kPersonRadius = 0.25f, kPersonHeight = 1.6f, kOffTheFloor = 0.05f;
 /// In the order tried. A queue goes straight on while it can, and would rather bend away from the counter.
 constexpr float kQueueTurns[] = {0, -90, 90, -45, 45, -135, 135, 180};
+/// Where no place beside the one ahead is free, the next waits at the nearest free spot on these rings around it.
+constexpr int kFarthestRing = 6, kSpotsOnARing = 16;
 
 void PackAway(const std::vector<Ref<Item>>& basket) {
     for (Ref<Item> item : basket) {
@@ -51,10 +50,25 @@ void CashierTable::PutDownQueueSlot(size_t index) {
         const Vec3 spot = ahead.Position() + heading * kForward * kQueueStep;
         if (CanQueueAt(spot, index)) return queuePos[index]->SetPose(spot, heading);
     }
+    // Hemmed in: rather than stand inside the one ahead, wait a little way off, where the customers can walk to.
+    for (int ring = 1; ring <= kFarthestRing; ++ring) {
+        for (int turn = 0; turn < kSpotsOnARing; ++turn) {
+            const Quat heading = ahead.Rotation() * Euler(0, 360.f * float(turn) / kSpotsOnARing, 0);
+            const Vec3 spot = ahead.Position() + heading * kForward * (kQueueStep * float(ring));
+            if (HasRoomToQueueAt(spot) && Navigation::PathLength(spot, store->despawnPos->Position()))
+                return queuePos[index]->SetPose(spot, heading);
+        }
+    }
     queuePos[index]->SetPose(ahead.Position(), ahead.Rotation());
 }
 
 bool CashierTable::CanQueueAt(Vec3 spot, size_t index) const {
+    if (!HasRoomToQueueAt(spot)) return false;
+    const std::optional<float> way = Navigation::PathLength(queuePos[index - 1]->Position(), spot);
+    return way && *way < kQueueStep + kSlack;
+}
+
+bool CashierTable::HasRoomToQueueAt(Vec3 spot) const {
     const auto within = [&](float distance, const Transform& place) {
         return glm::distance(place.Position(), spot) < distance;
     };
@@ -67,12 +81,7 @@ bool CashierTable::CanQueueAt(Vec3 spot, size_t index) const {
     }
     if (!store->IsInBoundary(spot) || glm::length(Flat(Navigation::NearestWalkable(spot) - spot)) > kSlack)
         return false;
-    // Nobody stands inside a carton, which the floor's map leaves out, nor inside furniture.
-    const Volume person = Volume::Capsule(spot + kUp * kOffTheFloor, kPersonHeight, kPersonRadius);
-    const auto movable = [](const Collider* collider) { return bool(collider->gameObject->GetInParent<Pickable>()); };
-    if (std::ranges::any_of(Physics::OverlapVolume(person, LayerMask::All(), Triggers::Ignore), movable)) return false;
-    const std::optional<float> way = Navigation::PathLength(queuePos[index - 1]->Position(), spot);
-    return way && *way < kQueueStep + kSlack;
+    return HasRoomToStand(spot);
 }
 
 void CashierTable::RemoveCustomerFromQueue(NPC& npc) {

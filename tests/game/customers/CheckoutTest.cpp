@@ -1,11 +1,13 @@
 #include "engine/physics/Physics.h"
 #include "engine/text/LocalizedString.h"
 #include "game/core/GameManager.h"
+#include "game/core/Layers.h"
 #include "game/core/ProductSO.h"
 #include "game/customers/CashierNPC.h"
 #include "game/customers/CashierTable.h"
 #include "game/customers/ChangeTray.h"
 #include "game/customers/MoneyReceiveMethod.h"
+#include "game/customers/states/BasicStates.h"
 #include "game/services/AdsManagerAdmob.h"
 #include "game/services/RemoteConfigControl.h"
 #include "game/world/Container.h"
@@ -314,15 +316,19 @@ struct Furnishing {
     const char* name;
     layout::Spot table;
     const char* furniture = "";
-    bool hasRoomToQueue = true;
 };
 
 class QueueTest : public CheckoutTest, public testing::WithParamInterface<Furnishing> {
 protected:
+    static constexpr float kCustomerRadius = 0.25f;
+
+    static bool Walking(Ref<NPC> npc) { return bool(npc->GetCurrentState().As<NPCMove>()); }
     /// A carton or a piece of furniture that someone standing there would be inside.
     static std::string InTheWay(Vec3 spot) {
         const Volume person = Volume::Capsule(spot + kUp * 0.05f, 1.6f, 0.25f);
         for (Collider* collider : Physics::OverlapVolume(person, LayerMask::All(), Triggers::Ignore)) {
+            // What only keeps furniture off the spot at the counter is no obstacle.
+            if (collider->gameObject->GetLayer() == layer::kNoCollision) continue;
             if (collider->gameObject->GetInParent<ItemBox>() || collider->gameObject->GetInParent<Placeable>()) {
                 return collider->gameObject->Path();
             }
@@ -338,11 +344,22 @@ TEST_P(QueueTest, FoldsIntoTheRoomAndIsServed) {
     game.Do(std::string(GetParam().furniture) + "\nfill\nwait 1.5");
     while (Refs().gameManager->SpawnNpc()) game.Wait(0.5f);
     ASSERT_TRUE(game.WaitUntil([] { return Table().Queue().size() == 14; }, 60));
-    for (int i = 1; i < 14 && GetParam().hasRoomToQueue; ++i) {
+    for (int i = 1; i < 14; ++i) {
         const Vec3 slot = Table().QueueSlot(i).Position();
         EXPECT_EQ(InTheWay(slot), "") << i;
         EXPECT_TRUE(Store().IsInBoundary(slot)) << i;
         EXPECT_GT(glm::distance(slot, Table().QueueSlot(i - 1).Position()), 0.7f) << i;
+    }
+    // Once all have come to a stand, nobody is inside anybody else, nor inside a carton or furniture.
+    EXPECT_TRUE(game.WaitUntil([] { return std::ranges::none_of(Table().Queue(), Walking); }, 30));
+    const std::vector<Ref<NPC>>& queue = Table().Queue();
+    for (size_t i = 0; i < queue.size(); ++i) {
+        const Vec3 spot = queue[i]->transform->Position();
+        EXPECT_EQ(InTheWay(spot), "") << i;
+        for (size_t j = 0; j < i; ++j) {
+            EXPECT_GE(glm::length(Flat(spot - queue[j]->transform->Position())), 2 * kCustomerRadius)
+                << j << " and " << i;
+        }
     }
     EXPECT_TRUE(game.WaitUntil([] { return Table().customerReady; }, 30));
     game.Wait(1.5f);
@@ -357,7 +374,7 @@ const Furnishing kFurnishings[] = {
     {"IntoACorner", {{1.85f, 0, 4.25f}, 90}},
     {"FacingAWallAndAShelfToo", {{-5.85f, 0, 6}, 0}, "give Shelf 2.7 7 90"},
     {"NarrowAisle", layout::kCashierTable, "give Shelf -0.5 8 0\ngive Shelf -0.5 9.3 180"},
-    {"WalledIn", {{-5.85f, 0, 4.15f}, 270}, "give Shelf -4.4 3.9 90", false},
+    {"WalledIn", {{-5.85f, 0, 4.15f}, 270}, "give Shelf -4.4 3.9 90"},
     {"PastACarton", layout::kCashierTable, "give Beans -1.35 5.94"},
 };
 INSTANTIATE_TEST_SUITE_P(Checkout, QueueTest, testing::ValuesIn(kFurnishings),

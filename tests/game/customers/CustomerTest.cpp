@@ -1,4 +1,5 @@
 #include "content/level/Layout.h"
+#include "engine/physics/Physics.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/SceneReferences.h"
@@ -12,6 +13,7 @@
 #include "game/world/Container.h"
 #include "game/world/Item.h"
 #include "game/world/ItemArea.h"
+#include "game/world/ItemBox.h"
 #include "game/world/StoreProperties.h"
 #include "support/WholeGame.h"
 
@@ -142,6 +144,22 @@ TEST_F(CustomerTest, ShoppersAfterOneProductTakeTurnsAtItsFace) {
     };
     EXPECT_TRUE(game.WaitUntil(allQueue, 40));
     EXPECT_EQ(mostReaching, 1);
+}
+
+TEST_F(CustomerTest, AShopperStandsBesideACartonLeftWhereItWouldReach) {
+    const Ref<NPC> first = Shopper(1);
+    ASSERT_TRUE(Reaches<NPCCollect>(first));
+    const Vec3 spot = first->transform->Position();
+    ASSERT_TRUE(Reaches<NPCMoveToQueue>(first));
+    game.Do(fmt::format("give Beans {} {}\nwait 1", spot.x, spot.z));
+
+    const Ref<NPC> second = Shopper(1);
+    ASSERT_TRUE(Reaches<NPCCollect>(second));
+    const Volume body = Volume::Capsule(second->transform->Position() + kUp * 0.05f, 1.6f, 0.25f);
+    for (Collider* collider : Physics::OverlapVolume(body, LayerMask::All(), Triggers::Ignore)) {
+        EXPECT_FALSE(collider->gameObject->GetInParent<ItemBox>()) << collider->gameObject->Path();
+    }
+    EXPECT_TRUE(Reaches<NPCMoveToQueue>(second));
 }
 
 TEST_F(CustomerTest, TheDearerAProductTheFewerBuyIt) {

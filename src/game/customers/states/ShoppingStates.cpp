@@ -7,6 +7,7 @@
 #include "game/core/SceneReferences.h"
 #include "game/customers/CustomerCues.h"
 #include "game/customers/CustomerSkin.h"
+#include "game/customers/StandingRoom.h"
 #include "game/hud/UIManager.h"
 #include "game/services/Tracker.h"
 #include "game/world/Container.h"
@@ -21,6 +22,8 @@ constexpr float kHandOverSeconds = 0.1f;
 /// Two shoppers need this much between their spots, and one who waits for the other keeps this far off.
 constexpr float kShoulderRoom = 0.5f, kWaitingDistance = 1.3f;
 constexpr float kSideReach = 0.9f;
+/// How far a shopper steps aside from the face's spot when a carton or furniture stands there.
+constexpr float kStepAside = 0.6f;
 /// After waiting this long a shopper squeezes in, so that no crowd holds anyone up for good.
 constexpr float kPatienceSeconds = 12;
 constexpr float kFlickReach = 3;
@@ -83,7 +86,7 @@ void NPCMoveToCollect::SetCollectData(ProductSO& product, int amount) {
 }
 
 void NPCMoveToCollect::EnterState() {
-    Vec3 spot = errand.StandingSpot();
+    Vec3 spot = RoomToStandNear(errand.StandingSpot(), kStepAside);
     // Whoever already stands beside the next face does not step back to wait, but reaches across if need be.
     const std::optional<Vec3> held = std::exchange(npc->shelfSpot, std::nullopt);
     const bool staysPut = held && glm::distance(*held, spot) < kSideReach;

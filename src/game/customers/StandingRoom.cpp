@@ -1,0 +1,42 @@
+#include "game/customers/StandingRoom.h"
+
+#include <algorithm>
+
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Physics.h"
+#include "game/world/Pickable.h"
+
+namespace sl {
+namespace {
+
+/// Someone standing, as wide as a customer, a little off the floor.
+constexpr float kPersonRadius = 0.25f, kPersonHeight = 1.6f, kOffTheFloor = 0.05f;
+/// How far a place may be from walkable floor.
+constexpr float kOffTheMap = 0.1f;
+constexpr float kRingStep = 0.15f;
+constexpr int kSpotsOnARing = 12;
+
+bool OnTheMap(Vec3 spot) {
+    return glm::length(Flat(Navigation::NearestWalkable(spot) - spot)) <= kOffTheMap;
+}
+
+}  // namespace
+
+bool HasRoomToStand(Vec3 spot) {
+    const Volume person = Volume::Capsule(spot + kUp * kOffTheFloor, kPersonHeight, kPersonRadius);
+    const auto movable = [](const Collider* collider) { return bool(collider->gameObject->GetInParent<Pickable>()); };
+    return std::ranges::none_of(Physics::OverlapVolume(person, LayerMask::All(), Triggers::Ignore), movable);
+}
+
+Vec3 RoomToStandNear(Vec3 spot, float reach) {
+    if (HasRoomToStand(spot)) return spot;
+    for (float ring = kRingStep; ring <= reach; ring += kRingStep) {
+        for (int turn = 0; turn < kSpotsOnARing; ++turn) {
+            const Vec3 near = spot + Euler(0, 360.f * float(turn) / kSpotsOnARing, 0) * kForward * ring;
+            if (OnTheMap(near) && HasRoomToStand(near)) return near;
+        }
+    }
+    return spot;
+}
+
+}  // namespace sl
