@@ -35,7 +35,7 @@ TEST(Bot, KeepsShopAtAProfitForFiveDays) {
 
 // On a slow, busy or fast machine the lessons and the first day play through as they do at 60 frames a second.
 TEST(Bot, PlaysTheTutorialAndADayAtAnyPace) {
-    for (const char* pace : {"pace 8 0.1", "pace 30 0.02", "pace 120"}) {
+    for (const char* pace : {"pace 4 0.05", "pace 8 0.1", "pace 30 0.02", "pace 120"}) {
         WholeGame game(WholeGame::AsNewPlayer{});
         game.Do(pace);
         game.Do("bot tutorial");

@@ -142,6 +142,11 @@ Vec2 TurnLeft(Vec2 angles) {
     return Vec2(DeltaAngle(View().targetYaw, angles.x), angles.y - View().targetPitch) - coasting;
 }
 
+/// On long frames the slowest drag that counts turns further than the usual tolerance in one frame.
+float AimTolerance(const Playtest& test) {
+    return std::max(kAimTolerance, kSlowestTurn * test.FrameSeconds());
+}
+
 /// One drag towards the angles, which ends there or at the edge of the screen.
 void Stroke(Playtest& test, Vec2 angles) {
     // A finger that keeps moving for this long is not taken for a tap on whatever is under it. Turns are in degrees
@@ -159,7 +164,8 @@ void Stroke(Playtest& test, Vec2 angles) {
         const Vec2 left = TurnLeft(angles);
         Vec2 turn;
         for (int axis = 0; axis < 2; ++axis) {
-            if (std::abs(left[axis]) < kAimTolerance / 2) continue;
+            // Nearer than this, the slowest drag would only overshoot to the other side.
+            if (std::abs(left[axis]) < AimTolerance(test) / 2) continue;
             const float most = kFastestTurn * frameSeconds;
             turn[axis] =
                 std::copysign(std::clamp(std::abs(left[axis]) / 2, kSlowestTurn * frameSeconds, most), left[axis]);
@@ -243,9 +249,7 @@ void WalkUpTo(Playtest& test, const GameObject& object) {
 void Face(Playtest& test, float yaw, float pitch) {
     constexpr int kMostStrokes = 12;
     const Vec2 angles(yaw, std::clamp(pitch, View().BottomClamp, View().TopClamp));
-    // On long frames the slowest drag that counts turns further than the usual tolerance in one frame.
-    const float tolerance = std::max(kAimTolerance, kSlowestTurn * test.FrameSeconds());
-    for (int stroke = 0; glm::length(TurnLeft(angles)) > tolerance; ++stroke) {
+    for (int stroke = 0; glm::length(TurnLeft(angles)) > AimTolerance(test); ++stroke) {
         RequireInput();
         if (stroke == kMostStrokes) FailCommand("dragging does not turn the view");
         Stroke(test, angles);

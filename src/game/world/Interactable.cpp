@@ -24,10 +24,6 @@ constexpr float kWiggleSeconds = 0.13f;
 /// A joystick pushed this far means that the player is walking, not touching.
 constexpr float kWalkingInput = 0.1f;
 
-bool IsShortPress(float seconds) {
-    return seconds > 0 && seconds < kTapSeconds;
-}
-
 void ShowInteractButton(bool shown) {
     Refs().uiManager->interactionBtn->gameObject->SetActive(shown);
 }
@@ -54,7 +50,7 @@ void Interactable::OnPointed() {
 void Interactable::OnStopPointing() {
     ReleaseFinger();
     // A press that was cut short must not count as a tap the next time this is pointed at.
-    holdDeltaTime = 0;
+    ForgetButton();
     Highlight(false);
     ShowInteractButton(false);
 }
@@ -96,13 +92,21 @@ bool Interactable::SceneStands() {
 bool Interactable::TimeButton() {
     const bool keyHeld = Scene::Get<Input>().Held(Key::F) && !InputManager::instance->disableInput;
     if (keyHeld || Refs().uiManager->interactionBtn->isPressing) {
-        holdDeltaTime += Time::Delta();
-        if (TimePress(holdDeltaTime)) holdDeltaTime = 0;
+        // As with a finger, the frame in which the press lands passed before it landed.
+        if (std::exchange(buttonPressed, true)) holdDeltaTime += Time::Delta();
+        if (TimePress(holdDeltaTime)) ForgetButton();
         return true;
     }
-    if (!IsShortPress(std::exchange(holdDeltaTime, 0))) return false;
+    const bool wasTap = buttonPressed && holdDeltaTime < kTapSeconds;
+    ForgetButton();
+    if (!wasTap) return false;
     if (tapRequired) OnTapped();
     return true;
+}
+
+void Interactable::ForgetButton() {
+    buttonPressed = false;
+    holdDeltaTime = 0;
 }
 
 void Interactable::TimeTouches() {
@@ -114,8 +118,9 @@ void Interactable::TimeTouches() {
         }
         if (touch.id != fingerID) continue;
 
-        // The frame in which the finger lands passed before it landed: on a slow machine it alone would outlast a tap.
-        if (touch.phase != TouchPhase::Began) holdDeltaTimeTouch += Time::Delta();
+        // The frame in which the finger lands passed before it landed, and the finger may have lifted early in the
+        // frame that sees it go: on a slow machine either alone would outlast a tap.
+        if (touch.phase != TouchPhase::Began && touch.phase != TouchPhase::Ended) holdDeltaTimeTouch += Time::Delta();
         // Landing and lifting are not movement: on slow frames they alone would add up to a swipe.
         stationaryThreshold = touch.phase == TouchPhase::Moved ? stationaryThreshold + Time::Delta() : 0;
         const bool walking = glm::length(InputManager::instance->move) >= kWalkingInput;
@@ -123,7 +128,7 @@ void Interactable::TimeTouches() {
         if (strayed || TimePress(holdDeltaTimeTouch)) ReleaseFinger();
         return;
     }
-    const bool wasTap = tapRequired && IsShortPress(holdDeltaTimeTouch);
+    const bool wasTap = tapRequired && fingerID != kNoFinger && holdDeltaTimeTouch < kTapSeconds;
     ReleaseFinger();
     if (wasTap) OnTapped();
 }

@@ -80,6 +80,7 @@ private:
 
     /// False when the interact button plays no part in this frame.
     bool TimeButton();
+    void ForgetButton();
     void TimeTouches();
     bool IsUnder(const Touch& touch) const;
     /// Shows the progress of a press, and reacts once it has lasted long enough. True when it has.
@@ -89,6 +90,8 @@ private:
     /// The game time at which the next tap or hold may start.
     double tappedCooldown = 0;
     float holdDeltaTime = 0;
+    /// The interact button or key is held, in a press that has not yet been acted on.
+    bool buttonPressed = false;
     float holdDeltaTimeTouch = 0;
     /// For how long the captured finger has been moving.
     float stationaryThreshold = 0;

@@ -59,6 +59,19 @@ TEST(Pointing, TellsTapsFromHoldsAndFromLookingAround) {
     EXPECT_EQ(heard, "");
 }
 
+// The frame in which a press lands passed before it landed: on slow frames it must not make a tap too long.
+TEST(Pointing, AQuickPressOpensTheComputerAndTheTillAtAnyPace) {
+    for (const char* target : {"Computer", "CashierTable"}) {
+        for (const char* press : {"key F", "tap Interact", "touch down 9 960 540\ntouch up 9 960 540"}) {
+            for (const char* pace : {"pace 4", "pace 8 0.1", "pace 60"}) {
+                Shopkeeper game;
+                game.Do(fmt::format("walk {0}\naim {0}\nwait 0.5\n{1}\n{2}\nwait 1\npace 60", target, pace, press));
+                EXPECT_TRUE(Refs().player->interacting) << target << ", " << press << ", " << pace;
+            }
+        }
+    }
+}
+
 TEST(Carrying, ThrowsWhereThereIsRoomAndNeverLosesACartonInAWall) {
     Shopkeeper game;
     game.Do("give Cereal 0 12.5\ngive Beans 0 9\naim Cereal");
