@@ -96,6 +96,7 @@ public:
     void SetCashierVisual(int index);
 
     void OnTapped() override;
+    bool NeedsEmptyHands() const override { return true; }
     bool VerifyPick() override;
     void Picked(Player& player) override;
     void StandIn(Ref<StoreProperties> home) override;

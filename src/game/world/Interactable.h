@@ -47,6 +47,9 @@ public:
     virtual void OnHeld();
 
     /// The object's record of its own kind, filled in afresh. A kind overrides it with `return NewRecord<ItsData>();`.
+    /// It is used only with empty hands: the player who tries with full ones is told so.
+    virtual bool NeedsEmptyHands() const { return false; }
+
     virtual std::shared_ptr<InteractableData> Serialize() const;
     // `data` is of the kind that Serialize() makes. An override calls its base first.
     virtual void Serialize(InteractableData&) const {}

@@ -8,6 +8,7 @@ namespace sl {
 class PC final : public Placeable {
 public:
     void OnTapped() override;
+    bool NeedsEmptyHands() const override { return true; }
     /// Hands the controls back, however the screen was opened.
     void LeavePC();
     void OnRecyled() override;

@@ -1,5 +1,7 @@
 #include "game/world/Player.h"
 
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Input.h"
 #include "game/core/AudioManager.h"
 #include "game/core/InputManager.h"
@@ -11,7 +13,6 @@
 #include "game/hud/Notification.h"
 #include "game/world/Pickable.h"
 #include "game/world/Pointer.h"
-#include "game/world/StoreBoard.h"
 
 namespace sl {
 
@@ -25,6 +26,8 @@ constexpr LayerMask kObstacles{layer::kWall, layer::kDefault};
 constexpr float kThrowRadius = 0.13f;
 constexpr float kThrowRoomAhead = 0.8f;
 constexpr float kThrowRoomLeft = 1.5f;
+/// Pixels: a finger that travels further than this is turning the view, not tapping.
+constexpr float kTapTravel = 24;
 
 void PlayPickUpSound(Vec3 position) {
     Refs().audioManager->PlayOneShot(Refs().audioManager->pickUpSound, position);
@@ -100,7 +103,15 @@ void Player::Update() {
 }
 
 Ref<Interactable> Player::FindPointed() const {
-    const auto hit = CastFromPointer(kPointerLength, interactableLayers, Triggers::Ignore);
+    return Reached(CastFromPointer(kPointerLength, interactableLayers, Triggers::Ignore));
+}
+
+Ref<Interactable> Player::FindTouched(const Touch& touch) const {
+    const ViewRay ray = Scene::Get<MainCamera>().ScreenPointToRay(touch.position);
+    return Reached(Physics::Raycast(ray, kPointerLength, interactableLayers, Triggers::Ignore));
+}
+
+Ref<Interactable> Player::Reached(const std::optional<RaycastHit>& hit) {
     const Ref<Interactable> object = hit ? hit->gameObject->Get<Interactable>() : nullptr;
     return object && !object->IsDestroyed() && hit->distance <= object->PointingRange() ? object : nullptr;
 }
@@ -111,12 +122,21 @@ void Player::PointAt(Ref<Interactable> object) {
     pointingObject = object;
 }
 
-void Player::RemindOfFullHands() const {
-    if (!Scene::Get<Input>().WentDown(Key::F) || InputManager::instance->disableInput) return;
-    const Ref<Interactable> pointed = FindPointed();
-    const Interactable* sign = pointed.Get();
-    if (dynamic_cast<const StoreBoard*>(sign) || dynamic_cast<const StoreName*>(sign))
-        ShowWarning(Strings().putDownFirst);
+void Player::RemindOfFullHands() {
+    if (InputManager::instance->disableInput) return;
+    const auto needsThem = [](Ref<Interactable> object) { return object && object->NeedsEmptyHands(); };
+    Input& input = Scene::Get<Input>();
+    bool tried = input.WentDown(Key::F) && needsThem(FindPointed());
+    for (const Touch& touch : input.Touches()) {
+        if (touch.overUi) continue;
+        if (touch.phase == TouchPhase::Began) {
+            if (needsThem(FindTouched(touch))) reminding = {touch.id, 0};
+        } else if (reminding && reminding->finger == touch.id) {
+            reminding->travel += glm::length(touch.delta);
+            if (touch.phase == TouchPhase::Ended) tried |= std::exchange(reminding, std::nullopt)->travel < kTapTravel;
+        }
+    }
+    if (tried) ShowWarning(Strings().putDownFirst);
 }
 
 bool Player::HasRoomToThrow() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/core/Holds.h"
 #include "game/hud/InteractionButton.h"
 
@@ -7,6 +9,8 @@ namespace sl {
 
 class Interactable;
 class Pickable;
+struct RaycastHit;
+struct Touch;
 class StoreProperties;
 
 /// The player's pointer and hands. Walking and looking are other components of the same object.
@@ -40,15 +44,24 @@ public:
 private:
     void Update() override;
     Ref<Interactable> FindPointed() const;
+    Ref<Interactable> FindTouched(const Touch& touch) const;
+    /// What the hit is on, if it can be used from where the player stands.
+    static Ref<Interactable> Reached(const std::optional<RaycastHit>& hit);
     void PointAt(Ref<Interactable> object);
     bool HasRoomToThrow() const;
-    /// F on the open/closed sign or the name sign, which need empty hands: the player is told so.
-    void RemindOfFullHands() const;
+    /// F, or a tap, on something that needs empty hands: the player is told so.
+    void RemindOfFullHands();
     Vec3 Chest() const;
     void EmptyHands();
 
     ContextButton throwBtn;
     Holds handsHidden;
+    /// The finger that landed on something that needs empty hands, and how far it has gone since.
+    struct Reminder {
+        int finger;
+        float travel;
+    };
+    std::optional<Reminder> reminding;
 };
 
 }  // namespace sl

@@ -13,6 +13,7 @@ public:
 
     void SetStoreOpen(bool isOpen);
     void OnTapped() override;
+    bool NeedsEmptyHands() const override { return true; }
 
 private:
     void OnStart() override;
@@ -30,6 +31,7 @@ private:
 class StoreName final : public Interactable {
 public:
     void OnTapped() override;
+    bool NeedsEmptyHands() const override { return true; }
 
 private:
     void ShowHint() override;

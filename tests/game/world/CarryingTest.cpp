@@ -151,14 +151,27 @@ TEST(Placing, ThrownFurnitureLandsAtFullSizeAndSellsNothing) {
     game.Do("check");
 }
 
-// F on the open/closed sign does nothing while the hands are full, and the player is told why at once.
-TEST(Carrying, TheSignSaysWhyItWaitsForEmptyHands) {
-    Shopkeeper game;
-    game.Do("give Beans 1 1.2\nwalk 1 0.2");
-    game.Lift<ItemBox>("Beans");
-    game.Do("aim StoreBoard\nkey F\nwait 0.1");
-    EXPECT_EQ(game.State()["toast"].String(), Strings().putDownFirst.Get());
-    EXPECT_FALSE(Refs().storeProperties->isOpened);
+// What is used with empty hands does nothing while they are full, and the player is told why at once, by a key or a
+// tap alike.
+TEST(Carrying, WhatWaitsForEmptyHandsSaysSo) {
+    // The name sign hangs high: from under it, it is out of sight.
+    const struct {
+        const char *target, *from;
+    } targets[] = {{"StoreBoard", "StoreBoard"},
+                   {"StoreName", "0 -1.6"},
+                   {"Computer", "Computer"},
+                   {"CashierTable", "CashierTable"}};
+    for (const auto& [target, from] : targets) {
+        for (const char* press : {"key F", "touch down 9 960 540\ntouch up 9 960 540"}) {
+            Shopkeeper game;
+            game.Do("give Beans 1 1.2\nwalk 1 0.2");
+            game.Lift<ItemBox>("Beans");
+            game.Do(fmt::format("walk {}\naim {}\n{}\nwait 0.1", from, target, press));
+            EXPECT_EQ(game.State()["toast"].String(), Strings().putDownFirst.Get()) << target << ", " << press;
+            EXPECT_FALSE(Refs().storeProperties->isOpened);
+            EXPECT_TRUE(Refs().player->pickupObject) << target << ", " << press;
+        }
+    }
 }
 
 }  // namespace

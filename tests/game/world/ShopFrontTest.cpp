@@ -60,7 +60,8 @@ TEST_F(ShopFront, GlassHoldsAtAnyPace) {
     }
 }
 
-// Sliding along the glazing into the doorway, the player meets leaves that have only begun to open.
+// Sliding along the glazing into the doorway, the player meets leaves that have only begun to open. The door opens for
+// anybody beside it, so whoever keeps walking at a slant past its frame goes out through it, and never through a leaf.
 TEST_F(ShopFront, SlidingLeavesHoldUntilTheyAreOpen) {
     const AutomaticDoubleDoor& door = *FindInWorld("Entrance")->Get<AutomaticDoubleDoor>();
     const auto inLeaf = [&](const Transform& leaf) {
@@ -83,7 +84,7 @@ TEST_F(ShopFront, SlidingLeavesHoldUntilTheyAreOpen) {
                 ASSERT_FALSE(inLeaf(*door.leftDoor) || inLeaf(*door.rightDoor)) << pace << " from " << side;
             }
             Scene::Get<Input>().FeedKey(Key::W, false);
-            EXPECT_LT(Body().Position().z, layout::kFrontZ) << "it opens in the end";
+            EXPECT_LT(Body().Position().z, layout::kFrontZ) << "out through the open door";
         }
     }
 }
