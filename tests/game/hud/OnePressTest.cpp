@@ -13,8 +13,8 @@ struct Overlay {
     const char* close;
 };
 
-// Every screen that opens over the play view, closed by a quick double click of the mouse on its close button: the
-// second click lands on whatever the screen was covering, and must not reach it.
+// Every screen that opens over the play view, closed by a quick double click of the mouse on the control that closes
+// it: the second click lands on whatever the screen was covering, and must not reach it.
 TEST(OnePress, ADoubleClickThatClosesAScreenReachesNothingBelow) {
     WholeGame game;
     game.Do("bot start\nads ready");
@@ -25,6 +25,9 @@ TEST(OnePress, ADoubleClickThatClosesAScreenReachesNothingBelow) {
         {"tap Decor", "Computer/Close"},
         {"tap Settings", "SettingsPanel/Window/Header/Close"},
         {"tap Gift", "GiftPanel/Window/Header/Close"},
+        {"walk 0 -1.6\naim StoreName\nwait 0.5\nkey F", "StoreName/Window/Body/Confirm"},
+        {"cheat exp 600", "LevelUp/Column/Reward/Buttons/Continue"},
+        {"panel WhatsNew on", "WhatsNew/Window/Body/OK"},
     };
     Component& ear = Scene::Current().Root().AddChild("Ear").Add<Component>();
     for (const Overlay& overlay : kOverlays) {
