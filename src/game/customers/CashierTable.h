@@ -120,8 +120,9 @@ private:
     void PutDownQueueSlot(size_t index);
     /// Free, and a step on from the place ahead.
     bool CanQueueAt(Vec3 spot, size_t index) const;
-    /// Clear of the cashiers, of the places taken, of the walls and of whatever stands on the floor.
-    bool HasRoomToQueueAt(Vec3 spot) const;
+    /// Clear of the cashiers, of the places taken (here, those ahead of `index`), of the walls and of whatever stands
+    /// on the floor.
+    bool HasRoomToQueueAt(Vec3 spot, size_t index) const;
     void ClearCounter();
 
     Routine IE_ReadyItems(Ref<NPC> customer);

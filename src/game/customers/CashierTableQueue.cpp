@@ -55,7 +55,7 @@ void CashierTable::PutDownQueueSlot(size_t index) {
         for (int turn = 0; turn < kSpotsOnARing; ++turn) {
             const Quat heading = ahead.Rotation() * Euler(0, 360.f * float(turn) / kSpotsOnARing, 0);
             const Vec3 spot = ahead.Position() + heading * kForward * (kQueueStep * float(ring));
-            if (HasRoomToQueueAt(spot) && Navigation::PathLength(spot, store->despawnPos->Position()))
+            if (HasRoomToQueueAt(spot, index) && Navigation::PathLength(spot, store->despawnPos->Position()))
                 return queuePos[index]->SetPose(spot, heading);
         }
     }
@@ -63,18 +63,19 @@ void CashierTable::PutDownQueueSlot(size_t index) {
 }
 
 bool CashierTable::CanQueueAt(Vec3 spot, size_t index) const {
-    if (!HasRoomToQueueAt(spot)) return false;
+    if (!HasRoomToQueueAt(spot, index)) return false;
     const std::optional<float> way = Navigation::PathLength(queuePos[index - 1]->Position(), spot);
     return way && *way < kQueueStep + kSlack;
 }
 
-bool CashierTable::HasRoomToQueueAt(Vec3 spot) const {
+bool CashierTable::HasRoomToQueueAt(Vec3 spot, size_t index) const {
     const auto within = [&](float distance, const Transform& place) {
         return glm::distance(place.Position(), spot) < distance;
     };
     for (const Ref<CashierTable>& table : store->cashierTables) {
         if (within(kCashierRoom, *table->playerPos)) return false;
-        const size_t taken = std::clamp<size_t>(table->npcQueue.size(), 1, table->queuePos.size());
+        const size_t queued = table == this ? index : table->npcQueue.size();
+        const size_t taken = std::clamp<size_t>(queued, 1, table->queuePos.size());
         for (size_t i = 0; i < taken; ++i) {
             if (within(kElbowRoom, *table->queuePos[i])) return false;
         }
@@ -92,6 +93,11 @@ void CashierTable::RemoveCustomerFromQueue(NPC& npc) {
     if (!SceneStands()) return;
     PackAway(npc.collectedItems);
     if (vacated == 0) ClearCounter();
+    // Something put down on a place since it was planned sends the queue round it from there on.
+    const size_t planned = std::min(npcQueue.size(), queuePos.size());
+    size_t next = std::max<size_t>(vacated, 1);
+    while (next < planned && HasRoomToStand(queuePos[next]->Position())) ++next;
+    for (; next < planned; ++next) PutDownQueueSlot(next);
     for (int i = vacated; i < std::ssize(npcQueue); ++i) npcQueue[i]->updateQueue.Raise(i);
 }
 

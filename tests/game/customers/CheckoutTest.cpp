@@ -31,6 +31,19 @@ protected:
     static StoreProperties& Store() { return *Refs().storeProperties; }
     static CashierTable& Table() { return *Store().cashierTables.at(0); }
     static float Cash() { return Refs().storeDatabase->cash; }
+    static bool Walking(Ref<NPC> npc) { return bool(npc->GetCurrentState().As<NPCMove>()); }
+    /// A carton or a piece of furniture that someone standing there would be inside.
+    static std::string InTheWay(Vec3 spot) {
+        const Volume person = Volume::Capsule(spot + kUp * 0.05f, 1.6f, 0.25f);
+        for (Collider* collider : Physics::OverlapVolume(person, LayerMask::All(), Triggers::Ignore)) {
+            // What only keeps furniture off the spot at the counter is no obstacle.
+            if (collider->gameObject->GetLayer() == layer::kNoCollision) continue;
+            if (collider->gameObject->GetInParent<ItemBox>() || collider->gameObject->GetInParent<Placeable>()) {
+                return collider->gameObject->Path();
+            }
+        }
+        return "";
+    }
 
     /// Brings a customer to the counter with a unit at each of these prices.
     Ref<NPC> Lay(const std::vector<float>& prices) {
@@ -312,6 +325,24 @@ TEST_F(CheckoutTest, ThePlayerPushesThroughAQueueThatStandsInTheWay) {
     game.Do("check");
 }
 
+TEST_F(CheckoutTest, AQueueMovingUpStepsRoundACartonPutDownOnAPlace) {
+    std::vector<Ref<NPC>> queue;
+    for (int waiting = 0; waiting < 4; ++waiting) {
+        const Ref<NPC> npc = queue.emplace_back(Refs().gameManager->SpawnNpc());
+        game.Frames();
+        npc->collectedItems.push_back(Item::Create(*npc->wantedItems.at(0).product, *npc->bag->gameObject));
+        npc->JoinQueue();
+        npc->transform->SetPosition(Table().QueueSlot(npc->queueIndex).Position());
+    }
+    game.Wait(1);
+    const Vec3 place = Table().QueueSlot(2).Position();
+    game.Do(fmt::format("give Beans {} {}\nwait 1", place.x, place.z));
+    Table().RemoveCustomerFromQueue(*queue.front());
+    queue.front()->MoveToDespawn();
+    ASSERT_TRUE(game.WaitUntil([] { return std::ranges::none_of(Table().Queue(), Walking); }, 30));
+    for (Ref<NPC> npc : Table().Queue()) EXPECT_EQ(InTheWay(npc->transform->Position()), "") << npc->queueIndex;
+}
+
 struct Furnishing {
     const char* name;
     layout::Spot table;
@@ -321,20 +352,6 @@ struct Furnishing {
 class QueueTest : public CheckoutTest, public testing::WithParamInterface<Furnishing> {
 protected:
     static constexpr float kCustomerRadius = 0.25f;
-
-    static bool Walking(Ref<NPC> npc) { return bool(npc->GetCurrentState().As<NPCMove>()); }
-    /// A carton or a piece of furniture that someone standing there would be inside.
-    static std::string InTheWay(Vec3 spot) {
-        const Volume person = Volume::Capsule(spot + kUp * 0.05f, 1.6f, 0.25f);
-        for (Collider* collider : Physics::OverlapVolume(person, LayerMask::All(), Triggers::Ignore)) {
-            // What only keeps furniture off the spot at the counter is no obstacle.
-            if (collider->gameObject->GetLayer() == layer::kNoCollision) continue;
-            if (collider->gameObject->GetInParent<ItemBox>() || collider->gameObject->GetInParent<Placeable>()) {
-                return collider->gameObject->Path();
-            }
-        }
-        return "";
-    }
 };
 
 TEST_P(QueueTest, FoldsIntoTheRoomAndIsServed) {
