@@ -15,7 +15,7 @@ constexpr float kQueueStep = 0.8f;
 constexpr float kElbowRoom = 0.7f;
 /// Nobody queues this close to where a cashier stands.
 constexpr float kCashierRoom = 1.2f;
-/// How far a slot may be from walkable floor, and how much longer than straight the way to it may be.
+/// How much longer than straight the way to a slot may be.
 constexpr float kSlack = 0.1f;
 /// In the order tried. A queue goes straight on while it can, and would rather bend away from the counter.
 constexpr float kQueueTurns[] = {0, -90, 90, -45, 45, -135, 135, 180};
@@ -80,9 +80,7 @@ bool CashierTable::HasRoomToQueueAt(Vec3 spot, size_t index) const {
             if (within(kElbowRoom, *table->queuePos[i])) return false;
         }
     }
-    if (!store->IsInBoundary(spot) || glm::length(Flat(Navigation::NearestWalkable(spot) - spot)) > kSlack)
-        return false;
-    return HasRoomToStand(spot);
+    return store->IsInBoundary(spot) && CanStandAt(spot);
 }
 
 void CashierTable::RemoveCustomerFromQueue(NPC& npc) {
@@ -96,7 +94,7 @@ void CashierTable::RemoveCustomerFromQueue(NPC& npc) {
     // Something put down on a place since it was planned sends the queue round it from there on.
     const size_t planned = std::min(npcQueue.size(), queuePos.size());
     size_t next = std::max<size_t>(vacated, 1);
-    while (next < planned && HasRoomToStand(queuePos[next]->Position())) ++next;
+    while (next < planned && CanStandAt(queuePos[next]->Position())) ++next;
     for (; next < planned; ++next) PutDownQueueSlot(next);
     for (int i = vacated; i < std::ssize(npcQueue); ++i) npcQueue[i]->updateQueue.Raise(i);
 }

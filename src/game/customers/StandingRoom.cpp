@@ -16,24 +16,21 @@ constexpr float kOffTheMap = 0.1f;
 constexpr float kRingStep = 0.15f;
 constexpr int kSpotsOnARing = 12;
 
-bool OnTheMap(Vec3 spot) {
-    return glm::length(Flat(Navigation::NearestWalkable(spot) - spot)) <= kOffTheMap;
-}
-
 }  // namespace
 
-bool HasRoomToStand(Vec3 spot) {
+bool CanStandAt(Vec3 spot) {
+    if (glm::length(Flat(Navigation::NearestWalkable(spot) - spot)) > kOffTheMap) return false;
     const Volume person = Volume::Capsule(spot + kUp * kOffTheFloor, kPersonHeight, kPersonRadius);
     const auto movable = [](const Collider* collider) { return bool(collider->gameObject->GetInParent<Pickable>()); };
     return std::ranges::none_of(Physics::OverlapVolume(person, LayerMask::All(), Triggers::Ignore), movable);
 }
 
 Vec3 RoomToStandNear(Vec3 spot, float reach) {
-    if (HasRoomToStand(spot)) return spot;
+    if (CanStandAt(spot)) return spot;
     for (float ring = kRingStep; ring <= reach; ring += kRingStep) {
         for (int turn = 0; turn < kSpotsOnARing; ++turn) {
             const Vec3 near = spot + Euler(0, 360.f * float(turn) / kSpotsOnARing, 0) * kForward * ring;
-            if (OnTheMap(near) && HasRoomToStand(near)) return near;
+            if (CanStandAt(near)) return near;
         }
     }
     return spot;
