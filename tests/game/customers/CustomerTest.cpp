@@ -162,6 +162,17 @@ TEST_F(CustomerTest, AShopperStandsBesideACartonLeftWhereItWouldReach) {
     EXPECT_TRUE(Reaches<NPCMoveToQueue>(second));
 }
 
+TEST_F(CustomerTest, AShopperWhoseTurnNeverComesReachesFromBesideAndNotFromInsideTheOther) {
+    const Ref<NPC> first = Shopper(1);
+    ASSERT_TRUE(Reaches<NPCCollect>(first));
+    // It stands at the face for good, reaching for nothing.
+    first->SetEnabled(false);
+    first->animationPlayer->SetEnabled(false);
+    const Ref<NPC> second = Shopper(1);
+    ASSERT_TRUE(Reaches<NPCCollect>(second));
+    EXPECT_GE(glm::length(Flat(second->transform->Position() - first->transform->Position())), 0.5f);
+}
+
 TEST_F(CustomerTest, TheDearerAProductTheFewerBuyIt) {
     const struct {
         float ofMarket;

@@ -22,6 +22,8 @@ constexpr float kHandOverSeconds = 0.1f;
 /// Two shoppers need this much between their spots, and one who waits for the other keeps this far off.
 constexpr float kShoulderRoom = 0.5f, kWaitingDistance = 1.3f;
 constexpr float kSideReach = 0.9f;
+/// One who reaches from beside another stands this far along the face.
+constexpr float kBeside = 0.6f;
 /// How far a shopper steps aside from the face's spot when a carton or furniture stands there.
 constexpr float kStepAside = 0.6f;
 /// After waiting this long a shopper squeezes in, so that no crowd holds anyone up for good.
@@ -114,9 +116,23 @@ bool NPCMoveToCollect::MustWait() {
     const Vec3 spot = npc->agent->Destination();
     const bool near = npc->agent->isStopped || glm::distance(spot, transform->Position()) < kWaitingDistance;
     if (npc->shelfSpot || !near) return false;
-    if (waited < kPatienceSeconds && IsTaken(spot)) return true;
-    npc->shelfSpot = spot;
+    if (!IsTaken(spot)) {
+        npc->shelfSpot = spot;
+        return false;
+    }
+    if (waited < kPatienceSeconds) return true;
+    // Out of patience, it reaches from beside whoever holds the spot, or failing that squeezes in.
+    npc->shelfSpot = SpotBeside(spot);
+    npc->agent->SetDestination(*npc->shelfSpot);
     return false;
+}
+
+Vec3 NPCMoveToCollect::SpotBeside(Vec3 spot) const {
+    const Vec3 along = errand.itemArea->container->getItemPosition->Rotation() * kRight * kBeside;
+    for (const Vec3& beside : {spot + along, spot - along}) {
+        if (!IsTaken(beside) && CanStandAt(beside)) return beside;
+    }
+    return spot;
 }
 
 void NPCMoveToCollect::OnMoveSuccess() {

@@ -47,6 +47,8 @@ private:
     void OnStoreClosed();
     /// Takes the spot if it is near and free.
     bool MustWait();
+    /// A free spot at the face beside `spot`, or `spot` itself.
+    Vec3 SpotBeside(Vec3 spot) const;
 
     Errand errand;
     float waited = 0;
