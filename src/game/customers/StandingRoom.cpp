@@ -4,6 +4,7 @@
 
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
+#include "game/core/Layers.h"
 #include "game/world/Pickable.h"
 
 namespace sl {
@@ -15,6 +16,8 @@ constexpr float kPersonRadius = 0.25f, kPersonHeight = 1.6f, kOffTheFloor = 0.05
 constexpr float kOffTheMap = 0.1f;
 constexpr float kRingStep = 0.15f;
 constexpr int kSpotsOnARing = 12;
+/// Not what the player carries, nor what is on its way to where it is put down, nor what only keeps furniture apart.
+constexpr LayerMask kInTheWay = ~LayerMask{layer::kFirstPerson, layer::kNoCollision};
 
 }  // namespace
 
@@ -22,7 +25,7 @@ bool CanStandAt(Vec3 spot) {
     if (glm::length(Flat(Navigation::NearestWalkable(spot) - spot)) > kOffTheMap) return false;
     const Volume person = Volume::Capsule(spot + kUp * kOffTheFloor, kPersonHeight, kPersonRadius);
     const auto movable = [](const Collider* collider) { return bool(collider->gameObject->GetInParent<Pickable>()); };
-    return std::ranges::none_of(Physics::OverlapVolume(person, LayerMask::All(), Triggers::Ignore), movable);
+    return std::ranges::none_of(Physics::OverlapVolume(person, kInTheWay, Triggers::Ignore), movable);
 }
 
 Vec3 RoomToStandNear(Vec3 spot, float reach) {

@@ -2,6 +2,7 @@
 #include "game/core/Layers.h"
 #include "game/core/LocalizationStringManager.h"
 #include "game/core/SceneReferences.h"
+#include "game/customers/StandingRoom.h"
 #include "game/world/ItemBox.h"
 #include "game/world/Placeable.h"
 #include "game/world/StoreProperties.h"
@@ -149,6 +150,17 @@ TEST(Placing, ThrownFurnitureLandsAtFullSizeAndSellsNothing) {
     EXPECT_FALSE(FindInWorld("Ghost") || game.Offers("placeString"));
     EXPECT_EQ(game.UnitsOnDisplay(), 0);
     game.Do("check");
+}
+
+// What the player holds is not in a customer's way, though the same carton on the floor is.
+TEST(Carrying, ACartonInTheHandsLeavesRoomForSomeoneToStand) {
+    Shopkeeper game;
+    game.Do("give Beans 1 6\nwait 1");
+    const Vec3 lying = game.The<ItemBox>("Beans").transform->Position();
+    EXPECT_FALSE(CanStandAt(Flat(lying)));
+    game.Do("walk 1 7.5");
+    const Vec3 held = game.Lift<ItemBox>("Beans").transform->Position();
+    EXPECT_TRUE(CanStandAt(Flat(held)));
 }
 
 // What is used with empty hands does nothing while they are full, and the player is told why at once, by a key or a
