@@ -50,12 +50,15 @@ TEST(OnePress, ADoubleClickThatClosesAScreenReachesNothingBelow) {
 
 // The desktop can be asked, through its environment, to copy each mouse press as a touch. The game still feels one.
 TEST(OnePress, AMousePressIsOneTouchEvenWhenTheDesktopCopiesIt) {
-    setenv("SDL_MOUSE_TOUCH_EVENTS", "1", 1);
+    // Asked for this test alone, even when it fails half way.
+    struct Asking {
+        Asking() { setenv("SDL_MOUSE_TOUCH_EVENTS", "1", 1); }
+        ~Asking() { unsetenv("SDL_MOUSE_TOUCH_EVENTS"); }
+    } asking;
     WholeGame game;
     game.Do("bot start\nmouse down 960 600");
     EXPECT_EQ(Scene::Get<Input>().Touches().size(), 1u);
     game.Do("mouse up 960 600");
-    unsetenv("SDL_MOUSE_TOUCH_EVENTS");
 }
 
 }  // namespace
