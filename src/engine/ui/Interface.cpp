@@ -1,5 +1,6 @@
 #include "engine/ui/Interface.h"
 
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerArea.h"
 
 namespace sl {
@@ -118,6 +119,20 @@ Ref<Widget> Interface::TopAt(Vec2 point) {
         if (!near && area && !it->area.Empty() && area->TouchArea(it->area).Contains(point)) near = it->widget;
     }
     return near;
+}
+
+Ref<Widget> Interface::CoverAt(Vec2 point, Vec2 atLeast, const GameObject* apart) {
+    if (const Ref<Widget> control = TopAt(point)) return control;
+    const Area screen = Area{{}, Size()}.Inset(0.01f);
+    for (auto it = Shown().rbegin(); it != shown.rend(); ++it) {
+        const auto* box = dynamic_cast<const Image*>(it->widget);
+        const Area area = it->area.Within(it->state.clip);
+        if (!box || !area.Contains(point) || area.Within(screen) == screen) continue;
+        if (apart && box->gameObject->IsUnder(*apart)) continue;
+        const bool large = glm::all(glm::greaterThanEqual(area.Size(), atLeast));
+        if (large && it->state.alpha * box->GetColor().a > 0.5f) return it->widget;
+    }
+    return nullptr;
 }
 
 Ref<PointerArea> Interface::ReceiverAt(Vec2 point) {
