@@ -194,6 +194,17 @@ void Interface::Move(Finger& finger, const Touch& touch) {
         }
         finger.dragging = taker && taker == finger.receiver;
     }
+    const Ref<PointerArea> held = finger.receiver;
+    const bool away = glm::length(travel) > kDragThreshold && !finger.dragging;
+    if (held && away && !held->TakesDrag(travel) &&
+        !held->TouchArea(held->GetRect().CanvasArea()).Contains(event.position)) {
+        // It has slid off a control that takes no drags: the control lets go, and from here on the finger is the
+        // world's, as though it had landed there.
+        held->Release();
+        finger.receiver = nullptr;
+        finger.overUi = false;
+        return;
+    }
     if (finger.receiver && finger.receiver->TakesDrag(travel)) finger.receiver->Drag(event);
 }
 
