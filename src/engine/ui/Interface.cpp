@@ -141,8 +141,15 @@ Ref<PointerArea> Interface::ReceiverAt(Vec2 point) {
 }
 
 bool Interface::EchoesClick(Vec2 point) {
-    const bool recent = Time::RealNow() - lastClick.time < kEchoSeconds;
+    const double now = Time::RealNow();
+    if (now - uncoveredAt < kEchoSeconds && uncovered.Contains(point)) return true;
+    const bool recent = now - lastClick.time < kEchoSeconds;
     return recent && glm::distance(point, lastClick.point) < kEchoReach && ReceiverAt(point) != lastClick.area;
+}
+
+void Interface::Uncover(const Area& area) {
+    uncovered = area;
+    uncoveredAt = Time::RealNow();
 }
 
 bool Interface::Usable(const PointerArea& area) {

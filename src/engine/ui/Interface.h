@@ -40,8 +40,11 @@ public:
     /// The control that answers such a touch: null if there is none, or if it cannot be used now.
     Ref<PointerArea> ReceiverAt(Vec2 point);
     /// A touch at this point now would be the echo of the last click, and is ignored: it lands where that click did,
-    /// too soon after it, on something else, such as what the panel that the click closed was covering.
+    /// too soon after it, on something else, such as what the panel that the click closed was covering; or it lands,
+    /// as soon, on what a panel that has just gone was covering.
     bool EchoesClick(Vec2 point);
+    /// A panel that took this part of the screen has gone, perhaps by itself while a finger was on its way to it.
+    void Uncover(const Area& area);
 
 private:
     friend class Canvas;
@@ -80,6 +83,8 @@ private:
     Area laidOutSafeArea;
     std::vector<Finger> fingers;
     Click lastClick;
+    Area uncovered;
+    double uncoveredAt = -INFINITY;
 };
 
 }  // namespace sl
