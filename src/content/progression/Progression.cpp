@@ -78,6 +78,7 @@ public:
         auto& open = Step<OpenStoreTutorial>("openStore", ForDevice("objective.openStore.hint"));
         open.targetObject = refs.storeProperties->storeBoard->gameObject;
         open.delivery = ToTheDelivery();
+        open.carryingHint = kCarryingHint;
         Step<CheckoutTutorial>("checkout", ForDevice("objective.checkout.hint"));
         auto& serve = Step<CheckoutProcessTutorial>("serve", ForDevice("objective.firstServe.hint"));
         serve.delivery = ToTheDelivery();

@@ -155,7 +155,7 @@ Vec3 OpenStoreTutorial::Offset(const GameObject& target) const {
 
 const LocalizedString& OpenStoreTutorial::Hint() const {
     const DeliveryGuide::Lead lead = delivery.Next(Store());
-    return lead.hint ? *lead.hint : hint;
+    return lead.hint ? *lead.hint : InteractableObjectTapTutorial::Hint();
 }
 
 Ref<GameObject> CheckoutTutorial::Target() const {

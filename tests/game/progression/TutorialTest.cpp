@@ -157,6 +157,9 @@ TEST(Tutorial, TheFirstOrderLandsInSightAndTheLessonsLeadToItThenToTheShelfThenT
     bot::Unpack(game, face);
     game.Do("wait 1");
     EXPECT_EQ(arrowTarget(), Refs().storeProperties->storeBoard->gameObject->name);
+    // The sign takes empty hands.
+    EXPECT_EQ(&step->Hint(), &step->carryingHint);
+    bot::SetAside(game);
     EXPECT_EQ(&step->Hint(), &step->hint);
     EXPECT_EQ(game.Objective(), kOpenStoreStep);
     // From the shelves the sign is far, and a marker stands in for its arrow: wherever the view turns, never on the
