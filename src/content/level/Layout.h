@@ -89,8 +89,11 @@ inline constexpr Room kLoadingBay{-7.7f, -2.7f, -3.15f, -1.15f};
 /// The two people looking for work: one asks for cash, one for an ad.
 inline constexpr std::array<Spot, 2> kWouldBeCashiers{{{{6.2f, 0, 2.1f}, 190}, {{7.6f, 0, 2.1f}, 200}}};
 
+/// Just inside the entrance, beside the checkout: in sight from the computer and from the shelves, and out of the
+/// way of whoever comes in or queues.
+inline constexpr Spot kDeliverySpot{{-1.3f, 0, 4.1f}, 180};
+
 // Things on the pavement.
-inline constexpr Spot kDeliverySpot{{-3.4f, 0, 1.1f}, 180};
 inline constexpr Spot kGiftSpot{{0, 0, 0}, 180};
 inline constexpr Spot kGlassCase{{-8.6f, 0, 2.1f}, 180};
 inline constexpr Spot kTrashBin{{-6.2f, 0, 2.1f}, 180};

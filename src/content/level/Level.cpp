@@ -135,7 +135,7 @@ void MarkSpots(GameObject& spots, StoreProperties& store) {
     store.trashBinSpawnPos = Mark(spots, "TrashBinSpot", kTrashBin);
     store.fireExtinguisherKitSpawnPos = Mark(spots, "ExtinguisherKitSpot", kExtinguisherKit);
     store.cashierTableSpawnPos = Mark(spots, "CashierTableSpot", kCashierTable);
-    // What is delivered drops from a little above the pavement.
+    // What is delivered drops from a little above the floor.
     store.deliveryPoint = Mark(spots, "DeliverySpot", {kDeliverySpot.position + kUp * 0.6f, kDeliverySpot.yaw});
     store.despawnPos = Mark(spots, "LeavingPoint", kLeavingPoint);
     for (const Vec3& point : kPanicPoints) store.panicPoints.push_back(Mark(spots, "PanicPoint", {point}));

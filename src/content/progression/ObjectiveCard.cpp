@@ -15,9 +15,12 @@ namespace {
 
 constexpr Flow kCardFlow{.gap = 6, .padding = {22, 16, 16, 14}};
 
+constexpr float kArrowLength = 0.44f;
+
 MeshPtr ArrowMesh() {
-    const std::vector<Vec2> outline = {{0, 0},           {0.2f, 0.22f},    {0.085f, 0.22f}, {0.085f, 0.44f},
-                                       {-0.085f, 0.44f}, {-0.085f, 0.22f}, {-0.2f, 0.22f}};
+    const std::vector<Vec2> outline = {
+        {0, 0},           {0.2f, 0.22f}, {0.085f, 0.22f}, {0.085f, kArrowLength}, {-0.085f, kArrowLength},
+        {-0.085f, 0.22f}, {-0.2f, 0.22f}};
     MeshBuilder m;
     m.Glow(1).Paint(0xFFC531).Extrude({}, outline, 0.07f);
     m.Push({0, -0.035f, 0}, {}, {1.24f, 1.14f, 1}).Paint(theme::kInk).Extrude({}, outline, 0.05f).Pop();
@@ -31,7 +34,7 @@ void TutorialArrowTemplate(GameObject& object) {
     object.name = "TutorialArrow";
     GameObject& model = object.AddChild("Model", kUp * 0.2f);
     model.Add<MeshRenderer>(mesh);
-    model.Add<TutorialArrow>();
+    model.Add<TutorialArrow>().length = kArrowLength;
 }
 
 void TutorialHand(GameObject& object) {

@@ -27,6 +27,10 @@ constexpr layout::Spot kStarterCarton{{0.7f, 0.3f, 6}, 160};
 
 constexpr char kCarryingHint[] = "objective.carrying";
 
+DeliveryGuide ToTheDelivery() {
+    return {.fetchHint = "objective.delivery.fetch", .stockHint = "objective.delivery.stock"};
+}
+
 /// Writes a journey down, one objective after another.
 class Journey {
 public:
@@ -71,10 +75,13 @@ public:
     }
 
     Journey& LearnServing() {
-        Step<OpenStoreTutorial>("openStore", ForDevice("objective.openStore.hint")).targetObject =
-            refs.storeProperties->storeBoard->gameObject;
+        auto& open = Step<OpenStoreTutorial>("openStore", ForDevice("objective.openStore.hint"));
+        open.targetObject = refs.storeProperties->storeBoard->gameObject;
+        open.delivery = ToTheDelivery();
+        open.carryingHint = kCarryingHint;
         Step<CheckoutTutorial>("checkout", ForDevice("objective.checkout.hint"));
         auto& serve = Step<CheckoutProcessTutorial>("serve", ForDevice("objective.firstServe.hint"));
+        serve.delivery = ToTheDelivery();
         serve.closedHint = "objective.closed";
         serve.soldOutHint = "objective.soldOut";
         serve.overpricedHint = "objective.overpriced";

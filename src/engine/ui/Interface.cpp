@@ -1,5 +1,6 @@
 #include "engine/ui/Interface.h"
 
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerArea.h"
 
 namespace sl {
@@ -120,14 +121,35 @@ Ref<Widget> Interface::TopAt(Vec2 point) {
     return near;
 }
 
+Ref<Widget> Interface::CoverAt(Vec2 point, Vec2 atLeast, const GameObject* apart) {
+    if (const Ref<Widget> control = TopAt(point)) return control;
+    const Area screen = Area{{}, Size()}.Inset(0.01f);
+    for (auto it = Shown().rbegin(); it != shown.rend(); ++it) {
+        const auto* box = dynamic_cast<const Image*>(it->widget);
+        const Area area = it->area.Within(it->state.clip);
+        if (!box || !area.Contains(point) || area.Within(screen) == screen) continue;
+        if (apart && box->gameObject->IsUnder(*apart)) continue;
+        const bool large = glm::all(glm::greaterThanEqual(area.Size(), atLeast));
+        if (large && it->state.alpha * box->GetColor().a > 0.5f) return it->widget;
+    }
+    return nullptr;
+}
+
 Ref<PointerArea> Interface::ReceiverAt(Vec2 point) {
     const Ref<PointerArea> area = AreaAbove(TopAt(point));
     return area && Usable(*area) ? area : nullptr;
 }
 
 bool Interface::EchoesClick(Vec2 point) {
-    const bool recent = Time::RealNow() - lastClick.time < kEchoSeconds;
+    const double now = Time::RealNow();
+    if (now - uncoveredAt < kEchoSeconds && uncovered.Contains(point)) return true;
+    const bool recent = now - lastClick.time < kEchoSeconds;
     return recent && glm::distance(point, lastClick.point) < kEchoReach && ReceiverAt(point) != lastClick.area;
+}
+
+void Interface::Uncover(const Area& area) {
+    uncovered = area;
+    uncoveredAt = Time::RealNow();
 }
 
 bool Interface::Usable(const PointerArea& area) {
@@ -178,6 +200,17 @@ void Interface::Move(Finger& finger, const Touch& touch) {
             taker->Press(event);
         }
         finger.dragging = taker && taker == finger.receiver;
+    }
+    const Ref<PointerArea> held = finger.receiver;
+    const bool away = glm::length(travel) > kDragThreshold && !finger.dragging;
+    if (held && away && !held->TakesDrag(travel) &&
+        !held->TouchArea(held->GetRect().CanvasArea()).Contains(event.position)) {
+        // It has slid off a control that takes no drags: the control lets go, and from here on the finger is the
+        // world's, as though it had landed there.
+        held->Release();
+        finger.receiver = nullptr;
+        finger.overUi = false;
+        return;
     }
     if (finger.receiver && finger.receiver->TakesDrag(travel)) finger.receiver->Drag(event);
 }

@@ -34,11 +34,17 @@ public:
 
     /// The widget that a touch at a point of the canvas meets first, or null.
     Ref<Widget> TopAt(Vec2 point);
+    /// What would hide a pointer drawn behind a point of the canvas: a control, or a box of paint at least `atLeast`
+    /// large, such as a card or a bar, that does not fill the screen and is not under `apart`. Null if there is none.
+    Ref<Widget> CoverAt(Vec2 point, Vec2 atLeast, const GameObject* apart = nullptr);
     /// The control that answers such a touch: null if there is none, or if it cannot be used now.
     Ref<PointerArea> ReceiverAt(Vec2 point);
     /// A touch at this point now would be the echo of the last click, and is ignored: it lands where that click did,
-    /// too soon after it, on something else, such as what the panel that the click closed was covering.
+    /// too soon after it, on something else, such as what the panel that the click closed was covering; or it lands,
+    /// as soon, on what a panel that has just gone was covering.
     bool EchoesClick(Vec2 point);
+    /// A panel that took this part of the screen has gone, perhaps by itself while a finger was on its way to it.
+    void Uncover(const Area& area);
 
 private:
     friend class Canvas;
@@ -77,6 +83,8 @@ private:
     Area laidOutSafeArea;
     std::vector<Finger> fingers;
     Click lastClick;
+    Area uncovered;
+    double uncoveredAt = -INFINITY;
 };
 
 }  // namespace sl

@@ -45,13 +45,14 @@ void InputManager::Update() {
     if (time.pause) look = {};
 }
 
-// The look belongs to the first finger that lands on the world, until it is lifted.
+// The look belongs to the first finger on the world, until it is lifted: one that lands there, or one that slides
+// off a control.
 Vec2 InputManager::LookTarget() {
     const std::vector<Touch>& touches = Scene::Get<Input>().Touches();
     auto finger = std::ranges::find(touches, lookFingerID, &Touch::id);
     if (finger == touches.end()) {
         finger =
-            std::ranges::find_if(touches, [](const Touch& t) { return t.phase == TouchPhase::Began && !t.overUi; });
+            std::ranges::find_if(touches, [](const Touch& t) { return t.phase != TouchPhase::Ended && !t.overUi; });
     }
     const bool stays = finger != touches.end() && finger->phase != TouchPhase::Ended;
     lookFingerID = stays ? finger->id : kNoFinger;

@@ -10,8 +10,12 @@
 #include "game/customers/CashierTable.h"
 #include "game/hud/UIManager.h"
 #include "game/hud/effects/Entrances.h"
+#include "game/world/Container.h"
 #include "game/world/Deliverer.h"
+#include "game/world/ItemArea.h"
+#include "game/world/ItemBox.h"
 #include "game/world/Player.h"
+#include "game/world/RewardedItemBox.h"
 #include "game/world/StoreBoard.h"
 #include "game/world/StoreProperties.h"
 
@@ -38,7 +42,46 @@ const ProductSO* CheapestAffordableProduct() {
     return cheapest;
 }
 
+bool HoldsGoods(const ItemBox& carton) {
+    return !carton.itemList.empty() && carton.productData;
+}
+
+/// Furniture with a face that takes the product, one that holds it already if there is one.
+Ref<Container> ShelfFor(const StoreProperties& store, const ProductSO& product) {
+    Ref<Container> any;
+    for (const Ref<Container>& shelf : store.containersList) {
+        for (const Ref<ItemArea>& face : shelf->itemAreas) {
+            if (!face->Accepts(product)) continue;
+            if (face->productData == &product) return shelf;
+            if (!any) any = shelf;
+        }
+    }
+    return any;
+}
+
+/// The nearest loose carton with goods in it, not counting a gift that is still on offer.
+Ref<ItemBox> NearestDelivery() {
+    const Vec3 player = Refs().player->transform->Position();
+    Ref<ItemBox> nearest;
+    for (const Ref<Pickable>& object : Refs().storeDatabase->spawnedPickables) {
+        const auto carton = object.As<ItemBox>();
+        if (!carton || !HoldsGoods(*carton) || carton->gameObject->Get<RewardedItemBoxAddOn>()) continue;
+        const auto distance = [&](const ItemBox& box) { return glm::distance(box.transform->Position(), player); };
+        if (!nearest || distance(*carton) < distance(*nearest)) nearest = carton;
+    }
+    return nearest;
+}
+
 }  // namespace
+
+DeliveryGuide::Lead DeliveryGuide::Next(const StoreProperties& store) const {
+    if (const auto held = Refs().player->pickupObject.As<ItemBox>()) {
+        const Ref<Container> shelf = HoldsGoods(*held) ? ShelfFor(store, *held->productData) : nullptr;
+        return shelf ? Lead{shelf->gameObject, &stockHint} : Lead{};
+    }
+    const Ref<ItemBox> carton = NearestDelivery();
+    return carton ? Lead{carton->gameObject, &fetchHint} : Lead{};
+}
 
 void OpenPCTutorial::OnUpdateObjective() {
     InteractableObjectTapTutorial::OnUpdateObjective();
@@ -101,8 +144,18 @@ void OpenStoreTutorial::OnUpdateObjective() {
     if (Store().isOpened) OnCompleteObjective();
 }
 
-Vec3 OpenStoreTutorial::Offset(const GameObject&) const {
-    return kUp * kOverBoard;
+Ref<GameObject> OpenStoreTutorial::Target() const {
+    const Ref<GameObject> lead = delivery.Next(Store()).target;
+    return lead ? lead : targetObject;
+}
+
+Vec3 OpenStoreTutorial::Offset(const GameObject& target) const {
+    return &target == targetObject.Get() ? kUp * kOverBoard : InteractableObjectTapTutorial::Offset(target);
+}
+
+const LocalizedString& OpenStoreTutorial::Hint() const {
+    const DeliveryGuide::Lead lead = delivery.Next(Store());
+    return lead.hint ? *lead.hint : InteractableObjectTapTutorial::Hint();
 }
 
 Ref<GameObject> CheckoutTutorial::Target() const {
@@ -119,7 +172,9 @@ void CheckoutProcessTutorial::OnStartObjective() {
 }
 
 Ref<GameObject> CheckoutProcessTutorial::Target() const {
-    return &Hint() == &awayHint && FirstCheckout(Store()) ? FirstCheckout(Store())->gameObject : nullptr;
+    const LocalizedString& shown = Hint();
+    if (&shown == &delivery.fetchHint || &shown == &delivery.stockHint) return delivery.Next(Store()).target;
+    return &shown == &awayHint && FirstCheckout(Store()) ? FirstCheckout(Store())->gameObject : nullptr;
 }
 
 const LocalizedString& CheckoutProcessTutorial::Hint() const {
@@ -129,7 +184,10 @@ const LocalizedString& CheckoutProcessTutorial::Hint() const {
         std::ranges::any_of(store.cashierTables, [](const auto& table) { return !table->Queue().empty(); });
     if (!queueing) {
         if (!store.isOpened) return closedHint;
-        if (onDisplay.empty()) return soldOutHint;
+        if (onDisplay.empty()) {
+            const DeliveryGuide::Lead lead = delivery.Next(store);
+            return lead.hint ? *lead.hint : soldOutHint;
+        }
         const auto dear = [](const DisplayedProduct& shown) {
             return shown.product->price > shown.product->marketPrice * kOverpriced;
         };

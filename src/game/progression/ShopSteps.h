@@ -5,9 +5,23 @@
 namespace sl {
 
 class StorePanel;
+class StoreProperties;
 class TabBtn;
 
 // The tutorial's steps about ordering, opening and serving.
+
+/// Leads a step that needs goods on the shelves to a delivery that is still in its carton: to the carton, and then,
+/// once it is in the player's hands, to furniture that takes it.
+struct DeliveryGuide {
+    LocalizedString fetchHint, stockHint;
+
+    struct Lead {
+        /// Null while no delivery waits.
+        Ref<GameObject> target;
+        const LocalizedString* hint = nullptr;
+    };
+    Lead Next(const StoreProperties& store) const;
+};
 
 /// The HUD's shortcut to the computer does as well as a tap on it.
 class OpenPCTutorial final : public InteractableObjectTapTutorial {
@@ -37,9 +51,18 @@ private:
     bool onItsWay = false;
 };
 
+/// A delivery that waits comes first, so that there is more to sell.
 class OpenStoreTutorial final : public InteractableObjectTapTutorial {
+public:
+    DeliveryGuide delivery;
+
+    Ref<GameObject> Target() const override;
+
+private:
     void OnUpdateObjective() override;
+    Ref<GameObject> TapTarget() const override { return targetObject; }
     Vec3 Offset(const GameObject&) const override;
+    const LocalizedString& Hint() const override;
 };
 
 class CheckoutTutorial final : public InteractableObjectTapTutorial {
@@ -50,12 +73,15 @@ class CheckoutTutorial final : public InteractableObjectTapTutorial {
 class CheckoutProcessTutorial final : public ObjectTurorial {
 public:
     LocalizedString closedHint, soldOutHint, overpricedHint, awayHint;
+    /// For shelves that have been sold out.
+    DeliveryGuide delivery;
+
+    Ref<GameObject> Target() const override;
 
 private:
     static constexpr int kCheckouts = 2;
 
     void OnStartObjective() override;
-    Ref<GameObject> Target() const override;
     const LocalizedString& Hint() const override;
 
     int checkoutCount = 0;

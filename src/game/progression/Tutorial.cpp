@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/ui/Interface.h"
+#include "engine/ui/Rect.h"
 #include "game/core/SceneReferences.h"
 #include "game/core/StoreDatabase.h"
 #include "game/progression/ObjectiveManager.h"
@@ -21,14 +22,24 @@ constexpr float kViewMargin = 0.04f;
 constexpr float kDistant = 4.5f;
 /// Closer than this, an arrow shrinks so as not to fill the view.
 constexpr float kClose = 2.5f;
-/// The arrow's model, from its tip to its tail, above its object's place.
-constexpr float kArrowTip = 0.2f, kArrowTail = 0.64f;
 
-/// A control, a card or a panel of the interface would hide the point.
-bool UnderInterface(const MainCamera& camera, Vec3 point) {
+/// Smaller boxes, such as the hint's pill and the pointer's dot, leave the arrow to be seen round them.
+constexpr Vec2 kCover{64, 64};
+
+/// A control, a card or a panel of the interface, other than the compass's own, would hide the point.
+bool UnderInterface(const MainCamera& camera, Vec3 point, const GameObject& compass) {
     Interface& ui = Scene::Get<Interface>();
     const Vec3 seen = camera.WorldToViewportPoint(point);
-    return seen.z > 0 && ui.TopAt(Vec2(seen) * ui.Size());
+    return seen.z > 0 && ui.CoverAt(Vec2(seen) * ui.Size(), kCover, &compass);
+}
+
+/// The same for a marker of that size standing on a point of the screen: at its middle or at any corner.
+bool UnderInterface(Vec2 foot, Vec2 size, const GameObject& compass) {
+    Interface& ui = Scene::Get<Interface>();
+    const Area box{foot - Vec2(size.x / 2, 0), foot + Vec2(size.x / 2, size.y)};
+    return std::ranges::any_of(
+        std::initializer_list<Vec2>{box.Center(), box.min, box.max, {box.min.x, box.max.y}, {box.max.x, box.min.y}},
+        [&](Vec2 point) { return bool(ui.CoverAt(point, kCover, &compass)); });
 }
 
 }  // namespace
@@ -74,7 +85,7 @@ Vec3 ObjectTurorial::Offset(const GameObject& target) const {
 
 void InteractableObjectTapTutorial::OnUpdateObjective() {
     ObjectTurorial::OnUpdateObjective();
-    const Ref<GameObject> target = Target();
+    const Ref<GameObject> target = TapTarget();
     if (!target || (followed && followed->gameObject == target)) return;
     followed = target->Get<Interactable>();
     CompleteOn(followed->tapped);
@@ -91,6 +102,11 @@ void TutorialArrow::LateUpdate() {
     transform->SetRotation(LookRotation(Flat(Scene::Get<MainCamera>().Position() - transform->Position())));
 }
 
+std::pair<Vec3, Vec3> TutorialArrow::Ends(float scale) const {
+    const Vec3 tip = gameObject->Parent()->transform->Position() + kUp * (scale * transform->LocalPosition().y);
+    return {tip, tip + kUp * (scale * length)};
+}
+
 void ArrowCompass::LateUpdate() {
     const auto step = Refs().objectiveManager->GetCurrentObjective().As<ObjectTurorial>();
     const Ref<GameObject> arrow = step ? step->Arrow() : nullptr;
@@ -98,18 +114,23 @@ void ArrowCompass::LateUpdate() {
     if (arrow && arrow->ActiveSelf()) {
         const MainCamera& camera = Scene::Get<MainCamera>();
         const Vec3 place = arrow->transform->Position(), seen = camera.WorldToViewportPoint(place);
-        outOfView = seen.z <= 0 || glm::clamp(Vec2(seen), kViewMargin, 1 - kViewMargin) != Vec2(seen);
-        // Under the interface it would be taken for a pointer at a control: the needle shows the way instead.
-        outOfView = outOfView || UnderInterface(camera, place + kUp * kArrowTip) ||
-                    UnderInterface(camera, place + kUp * kArrowTail);
         const Vec3 way = glm::conjugate(camera.Rotation()) * (place - camera.Position());
+        const Vec2 onScreen = Vec2(seen) * Scene::Get<Interface>().Size();
+        const float scale = Clamp01(glm::length(way) / kClose);
+        const auto [tip, tail] = arrow->GetInChildren<TutorialArrow>()->Ends(scale);
+        distant = glm::length(way) > kDistant;
+        outOfView = seen.z <= 0 || glm::clamp(Vec2(seen), kViewMargin, 1 - kViewMargin) != Vec2(seen);
+        // Under the interface either would be taken for a pointer at a control: the needle shows the way instead.
+        outOfView = outOfView ||
+                    (distant ? UnderInterface(onScreen, marker->Size(), *gameObject)
+                             : UnderInterface(camera, tip, *gameObject) || UnderInterface(camera, tail, *gameObject));
         // What is behind the player is reached by turning, whatever its height.
         const float angle = std::atan2(way.z > 0 ? way.y : 0, way.x);
         if (outOfView) needle->transform->SetLocalRotation(glm::angleAxis(angle, kForward));
-        distant = !outOfView && glm::length(way) > kDistant;
-        if (distant) marker->SetPosition(Vec2(seen) * Scene::Get<Interface>().Size());
+        distant = distant && !outOfView;
+        if (distant) marker->SetPosition(onScreen);
         // The marker takes the arrow's place.
-        arrow->transform->SetLocalScale(distant || outOfView ? 0.f : Clamp01(glm::length(way) / kClose));
+        arrow->transform->SetLocalScale(distant || outOfView ? 0.f : scale);
     }
     if (distant != marker->gameObject->ActiveSelf()) marker->gameObject->SetActive(distant);
     if (outOfView != needle->ActiveSelf()) needle->SetActive(outOfView);

@@ -29,6 +29,8 @@ public:
 
     /// Null or inactive while there is nothing to point at.
     Ref<GameObject> Arrow() const { return arrow; }
+    /// What the arrow hangs over. Asked on every frame.
+    virtual Ref<GameObject> Target() const { return targetObject; }
 
     void OnStartObjective() override;
     void OnUpdateObjective() override;
@@ -36,8 +38,6 @@ public:
     const LocalizedString& Hint() const override;
 
 protected:
-    /// Asked on every frame.
-    virtual Ref<GameObject> Target() const { return targetObject; }
     /// From the target to the arrow's tip.
     virtual Vec3 Offset(const GameObject& target) const;
 
@@ -50,12 +50,24 @@ class InteractableObjectTapTutorial : public ObjectTurorial {
 public:
     void OnUpdateObjective() override;
 
+protected:
+    /// What is to be tapped, which the arrow may leave for what has to be done first.
+    virtual Ref<GameObject> TapTarget() const { return Target(); }
+
 private:
     Ref<Interactable> followed;
 };
 
-/// Faces the camera and bobs.
+/// Faces the camera and bobs, pointing down at its parent's place.
 class TutorialArrow final : public Component {
+public:
+    /// From its tip up to its tail.
+    float length = 0;
+
+    /// Where its tip and its tail are drawn while its parent has that scale.
+    std::pair<Vec3, Vec3> Ends(float scale) const;
+
+private:
     void Start() override;
     void LateUpdate() override;
 

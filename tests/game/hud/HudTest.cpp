@@ -80,6 +80,29 @@ TEST_F(Hud, AHeldContextButtonRepeatsAndGoesWithItsOwner) {
     EXPECT_FALSE(ReachControl("takeString"));
 }
 
+TEST_F(Hud, AFingerThatSlidesOffAContextButtonLetsItGoAndTurnsTheView) {
+    int presses = 0;
+    Component& owner = Scene::Current().Root().AddChild("Owner").Add<Component>();
+    ContextButton button;
+    button.Show(Strings().takeString, owner, [&] { ++presses; });
+    game.Wait(0.5f);
+    const auto view = Refs().player->gameObject->GetInChildren<CameraController>();
+    const float yaw = view->targetYaw;
+    const Vec2 start = ReachControl("takeString").value();
+    FeedFinger(1, TouchPhase::Began, start);
+    for (int frame = 1; frame <= 40; ++frame) {
+        game.Frames();
+        FeedFinger(1, TouchPhase::Moved, start - Vec2(15.f * frame, 0));
+    }
+    // It acts on the press, and no more once the finger has left it, however long that stays down.
+    const int pressed = presses;
+    game.Wait(1);
+    EXPECT_EQ(presses, pressed);
+    EXPECT_LE(presses, 2);
+    EXPECT_GT(std::abs(DeltaAngle(yaw, view->targetYaw)), 5);
+    FeedFinger(1, TouchPhase::Ended, start - Vec2(600, 0));
+}
+
 TEST_F(Hud, TheKeypadAnswersOnlyWithANumber) {
     const std::pair<std::string, std::optional<float>> cases[] = {
         {"12.5", 12.5f}, {"0", 0}, {"", {}}, {"1.2.3", {}}, {std::string(60, '9'), {}}};

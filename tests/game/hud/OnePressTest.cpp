@@ -48,6 +48,25 @@ TEST(OnePress, ADoubleClickThatClosesAScreenReachesNothingBelow) {
     }
 }
 
+// An ad closes by itself when its countdown ends. A click meant for its close button that comes a moment too late
+// lands on the settings button below it, and must not open them.
+TEST(OnePress, AClickThatComesJustAfterAScreenClosedByItselfReachesNothingBelow) {
+    WholeGame game;
+    game.Do("bot start\nads ready\nad interstitial\nwait 1");
+    const auto close = ReachControl("Ad/Corner/Close");
+    ASSERT_TRUE(close);
+    bool opened = false;
+    Component& ear = Scene::Current().Root().AddChild("Ear").Add<Component>();
+    for (const VisibleControl& visible : VisibleControls()) {
+        if (visible.control->gameObject->name != "Settings") continue;
+        visible.control->pressed.Subscribe(ear, [&opened] { opened = true; });
+    }
+    while (ReachControl("Ad/Corner/Close")) game.Frames();
+    game.Do(fmt::format("click {} {}\nwait 1", close->x, close->y));
+    EXPECT_FALSE(opened);
+    EXPECT_FALSE(ReachControl("SettingsPanel/Window/Header/Close"));
+}
+
 // The desktop can be asked, through its environment, to copy each mouse press as a touch. The game still feels one.
 TEST(OnePress, AMousePressIsOneTouchEvenWhenTheDesktopCopiesIt) {
     // Asked for this test alone, even when it fails half way.

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Text.h"
 #include "game/core/ProductSO.h"
@@ -13,15 +15,17 @@
 #include "game/world/Deliverer.h"
 #include "game/world/ItemArea.h"
 #include "game/world/ItemBox.h"
+#include "game/world/StoreBoard.h"
 #include "game/world/StoreProperties.h"
 #include "playtest/bot/Handling.h"
+#include "playtest/bot/Shelving.h"
 #include "support/WholeGame.h"
 
 namespace sl {
 
 namespace {
 
-constexpr int kOrderStep = 7, kFirstGoal = 11;
+constexpr int kOrderStep = 7, kOpenStoreStep = 8, kFirstGoal = 11;
 constexpr char kSteps[] = "_language 0 _intro _name 1 2 3 4 5 6 7 8 9 10 11 ";
 
 struct NewPlayer : WholeGame {
@@ -114,6 +118,59 @@ TEST(Tutorial, ThePriceLessonPointsAtThePriceLabelOfTheFirstStockedFace) {
     EXPECT_EQ(game.Objective(), step);
     (*face)->itemSetPrice.Raise();
     EXPECT_EQ(game.Objective(), step + 1);
+}
+
+/// Nothing solid stands between the eye and the object.
+bool InSight(const GameObject& object) {
+    const Vec3 eye = Scene::Get<MainCamera>().Position(), there = object.transform->Position();
+    const auto hit = Physics::Raycast(eye, glm::normalize(there - eye), glm::distance(eye, there) + 1, LayerMask::All(),
+                                      Triggers::Ignore);
+    return hit && hit->gameObject->IsUnder(object);
+}
+
+TEST(Tutorial, TheFirstOrderLandsInSightAndTheLessonsLeadToItThenToTheShelfThenToTheSign) {
+    NewPlayer game;
+    game.Do("ads none\nbot tutorial 8\nwait 2");
+    ASSERT_EQ(game.Objective(), kOpenStoreStep);
+    const auto cartons = bot::Loose<ItemBox>([](const ItemBox& box) { return !box.itemList.empty(); });
+    ASSERT_EQ(cartons.size(), 1u);
+    const Ref<ItemBox> delivery = cartons.front();
+    const auto step = Refs().objectiveManager->GetCurrentObjective().As<ObjectTurorial>();
+    const auto arrowTarget = [&] { return game.Do("arrow")["target"].String(); };
+
+    // Turning from the computer to it, the player sees it under its arrow, clear of the interface.
+    const Vec3 place = delivery->transform->Position();
+    game.Do(fmt::format("aim {:.2f} {:.2f} {:.2f}", place.x, place.y, place.z));
+    EXPECT_TRUE(InSight(*delivery->gameObject));
+    EXPECT_EQ(game.ErrorOf("arrow"), "");
+    EXPECT_EQ(arrowTarget(), delivery->gameObject->name);
+    const LocalizedString& fetch = step->Hint();
+    EXPECT_NE(&fetch, &step->hint);
+
+    bot::Lift(game, delivery);
+    const Ref<ItemArea> face = bot::FaceFor(*delivery->productData);
+    ASSERT_TRUE(face);
+    EXPECT_EQ(arrowTarget(), face->container->gameObject->name);
+    EXPECT_NE(&step->Hint(), &fetch);
+    EXPECT_NE(&step->Hint(), &step->hint);
+
+    bot::Unpack(game, face);
+    game.Do("wait 1");
+    EXPECT_EQ(arrowTarget(), Refs().storeProperties->storeBoard->gameObject->name);
+    // The sign takes empty hands.
+    EXPECT_EQ(&step->Hint(), &step->carryingHint);
+    bot::SetAside(game);
+    EXPECT_EQ(&step->Hint(), &step->hint);
+    EXPECT_EQ(game.Objective(), kOpenStoreStep);
+    // From the shelves the sign is far, and a marker stands in for its arrow: wherever the view turns, never on the
+    // interface.
+    game.Do("walk -1.6 8.5");
+    for (float x = -4; x <= 4; x += 0.5f) {
+        for (float y = -2.5f; y <= 1.5f; y += 0.5f) {
+            game.Do(fmt::format("aim {} {} 1.9", x, y));
+            EXPECT_EQ(game.ErrorOf("arrow"), "") << x << ", " << y;
+        }
+    }
 }
 
 TEST(Tutorial, APlayerWithNoCashLeftIsNotAskedToOrder) {

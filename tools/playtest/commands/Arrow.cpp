@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Interface.h"
+#include "engine/ui/Rect.h"
 #include "game/core/SceneReferences.h"
 #include "game/progression/ObjectiveManager.h"
 #include "game/progression/Tutorial.h"
@@ -8,25 +9,64 @@
 namespace sl {
 namespace {
 
-/// The lesson's arrow as the player sees it: where it is on the screen, and what of the interface covers it.
-void DescribeArrow(Playtest&, Arguments&, Json& answer) {
-    const auto step = Refs().objectiveManager->GetCurrentObjective().As<ObjectTurorial>();
-    const Ref<GameObject> arrow = step ? step->Arrow() : nullptr;
-    const Ref<GameObject> model = arrow ? arrow->GetInChildren<TutorialArrow>()->gameObject : nullptr;
-    const Vec3 seen = model ? Scene::Get<MainCamera>().WorldToViewportPoint(model->transform->Position()) : Vec3();
-    const bool inView = seen.z > 0 && glm::clamp(Vec2(seen), 0.f, 1.f) == Vec2(seen);
-    const bool shown = model && model->ActiveInHierarchy() && arrow->transform->LossyScale().x > 0 && inView;
-    answer.Set("shown", shown);
-    if (!shown) return;
-    Interface& ui = Scene::Get<Interface>();
-    const Vec2 point = Vec2(seen) * ui.Size();
-    answer.Set("point", Json::Array().Push(point.x).Push(point.y));
-    if (const Ref<Widget> cover = ui.TopAt(point)) {
-        FailCommand(fmt::format("the arrow is under {}", cover->gameObject->Path()));
-    }
+/// A card, a bar or a control as large as this would hide a pointer.
+constexpr Vec2 kCover{64, 64};
+
+Json Point(Vec2 point) {
+    return Json::Array().Push(point.x).Push(point.y);
 }
 
-const Command kArrow{"arrow", "", DescribeArrow};
+/// The lesson's arrow as the player sees it: what it hangs over; whether it is `shown`, or far away the `marker` that
+/// stands in for it, and where; and what of the interface covers it. With a name, fails unless it hangs over that
+/// and can be seen.
+void DescribeArrow(Playtest&, Arguments& args, Json& answer) {
+    const auto step = Refs().objectiveManager->GetCurrentObjective().As<ObjectTurorial>();
+    const Ref<GameObject> target = step ? step->Target() : nullptr;
+    answer.Set("target", target ? Json(target->name) : Json());
+    Interface& ui = Scene::Get<Interface>();
+    const Ref<ArrowCompass> compass = Scene::Current().Root().GetInChildren<ArrowCompass>();
+    const auto uncovered = [&](Vec2 point, std::string_view what) {
+        if (const Ref<Widget> cover = ui.CoverAt(point, kCover, compass->gameObject.Get())) {
+            FailCommand(fmt::format("the {} is under {}", what, cover->gameObject->Path()));
+        }
+    };
+
+    const bool marked = compass->marker->gameObject->ActiveInHierarchy();
+    if (marked) {
+        const Area box = compass->marker->CanvasArea();
+        answer.Set("marker", Point(box.Center()));
+        for (const Vec2& corner : {box.min, box.max, Vec2(box.min.x, box.max.y), Vec2(box.max.x, box.min.y)}) {
+            uncovered(corner, "arrow's marker");
+        }
+        uncovered(box.Center(), "arrow's marker");
+    }
+    const Ref<GameObject> arrow = step ? step->Arrow() : nullptr;
+    const Ref<TutorialArrow> model = arrow ? arrow->GetInChildren<TutorialArrow>() : nullptr;
+    const float scale = arrow ? arrow->transform->LossyScale().x : 0;
+    bool shown = model && model->gameObject->ActiveInHierarchy() && scale > 0;
+    std::vector<Vec2> ends;
+    if (shown) {
+        const auto [tip, tail] = model->Ends(scale);
+        for (const Vec3& end : {tip, tail}) {
+            const Vec3 seen = Scene::Get<MainCamera>().WorldToViewportPoint(end);
+            shown = shown && seen.z > 0 && glm::clamp(Vec2(seen), 0.f, 1.f) == Vec2(seen);
+            ends.push_back(Vec2(seen) * ui.Size());
+        }
+    }
+    answer.Set("shown", shown);
+    if (shown) {
+        answer.Set("point", Point(ends.front()));
+        for (const Vec2& end : ends) uncovered(end, "arrow");
+    }
+    if (!args.More()) return;
+    const std::string expected = args.Word();
+    if (!target || (target->name != expected && !target->Path().ends_with("/" + expected))) {
+        FailCommand(fmt::format("the arrow is over {}, not {}", target ? target->Path() : "nothing", expected));
+    }
+    if (!shown && !marked) FailCommand(fmt::format("the arrow over {} is out of view", expected));
+}
+
+const Command kArrow{"arrow", "[NAME]", DescribeArrow};
 
 }  // namespace
 }  // namespace sl

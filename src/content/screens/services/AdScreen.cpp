@@ -2,6 +2,7 @@
 
 #include "content/screens/kit/Controls.h"
 #include "content/screens/services/AdArtwork.h"
+#include "engine/ui/Interface.h"
 #include "game/hud/Modal.h"
 
 namespace sl {
@@ -60,6 +61,8 @@ Routine AdScreen::IE_Countdown(Kind kind) {
         status->Bind("ad.rewardEarned");
         co_await RealSeconds(kThanksSeconds);
     }
+    // A press meant for the close button may be on its way as the ad goes by itself.
+    Scene::Get<Interface>().Uncover(gameObject->Get<Rect>()->CanvasArea());
     Close();
 }
 
