@@ -29,6 +29,8 @@ public:
     void Booked(Booking booking);
     /// After each frame: takes stock, and holds what changed to the laws.
     void Follow();
+    /// Takes stock at once, so that what was counted by stocktakes agrees with the world as it is now.
+    void CatchUp() { Reconcile(TakeStock()); }
     /// The first broken law, or nothing.
     const std::string& Fault() const { return fault; }
 

@@ -35,18 +35,23 @@ int UnitsInBaskets() {
 
 }  // namespace
 
-DayBooks::DayBooks()
-    : cashCents(CashCents()),
-      journalCents(Scene::Get<Ledger>().CentsJournaled()),
-      salesBooked(Scene::Get<Ledger>().SalesBooked()),
-      salesMade(SalesMade()),
-      unitsSold(Scene::Get<Ledger>().UnitsSold()),
-      unitsTaken(Scene::Get<Ledger>().UnitsTaken()),
-      unitsWalkedOut(Scene::Get<Ledger>().UnitsWalkedOut()),
-      unitsInBaskets(UnitsInBaskets()) {}
+DayBooks::DayBooks() {
+    Ledger& ledger = Scene::Get<Ledger>();
+    // Units in baskets are counted as they are, units taken as stock was last taken: take stock now.
+    ledger.CatchUp();
+    cashCents = CashCents();
+    journalCents = ledger.CentsJournaled();
+    salesBooked = ledger.SalesBooked();
+    salesMade = SalesMade();
+    unitsSold = ledger.UnitsSold();
+    unitsTaken = ledger.UnitsTaken();
+    unitsWalkedOut = ledger.UnitsWalkedOut();
+    unitsInBaskets = UnitsInBaskets();
+}
 
-void DayBooks::Close() const {
-    const Ledger& ledger = Scene::Get<Ledger>();
+void DayBooks::Close() {
+    Ledger& ledger = Scene::Get<Ledger>();
+    ledger.CatchUp();
     const int64_t moved = CashCents() - cashCents, journaled = ledger.CentsJournaled() - journalCents;
     if (moved != journaled) {
         FailCommand(

@@ -11,7 +11,7 @@ public:
     /// Opens the books as the day begins.
     DayBooks();
     /// Fails the command where the day's outcome contradicts its journal or its sales.
-    void Close() const;
+    void Close();
 
 private:
     int64_t cashCents, journalCents;

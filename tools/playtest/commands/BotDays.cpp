@@ -40,7 +40,7 @@ public:
         restocking = true;
         cleaner = {};
         const double giveUpAt = Time::UnscaledNow() + kLongestDay;
-        const DayBooks books;
+        DayBooks books;
         while (Clock().days == day || Clock().IsNight()) {
             if (Time::UnscaledNow() > giveUpAt) FailCommand("the day never ended; last setback: " + lastSetback);
             RequireShop();
