@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/ui/Interface.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 
 namespace sl {
@@ -15,6 +16,31 @@ Area InViewOf(const ShownWidget& shown) {
 
 bool InView(const ShownWidget& shown) {
     return shown.state.alpha > 0 && !InViewOf(shown).Empty();
+}
+
+/// How far an accent rises above the baseline, and a descender drops below it, in ems.
+constexpr float kInkTop = 0.93f, kInkBottom = 0.24f;
+
+Area InkedArea(const ShownWidget& shown, const TextLayout& layout) {
+    Area inked{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (size_t line = 0; line < layout.Lines().size(); ++line) {
+        if (layout.Lines()[line].width <= 0) continue;
+        const Vec2 pen = layout.Origin(line);
+        inked = inked.Joined({pen - Vec2(0, kInkBottom * layout.Size()),
+                              pen + Vec2(layout.Lines()[line].width, kInkTop) * layout.Size()});
+    }
+    return inked.Empty() ? Area{} : shown.toCanvas(inked);
+}
+
+/// Whether a list that holds the object has further to scroll than its window shows, across and up.
+std::array<bool, 2> ScrollingLists(const GameObject& object) {
+    std::array<bool, 2> scrolls{};
+    for (Ref<GameObject> above = object.Parent(); above; above = above->Parent()) {
+        if (const Ref<ScrollView> list = above->Get<ScrollView>(); list && list->MaxOffset() > 0) {
+            scrolls.at(list->horizontal ? 0 : 1) = true;
+        }
+    }
+    return scrolls;
 }
 
 /// Finer than any control, and coarse enough to sound out a screen of them quickly.
@@ -82,9 +108,11 @@ std::vector<VisibleText> VisibleTexts() {
         const Area inView = InViewOf(shown);
         const bool behind = std::ranges::any_of(
             layers, [&](const auto& layer) { return layer.first > i && inView.Within(layer.second) == inView; });
+        const TextLayout& layout = text->Layout();
         texts.push_back({text->gameObject, text->Style().rich ? WithoutTags(text->GetText()) : text->GetText(),
-                         shown.area, text->Layout().Size(), text->Layout().Clipped(), behind, shown.state.greyed,
-                         inView != shown.area});
+                         shown.area, InkedArea(shown, layout), shown.state.clip.Within({{}, interface.Size()}),
+                         ScrollingLists(*text->gameObject), i, layout.Size(), layout.Clipped(), behind,
+                         shown.state.greyed, inView != shown.area});
     }
     return texts;
 }

@@ -81,6 +81,12 @@ const QuadList& Interface::Quads() {
     return quads;
 }
 
+void Interface::LeaveOut(std::span<const size_t> places) {
+    shownStale = quadsStale = true;
+    Shown();
+    for (const size_t place : places) shown.at(place).state.alpha = 0;
+}
+
 bool Interface::HidesWorld() {
     return std::ranges::any_of(Shown(), [this](const ShownWidget& widget) { return FillsScreen(widget); });
 }
