@@ -1,13 +1,17 @@
 #include <gmock/gmock.h>
 
+#include "game/computer/DaySumaryPanel.h"
 #include "game/core/SceneReferences.h"
 #include "game/core/StoreDatabase.h"
 #include "game/customers/CashierTable.h"
+#include "game/customers/NPC.h"
+#include "game/hud/UIManager.h"
 #include "game/world/Container.h"
 #include "game/world/Item.h"
 #include "game/world/ItemArea.h"
 #include "game/world/ItemBox.h"
 #include "game/world/StoreProperties.h"
+#include "playtest/Ledger.h"
 #include "support/WholeGame.h"
 
 namespace sl {
@@ -22,6 +26,29 @@ ItemArea& StockedFace() {
         }
     }
     throw std::runtime_error("no face is stocked");
+}
+
+/// A face that the books have seen emptied, as a cheat would.
+ItemArea& EmptiedFace(WholeGame& game) {
+    ItemArea& face = StockedFace();
+    Scene::Get<Ledger>().AllowCheat();
+    for (const Ref<Item>& unit : face.itemList) Destroy(unit->gameObject);
+    face.itemList.clear();
+    game.Frames(30);
+    return face;
+}
+
+/// The first unit that a customer takes.
+Item& PickedUnit(WholeGame& game) {
+    for (int tries = 0; tries < 600; ++tries) {
+        Ref<Item> picked;
+        Scene::Current().Root().ForEach<NPC>([&](const NPC& npc) {
+            if (!picked && !npc.collectedItems.empty()) picked = npc.collectedItems.front();
+        });
+        if (picked) return *picked;
+        game.Frames(10);
+    }
+    throw std::runtime_error("no customer took anything");
 }
 
 ItemBox& NewCarton(WholeGame& game) {
@@ -56,6 +83,26 @@ TEST(Laws, CheckFindsUnitsAndCashThatDoNotAddUp) {
              carton.itemList.back() = Item::Create(*carton.productData, *carton.gameObject);
          },
          "appeared"},
+        {"a unit out of nothing on an empty face",
+         [](WholeGame& game) {
+             ProductSO& product = *StockedFace().productData;
+             ItemArea& face = EmptiedFace(game);
+             face.DisplayItem(Item::Create(product, *face.gameObject));
+         },
+         "appeared"},
+        {"a unit that costs more at the counter than on its face",
+         [](WholeGame& game) {
+             PickedUnit(game).priceWhenPicked += 1;
+             game.Do("serve 1");
+         },
+         "priced"},
+        {"tax charged before any is due",
+         [](WholeGame& game) {
+             Refs().uiManager->daySummaryPanel->gameObject->SetActive(true);
+             game.Frames(2);
+             Refs().storeDatabase->AddCash(-1, "Tax", false, true);
+         },
+         "before any is due"},
         {"cash that moves unbooked", [](WholeGame&) { Refs().storeDatabase->cash += 1; }, "journal booked"},
         {"a sale booked twice",
          [](WholeGame& game) {

@@ -67,8 +67,8 @@ private:
     bool started = false;
     bool cheated = false;
     std::unordered_map<const Item*, Seen> seen;
-    /// What held units in the last frame, by address, and whether each still is that object.
-    std::map<const GameObject*, Ref<GameObject>> holders;
+    /// Every carton that has held units, by address, and whether each still is that object.
+    std::map<const GameObject*, Ref<GameObject>> cartons;
     std::vector<Ref<CashierTable>> tables;
 
     std::vector<Booking> unsettled;
@@ -78,6 +78,9 @@ private:
     int64_t revenueCents = 0;
     int taxesCharged = 0;
     bool accountsShown = false;
+    /// The day that the accounts are up for, and whether a rewarded ad has let its tax off.
+    int accountsDay = 0;
+    bool taxLetOff = false;
 
     int unitsSold = 0, unitsTaken = 0, unitsWalkedOut = 0, salesBooked = 0;
     int64_t centsJournaled = 0;
