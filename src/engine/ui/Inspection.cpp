@@ -84,21 +84,39 @@ bool Reaches(const PointerArea& control, Vec2 point) {
     return receiver && (receiver == &control || receiver->gameObject->IsUnder(*control.gameObject));
 }
 
+using Layers = std::vector<std::pair<size_t, Area>>;
+
+/// A panel drawn after the widget at `place` covers all of `area`. One that is not much larger is a neighbour that is
+/// in the way, not a panel.
+bool BehindLayer(const Layers& layers, size_t place, const Area& area) {
+    constexpr float kPanelShare = 2;
+    const auto surface = [](const Area& of) { return of.Size().x * of.Size().y; };
+    return std::ranges::any_of(layers, [&](const auto& layer) {
+        return layer.first > place && area.Within(layer.second) == area &&
+               surface(layer.second) >= kPanelShare * surface(area);
+    });
+}
+
 std::vector<VisibleControl> VisibleControls() {
+    Interface& interface = Scene::Get<Interface>();
+    const Layers layers = interface.Layers();
+    const std::vector<ShownWidget>& widgets = interface.Shown();
     std::vector<VisibleControl> controls;
-    for (const ShownWidget& shown : Scene::Get<Interface>().Shown()) {
+    for (size_t i = 0; i < widgets.size(); ++i) {
+        const ShownWidget& shown = widgets[i];
         auto* control = dynamic_cast<PointerArea*>(shown.widget);
         if (!control || !InView(shown)) continue;
         const Vec2 middle = InViewOf(shown).Center();
-        const bool reachable = Scene::Get<Interface>().ReceiverAt(middle) == control;
-        controls.push_back({*control, control->TouchArea(shown.area), middle, reachable});
+        const bool reachable = interface.ReceiverAt(middle) == control;
+        controls.push_back({*control, control->TouchArea(shown.area), middle, reachable, shown.state.interactable,
+                            BehindLayer(layers, i, InViewOf(shown))});
     }
     return controls;
 }
 
 std::vector<VisibleText> VisibleTexts() {
     Interface& interface = Scene::Get<Interface>();
-    const auto layers = interface.Layers();
+    const Layers layers = interface.Layers();
     const std::vector<ShownWidget>& widgets = interface.Shown();
     std::vector<VisibleText> texts;
     for (size_t i = 0; i < widgets.size(); ++i) {
@@ -106,8 +124,7 @@ std::vector<VisibleText> VisibleTexts() {
         auto* text = dynamic_cast<Text*>(shown.widget);
         if (!text || text->GetText().empty() || text->GetColor().a <= 0 || !InView(shown)) continue;
         const Area inView = InViewOf(shown);
-        const bool behind = std::ranges::any_of(
-            layers, [&](const auto& layer) { return layer.first > i && inView.Within(layer.second) == inView; });
+        const bool behind = BehindLayer(layers, i, inView);
         const TextLayout& layout = text->Layout();
         texts.push_back({text->gameObject, text->Style().rich ? WithoutTags(text->GetText()) : text->GetText(),
                          shown.area, InkedArea(shown, layout), shown.state.clip.Within({{}, interface.Size()}),

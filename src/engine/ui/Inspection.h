@@ -18,6 +18,10 @@ struct VisibleControl {
     Vec2 middle;
     /// A touch there reaches it.
     bool reachable;
+    /// It can be used now.
+    bool usable;
+    /// A panel is drawn over all of it, as a loading screen or a dialog's backdrop is.
+    bool behindLayer;
 };
 
 struct VisibleText {

@@ -92,9 +92,10 @@ bool Interface::HidesWorld() {
 }
 
 std::vector<std::pair<size_t, Area>> Interface::Layers() {
+    // Lays the screen out first, should its size have changed.
+    const std::vector<ShownWidget>& widgets = Shown();
     const Area screen{{}, laidOutSize};
     std::vector<std::pair<size_t, Area>> layers;
-    const std::vector<ShownWidget>& widgets = Shown();
     for (size_t i = 0; i < widgets.size(); ++i) {
         const ShownWidget& shown = widgets[i];
         const Area taken = shown.area.Within(shown.state.clip).Within(screen);

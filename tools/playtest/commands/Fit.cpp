@@ -4,6 +4,7 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/Inspection.h"
 #include "engine/ui/Interface.h"
+#include "engine/ui/ScrollView.h"
 #include "playtest/Covering.h"
 #include "playtest/Legibility.h"
 
@@ -41,16 +42,17 @@ void CheckFit(Playtest& test, Arguments&, Json& answer) {
     const std::vector<VisibleControl> controls = VisibleControls();
     for (const VisibleControl& visible : controls) {
         const GameObject& object = *visible.control->gameObject;
-        // One that a panel covers whole is out of play until the panel goes, a backdrop across the screen is there to
-        // be covered, and a list is held to the rules through its cells.
+        // One that a panel covers whole, or that cannot be used now, is out of play until that changes, a backdrop
+        // across the screen is there to be covered, and a list is held to the rules through its cells.
         const Area across = visible.area.Within(screen);
         const bool backdrop = across.Size().x >= screen.Size().x || across.Size().y >= screen.Size().y;
-        const bool list = std::ranges::any_of(controls, [&](const VisibleControl& other) {
-            return other.control != visible.control && other.control->gameObject->IsUnder(object);
-        });
-        if (backdrop || list) continue;
+        const bool list = dynamic_cast<const ScrollView*>(visible.control.Get()) != nullptr;
+        if (backdrop || list || visible.behindLayer || !visible.usable) continue;
         const Area reach = ReachOf(visible);
-        if (reach.Empty()) continue;
+        if (reach.Empty()) {
+            note(object, "cannot be reached anywhere");
+            continue;
+        }
         const Vec2 size = reach.Size();
         const float smallest =
             object.Path().find(kWalkingControls) != std::string::npos ? kSmallestWalkingControl : kSmallestControl;
