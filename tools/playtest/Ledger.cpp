@@ -6,6 +6,7 @@
 
 #include "engine/ui/Text.h"
 #include "game/computer/DaySumaryPanel.h"
+#include "game/computer/StorePanel.h"
 #include "game/core/DaynightManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/LoadingPanel.h"
@@ -19,6 +20,7 @@
 #include "game/customers/TillScreen.h"
 #include "game/hud/UIManager.h"
 #include "game/services/AdsManagerAdmob.h"
+#include "game/world/Deliverer.h"
 #include "game/world/ItemArea.h"
 #include "game/world/ItemBox.h"
 #include "game/world/StoreProperties.h"
@@ -32,8 +34,8 @@ constexpr uint64_t kFramesPerStocktake = 15;
 constexpr int64_t kTaxPercent = 10;
 /// The first two days are free of tax.
 constexpr int kFirstTaxDay = 3;
-/// The game rounds a tenth of its revenue as a float, which may land on the other side of a half cent.
-constexpr int64_t kTaxSlackCents = 1;
+/// The game rounds a share of a sum as a float, which may land on the other side of a half cent.
+constexpr int64_t kRoundingSlackCents = 1;
 
 int64_t Cents(double dollars) {
     return std::llround(dollars * 100);
@@ -69,6 +71,7 @@ void Ledger::Booked(Booking booking) {
     bookedThisFrame += booking.amount;
     const int64_t cents = Cents(booking.amount);
     centsJournaled += cents;
+    if (booking.placement == "OrderItems") orderedCents -= cents;
     if (booking.placement == "Checkout") {
         ++salesBooked;
         unsettled.push_back(booking);
@@ -76,7 +79,7 @@ void Ledger::Booked(Booking booking) {
         if (!accountsShown) Break("tax was charged while the day's accounts were not up");
         if (accountsDay < kFirstTaxDay) Break(fmt::format("tax was charged on day {}, before any is due", accountsDay));
         if (++taxesCharged > 1) Break("the day's tax was charged twice");
-        if (std::abs(-cents - TenthOf(revenueCents)) > kTaxSlackCents) {
+        if (std::abs(-cents - TenthOf(revenueCents)) > kRoundingSlackCents) {
             Break(fmt::format("a tax of {} was charged on a revenue of {}", Dollars(-cents), Dollars(revenueCents)));
         }
     }
@@ -89,6 +92,9 @@ void Ledger::Follow() {
     if (!started) {
         started = true;
         lastCash = refs->storeDatabase->cash;
+        ordersCents = OrdersValue();
+        Scene::Current().Root().ForEach<StorePanel>(
+            [this](StorePanel& store) { store.onProcessBuy.Subscribe(*this, [this](const auto&) { Ordered(); }); });
         // The only rewarded ad offered with the accounts up lets the day's tax off.
         if (AdsManagerAdmob::instance) {
             AdsManagerAdmob::instance->onRewardedShowed.Subscribe(*this, [this] { taxLetOff |= accountsShown; });
@@ -103,6 +109,29 @@ void Ledger::Follow() {
     if (Time::Frame() % kFramesPerStocktake == 0) Reconcile(TakeStock());
     FollowCash();
     FollowTax();
+    ordersCents = OrdersValue();
+    orderedCents = 0;
+}
+
+int64_t Ledger::OrdersValue() {
+    int64_t cents = 0;
+    for (const Order& order : Refs().deliverer->Undelivered())
+        cents += Cents(order.GetItemData().packagePrice) * order.amount;
+    return cents;
+}
+
+void Ledger::Ordered() {
+    // A purchase is made between frames' work, before any order can be delivered.
+    const int64_t added = OrdersValue() - ordersCents;
+    int64_t voucher = 0;
+    Scene::Current().Root().ForEach<StorePanel>(
+        [&](const StorePanel& store) { voucher = std::llround(double(added) * store.DiscountValue() / 100); });
+    // The game takes the voucher's share off as a float, which may land a cent either way.
+    if (orderedCents != added && std::abs(orderedCents - (added - voucher)) > kRoundingSlackCents) {
+        Break(fmt::format("an order of goods worth {} was charged {}", Dollars(added), Dollars(orderedCents)));
+    }
+    ordersCents += added;
+    orderedCents = 0;
 }
 
 std::unordered_map<const Item*, Ledger::Place> Ledger::TakeStock() {

@@ -63,6 +63,9 @@ private:
     void Sale(const CashierTable& table);
     void FollowCash();
     void FollowTax();
+    /// What the undelivered orders cost at the catalogue's prices, in cents.
+    static int64_t OrdersValue();
+    void Ordered();
 
     bool started = false;
     bool cheated = false;
@@ -78,6 +81,9 @@ private:
     int64_t revenueCents = 0;
     int taxesCharged = 0;
     bool accountsShown = false;
+    /// The value of the orders waiting for delivery at the end of the last frame, and what orders have been charged
+    /// since, in cents.
+    int64_t ordersCents = 0, orderedCents = 0;
     /// The day that the accounts are up for, and whether a rewarded ad has let its tax off.
     int accountsDay = 0;
     bool taxLetOff = false;
