@@ -130,6 +130,12 @@ TEST(Laws, ARelaunchBringsBackWhatWasThereAndNoMore) {
     std::erase(Refs().storeDatabase->spawnedPickables, &carton);
     game.Do("relaunch\nbot start");
     EXPECT_THAT(game.ErrorOf("check"), HasSubstr("lost [Box"));
+
+    // A price set behind the save's back.
+    game.Do("relaunch\nbot start\nwait 1");
+    Refs().storeDatabase->OwnedProducts().front()->price += 1;
+    game.Do("relaunch\nbot start");
+    EXPECT_THAT(game.ErrorOf("check"), HasSubstr("priced"));
 }
 
 }  // namespace
