@@ -70,10 +70,10 @@ void Ledger::Booked(Booking booking) {
     if (!started) return;
     bookedThisFrame += booking.amount;
     const int64_t cents = Cents(booking.amount);
-    centsJournaled += cents;
     if (booking.placement == "OrderItems") orderedCents -= cents;
     if (booking.placement == "Checkout") {
         ++salesBooked;
+        ++salesOfTheDay;
         unsettled.push_back(booking);
     } else if (booking.placement == "Tax" && cents != 0) {
         if (!accountsShown) Break("tax was charged while the day's accounts were not up");
@@ -83,7 +83,7 @@ void Ledger::Booked(Booking booking) {
             Break(fmt::format("a tax of {} was charged on a revenue of {}", Dollars(-cents), Dollars(revenueCents)));
         }
     }
-    if (cents > 0 && !booking.rewarded) revenueCents += cents;
+    (booking.rewarded ? othersCents : cents > 0 ? revenueCents : spendingCents) += cents;
 }
 
 void Ledger::Follow() {
@@ -292,14 +292,35 @@ void Ledger::FollowTax() {
         const DaynightManager& clock = *Refs().daynightManager;
         accountsDay = clock.hours == 0 ? clock.days - 1 : clock.days;
         taxLetOff = false;
+        ReadAccounts();
     }
     if (accountsShown && !shown) {
         if (accountsDay >= kFirstTaxDay && TenthOf(revenueCents) > 0 && taxesCharged == 0 && !taxLetOff) {
             Break(fmt::format("no tax was charged on day {}, on a revenue of {}", accountsDay, Dollars(revenueCents)));
         }
-        revenueCents = taxesCharged = 0;
+        revenueCents = spendingCents = othersCents = taxesCharged = salesOfTheDay = 0;
     }
     accountsShown = shown;
+}
+
+void Ledger::ReadAccounts() {
+    const DaySumaryPanel& accounts = *Refs().uiManager->daySummaryPanel;
+    const int64_t tax = accountsDay >= kFirstTaxDay ? TenthOf(revenueCents) : 0;
+    const auto money = [](int64_t cents) { return MoneyText(float(cents) / 100); };
+    const std::pair<const Ref<Text>&, std::string> lines[] = {
+        {accounts.customerText, std::to_string(salesOfTheDay)},
+        {accounts.revenuesText, "+" + money(revenueCents)},
+        {accounts.spendingText, "-" + money(-spendingCents)},
+        {accounts.othersText, "+" + money(othersCents)},
+        {accounts.taxText, "-" + money(tax)},
+        {accounts.balanceText, money(Cents(Refs().storeDatabase->cash) - tax)},
+    };
+    for (const auto& [text, expected] : lines) {
+        if (text->GetText() != expected) {
+            Break(fmt::format("the accounts of day {} show {} at {}, where the books have {}", accountsDay,
+                              text->GetText(), text->gameObject->name, expected));
+        }
+    }
 }
 
 }  // namespace sl

@@ -37,9 +37,8 @@ public:
     int UnitsTaken() const { return unitsTaken; }
     /// Units whose customer left the queue without paying, and whose basket was packed away.
     int UnitsWalkedOut() const { return unitsWalkedOut; }
-    /// Entries of the journal for sales, and the sum of all of its entries in cents.
+    /// Entries of the journal for sales.
     int SalesBooked() const { return salesBooked; }
-    int64_t CentsJournaled() const { return centsJournaled; }
 
 private:
     enum class Holder { Face, Carton, Basket };
@@ -63,6 +62,8 @@ private:
     void Sale(const CashierTable& table);
     void FollowCash();
     void FollowTax();
+    /// The accounts that the player reads, against the books.
+    void ReadAccounts();
     /// What the undelivered orders cost at the catalogue's prices, in cents.
     static int64_t OrdersValue();
     void Ordered();
@@ -78,7 +79,8 @@ private:
     double lastCash = 0;
     double bookedThisFrame = 0;
     /// Sales and other income since the last accounts, in cents, and whether the accounts are up.
-    int64_t revenueCents = 0;
+    int64_t revenueCents = 0, spendingCents = 0, othersCents = 0;
+    int salesOfTheDay = 0;
     int taxesCharged = 0;
     bool accountsShown = false;
     /// The value of the orders waiting for delivery at the end of the last frame, and what orders have been charged
@@ -89,7 +91,6 @@ private:
     bool taxLetOff = false;
 
     int unitsSold = 0, unitsTaken = 0, unitsWalkedOut = 0, salesBooked = 0;
-    int64_t centsJournaled = 0;
     std::string fault;
 };
 

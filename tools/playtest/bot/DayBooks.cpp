@@ -1,7 +1,5 @@
 #include "playtest/bot/DayBooks.h"
 
-#include <cmath>
-
 #include <fmt/core.h>
 
 #include "game/core/SceneReferences.h"
@@ -13,10 +11,6 @@
 
 namespace sl::bot {
 namespace {
-
-int64_t CashCents() {
-    return std::llround(double(Refs().storeDatabase->cash) * 100);
-}
 
 /// Successful payments at every till since the launch.
 int SalesMade() {
@@ -36,9 +30,7 @@ int UnitsInBaskets() {
 }  // namespace
 
 DayBooks::DayBooks()
-    : cashCents(CashCents()),
-      journalCents(Scene::Get<Ledger>().CentsJournaled()),
-      salesBooked(Scene::Get<Ledger>().SalesBooked()),
+    : salesBooked(Scene::Get<Ledger>().SalesBooked()),
       salesMade(SalesMade()),
       unitsSold(Scene::Get<Ledger>().UnitsSold()),
       unitsTaken(Scene::Get<Ledger>().UnitsTaken()),
@@ -46,12 +38,8 @@ DayBooks::DayBooks()
       unitsInBaskets(UnitsInBaskets()) {}
 
 void DayBooks::Close() const {
+    // Cash against the journal is the books' own law, held to every frame.
     const Ledger& ledger = Scene::Get<Ledger>();
-    const int64_t moved = CashCents() - cashCents, journaled = ledger.CentsJournaled() - journalCents;
-    if (moved != journaled) {
-        FailCommand(
-            fmt::format("the day's cash moved by {:.2f}, but its journal by {:.2f}", moved / 100.0, journaled / 100.0));
-    }
     const int booked = ledger.SalesBooked() - salesBooked, made = SalesMade() - salesMade;
     if (booked != made)
         FailCommand(fmt::format("the journal holds {} sales of the day, the tills made {}", booked, made));
