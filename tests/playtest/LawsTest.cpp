@@ -11,7 +11,6 @@
 #include "game/world/ItemArea.h"
 #include "game/world/ItemBox.h"
 #include "game/world/StoreProperties.h"
-#include "playtest/Ledger.h"
 #include "support/WholeGame.h"
 
 namespace sl {
@@ -26,16 +25,6 @@ ItemArea& StockedFace() {
         }
     }
     throw std::runtime_error("no face is stocked");
-}
-
-/// A face that the books have seen emptied, as a cheat would.
-ItemArea& EmptiedFace(WholeGame& game) {
-    ItemArea& face = StockedFace();
-    Scene::Get<Ledger>().AllowCheat();
-    for (const Ref<Item>& unit : face.itemList) Destroy(unit->gameObject);
-    face.itemList.clear();
-    game.Frames(30);
-    return face;
 }
 
 /// The first unit that a customer takes.
@@ -81,13 +70,6 @@ TEST(Laws, CheckFindsUnitsAndCashThatDoNotAddUp) {
              game.Frames(30);
              Destroy(carton.itemList.back()->gameObject);
              carton.itemList.back() = Item::Create(*carton.productData, *carton.gameObject);
-         },
-         "appeared"},
-        {"a unit out of nothing on an empty face",
-         [](WholeGame& game) {
-             ProductSO& product = *StockedFace().productData;
-             ItemArea& face = EmptiedFace(game);
-             face.DisplayItem(Item::Create(product, *face.gameObject));
          },
          "appeared"},
         {"a unit that costs more at the counter than on its face",

@@ -66,8 +66,7 @@ std::vector<std::string> TakeInventory() {
         fmt::format("licenses {}; sections {}; storage rooms {}",
                     Names(database.licensesUnlocked, &LicenseSO::licenseName),
                     Names(database.sectionsUnlocked, &SectionSO::sectionName),
-                    Names(database.storageSectionUnlocked, &SectionSO::sectionName)),
-        fmt::format("next delivery {}", refs.deliverer->orderIndex)};
+                    Names(database.storageSectionUnlocked, &SectionSO::sectionName))};
     for (const ProductSO* product : database.OwnedProducts()) {
         lines.push_back(fmt::format("{} priced {:.2f}", product->serializationKey, product->price));
     }

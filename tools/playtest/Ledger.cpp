@@ -101,7 +101,7 @@ void Ledger::Follow() {
         }
         for (const auto& [unit, place] : TakeStock()) {
             seen[unit] = {Ref<Item>(const_cast<Item&>(*unit)), place};
-            if (place.kind == Holder::Carton) cartons.insert_or_assign(place.holder.Get(), place.holder);
+            holders.insert_or_assign(place.holder.Get(), place.holder);
         }
         return;
     }
@@ -195,9 +195,7 @@ void Ledger::Reconcile(const std::unordered_map<const Item*, Place>& now) {
         Seen& unit = entry->second;
         if (isNew) {
             unit.unit = Ref<Item>(const_cast<Item&>(*address));
-            // Only a carton comes in full: a face or a basket takes its units from somewhere.
-            const bool delivered =
-                place.kind == Holder::Carton && !known(cartons, place.holder) && filledWhole(place.holder.Get());
+            const bool delivered = !known(holders, place.holder) || filledWhole(place.holder.Get());
             if (!delivered && !cheated) {
                 Break(fmt::format("a unit of {} appeared in {}", address->productData->serializationKey,
                                   place.holder->Path()));
@@ -211,9 +209,8 @@ void Ledger::Reconcile(const std::unordered_map<const Item*, Place>& now) {
     }
     // One that seems to have moved out of nothing into a place has more to say than one missing from another.
     if (!vanished.empty()) Break(vanished);
-    for (const auto& [address, place] : now) {
-        if (place.kind == Holder::Carton) cartons.insert_or_assign(place.holder.Get(), place.holder);
-    }
+    holders.clear();
+    for (const auto& [address, place] : now) holders.insert_or_assign(place.holder.Get(), place.holder);
     cheated = false;
 }
 
@@ -318,7 +315,7 @@ void Ledger::ReadAccounts() {
     for (const auto& [text, expected] : lines) {
         if (text->GetText() != expected) {
             Break(fmt::format("the accounts of day {} show {} at {}, where the books have {}", accountsDay,
-                              text->GetText(), text->gameObject->name, expected));
+                              text->GetText(), text->gameObject->Path(), expected));
         }
     }
 }

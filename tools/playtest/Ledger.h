@@ -71,8 +71,8 @@ private:
     bool started = false;
     bool cheated = false;
     std::unordered_map<const Item*, Seen> seen;
-    /// Every carton that has held units, by address, and whether each still is that object.
-    std::map<const GameObject*, Ref<GameObject>> cartons;
+    /// What held units at the last stocktake, by address, and whether each still is that object.
+    std::map<const GameObject*, Ref<GameObject>> holders;
     std::vector<Ref<CashierTable>> tables;
 
     std::vector<Booking> unsettled;
