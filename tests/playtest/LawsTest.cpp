@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "game/computer/DaySumaryPanel.h"
 #include "game/core/SceneReferences.h"
 #include "game/core/StoreDatabase.h"
 #include "game/customers/CashierTable.h"
+#include "game/customers/NPC.h"
+#include "game/hud/UIManager.h"
 #include "game/world/Container.h"
 #include "game/world/Item.h"
 #include "game/world/ItemArea.h"
@@ -22,6 +25,19 @@ ItemArea& StockedFace() {
         }
     }
     throw std::runtime_error("no face is stocked");
+}
+
+/// The first unit that a customer takes.
+Item& PickedUnit(WholeGame& game) {
+    for (int tries = 0; tries < 600; ++tries) {
+        Ref<Item> picked;
+        Scene::Current().Root().ForEach<NPC>([&](const NPC& npc) {
+            if (!picked && !npc.collectedItems.empty()) picked = npc.collectedItems.front();
+        });
+        if (picked) return *picked;
+        game.Frames(10);
+    }
+    throw std::runtime_error("no customer took anything");
 }
 
 ItemBox& NewCarton(WholeGame& game) {
@@ -56,6 +72,19 @@ TEST(Laws, CheckFindsUnitsAndCashThatDoNotAddUp) {
              carton.itemList.back() = Item::Create(*carton.productData, *carton.gameObject);
          },
          "appeared"},
+        {"a unit that costs more at the counter than on its face",
+         [](WholeGame& game) {
+             PickedUnit(game).priceWhenPicked += 1;
+             game.Do("serve 1");
+         },
+         "priced"},
+        {"tax charged before any is due",
+         [](WholeGame& game) {
+             Refs().uiManager->daySummaryPanel->gameObject->SetActive(true);
+             game.Frames(2);
+             Refs().storeDatabase->AddCash(-1, "Tax", false, true);
+         },
+         "before any is due"},
         {"cash that moves unbooked", [](WholeGame&) { Refs().storeDatabase->cash += 1; }, "journal booked"},
         {"a sale booked twice",
          [](WholeGame& game) {
@@ -83,6 +112,12 @@ TEST(Laws, ARelaunchBringsBackWhatWasThereAndNoMore) {
     std::erase(Refs().storeDatabase->spawnedPickables, &carton);
     game.Do("relaunch\nbot start");
     EXPECT_THAT(game.ErrorOf("check"), HasSubstr("lost [Box"));
+
+    // A price set behind the save's back.
+    game.Do("relaunch\nbot start\nwait 1");
+    Refs().storeDatabase->OwnedProducts().front()->price += 1;
+    game.Do("relaunch\nbot start");
+    EXPECT_THAT(game.ErrorOf("check"), HasSubstr("priced"));
 }
 
 }  // namespace

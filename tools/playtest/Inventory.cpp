@@ -4,13 +4,18 @@
 
 #include <fmt/format.h>
 
+#include "game/core/DaynightManager.h"
 #include "game/core/ItemSO.h"
+#include "game/core/LicenseSO.h"
 #include "game/core/LoadingPanel.h"
 #include "game/core/ProductSO.h"
 #include "game/core/SceneReferences.h"
+#include "game/core/SectionSO.h"
 #include "game/core/StoreDatabase.h"
+#include "game/customers/CashierTable.h"
 #include "game/customers/NPC.h"
 #include "game/world/Container.h"
+#include "game/world/Deliverer.h"
 #include "game/world/ItemArea.h"
 #include "game/world/ItemBox.h"
 #include "game/world/StoreProperties.h"
@@ -28,6 +33,9 @@ std::string Describe(const Pickable& object) {
         const std::string product = carton->productData ? carton->productData->serializationKey : "nothing";
         line += fmt::format(" with {} {}", carton->itemList.size(), product);
     }
+    if (const auto* table = dynamic_cast<const CashierTable*>(&object)) {
+        line += fmt::format(" with a cashier for {:.0f} s", table->cashierTimeLeft);
+    }
     if (const auto* container = dynamic_cast<const Container*>(&object)) {
         for (const Ref<ItemArea>& face : container->itemAreas) {
             const std::string product = face->productData ? face->productData->serializationKey : "nothing";
@@ -37,14 +45,34 @@ std::string Describe(const Pickable& object) {
     return line;
 }
 
-/// Sorted, since the order of loading is not the order of making. Customers and what they hold are not saved.
+template <class Owned>
+std::string Names(const std::vector<Owned*>& owned, std::string Owned::*name) {
+    std::vector<std::string> names;
+    for (const Owned* each : owned) names.push_back(each->*name);
+    std::ranges::sort(names);
+    return fmt::format("{}", fmt::join(names, " "));
+}
+
+/// Sorted, since the order of loading is not the order of making. Customers and what they hold, the cart and the time
+/// of day are not saved.
 std::vector<std::string> TakeInventory() {
-    const StoreDatabase& database = *Refs().storeDatabase;
+    const SceneReferences& refs = Refs();
+    const StoreDatabase& database = *refs.storeDatabase;
     std::vector<std::string> lines{
         fmt::format("cash {:.2f}, energy {}, level {}, experience {}", database.cash, database.energy,
                     database.storeLevel, database.exp),
-        fmt::format("{} licenses, {} sections, {} storage rooms", database.licensesUnlocked.size(),
-                    database.sectionsUnlocked.size(), database.storageSectionUnlocked.size())};
+        fmt::format("day {}, named \"{}\" ({})", refs.daynightManager->days, database.storeName,
+                    database.storeNameChanged ? "by the player" : "as it came"),
+        fmt::format("licenses {}; sections {}; storage rooms {}",
+                    Names(database.licensesUnlocked, &LicenseSO::licenseName),
+                    Names(database.sectionsUnlocked, &SectionSO::sectionName),
+                    Names(database.storageSectionUnlocked, &SectionSO::sectionName))};
+    for (const ProductSO* product : database.OwnedProducts()) {
+        lines.push_back(fmt::format("{} priced {:.2f}", product->serializationKey, product->price));
+    }
+    for (const Order& order : refs.deliverer->Undelivered()) {
+        lines.push_back(fmt::format("an order of {} x {}", order.amount, order.itemDataKey));
+    }
     Scene::Current().Root().ForEach<Pickable>([&](const Pickable& object) {
         if (object.canSave && object.health != 0 && !object.gameObject->GetInParent<NPC>()) {
             lines.push_back(Describe(object));

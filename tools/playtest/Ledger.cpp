@@ -4,16 +4,23 @@
 
 #include <fmt/core.h>
 
+#include "engine/ui/Text.h"
 #include "game/computer/DaySumaryPanel.h"
+#include "game/computer/StorePanel.h"
+#include "game/core/DaynightManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/LoadingPanel.h"
+#include "game/core/Money.h"
 #include "game/core/ProductSO.h"
 #include "game/core/SceneReferences.h"
 #include "game/core/StoreDatabase.h"
 #include "game/customers/CashierTable.h"
 #include "game/customers/ChangeTray.h"
 #include "game/customers/MoneyReceiveMethod.h"
+#include "game/customers/TillScreen.h"
 #include "game/hud/UIManager.h"
+#include "game/services/AdsManagerAdmob.h"
+#include "game/world/Deliverer.h"
 #include "game/world/ItemArea.h"
 #include "game/world/ItemBox.h"
 #include "game/world/StoreProperties.h"
@@ -25,8 +32,10 @@ namespace {
 /// A unit stays in one place for longer than this, and taking stock of a full store is slow.
 constexpr uint64_t kFramesPerStocktake = 15;
 constexpr int64_t kTaxPercent = 10;
-/// The game rounds a tenth of its revenue as a float, which may land on the other side of a half cent.
-constexpr int64_t kTaxSlackCents = 1;
+/// The first two days are free of tax.
+constexpr int kFirstTaxDay = 3;
+/// The game rounds a share of a sum as a float, which may land on the other side of a half cent.
+constexpr int64_t kRoundingSlackCents = 1;
 
 int64_t Cents(double dollars) {
     return std::llround(dollars * 100);
@@ -61,18 +70,20 @@ void Ledger::Booked(Booking booking) {
     if (!started) return;
     bookedThisFrame += booking.amount;
     const int64_t cents = Cents(booking.amount);
-    centsJournaled += cents;
+    if (booking.placement == "OrderItems") orderedCents -= cents;
     if (booking.placement == "Checkout") {
         ++salesBooked;
+        ++salesOfTheDay;
         unsettled.push_back(booking);
     } else if (booking.placement == "Tax" && cents != 0) {
         if (!accountsShown) Break("tax was charged while the day's accounts were not up");
+        if (accountsDay < kFirstTaxDay) Break(fmt::format("tax was charged on day {}, before any is due", accountsDay));
         if (++taxesCharged > 1) Break("the day's tax was charged twice");
-        if (std::abs(-cents - TenthOf(revenueCents)) > kTaxSlackCents) {
+        if (std::abs(-cents - TenthOf(revenueCents)) > kRoundingSlackCents) {
             Break(fmt::format("a tax of {} was charged on a revenue of {}", Dollars(-cents), Dollars(revenueCents)));
         }
     }
-    if (cents > 0 && !booking.rewarded) revenueCents += cents;
+    (booking.rewarded ? othersCents : cents > 0 ? revenueCents : spendingCents) += cents;
 }
 
 void Ledger::Follow() {
@@ -81,13 +92,46 @@ void Ledger::Follow() {
     if (!started) {
         started = true;
         lastCash = refs->storeDatabase->cash;
-        for (const auto& [unit, place] : TakeStock()) seen[unit] = {Ref<Item>(const_cast<Item&>(*unit)), place};
+        ordersCents = OrdersValue();
+        Scene::Current().Root().ForEach<StorePanel>(
+            [this](StorePanel& store) { store.onProcessBuy.Subscribe(*this, [this](const auto&) { Ordered(); }); });
+        // The only rewarded ad offered with the accounts up lets the day's tax off.
+        if (AdsManagerAdmob::instance) {
+            AdsManagerAdmob::instance->onRewardedShowed.Subscribe(*this, [this] { taxLetOff |= accountsShown; });
+        }
+        for (const auto& [unit, place] : TakeStock()) {
+            seen[unit] = {Ref<Item>(const_cast<Item&>(*unit)), place};
+            holders.insert_or_assign(place.holder.Get(), place.holder);
+        }
         return;
     }
     SubscribeTables();
     if (Time::Frame() % kFramesPerStocktake == 0) Reconcile(TakeStock());
     FollowCash();
     FollowTax();
+    ordersCents = OrdersValue();
+    orderedCents = 0;
+}
+
+int64_t Ledger::OrdersValue() {
+    int64_t cents = 0;
+    for (const Order& order : Refs().deliverer->Undelivered())
+        cents += Cents(order.GetItemData().packagePrice) * order.amount;
+    return cents;
+}
+
+void Ledger::Ordered() {
+    // A purchase is made between frames' work, before any order can be delivered.
+    const int64_t added = OrdersValue() - ordersCents;
+    int64_t voucher = 0;
+    Scene::Current().Root().ForEach<StorePanel>(
+        [&](const StorePanel& store) { voucher = std::llround(double(added) * store.DiscountValue() / 100); });
+    // The game takes the voucher's share off as a float, which may land a cent either way.
+    if (orderedCents != added && std::abs(orderedCents - (added - voucher)) > kRoundingSlackCents) {
+        Break(fmt::format("an order of goods worth {} was charged {}", Dollars(added), Dollars(orderedCents)));
+    }
+    ordersCents += added;
+    orderedCents = 0;
 }
 
 std::unordered_map<const Item*, Ledger::Place> Ledger::TakeStock() {
@@ -118,9 +162,9 @@ std::unordered_map<const Item*, Ledger::Place> Ledger::TakeStock() {
 }
 
 void Ledger::Reconcile(const std::unordered_map<const Item*, Place>& now) {
-    const auto heldBefore = [&](const Ref<GameObject>& holder) {
-        const auto found = holders.find(holder.Get());
-        return found != holders.end() && found->second == holder;
+    const auto known = [](const std::map<const GameObject*, Ref<GameObject>>& among, const Ref<GameObject>& holder) {
+        const auto found = among.find(holder.Get());
+        return found != among.end() && found->second == holder;
     };
     // A holder whose units are all new has been filled whole, as a delivered carton is.
     std::map<const GameObject*, int> kept, made;
@@ -151,7 +195,7 @@ void Ledger::Reconcile(const std::unordered_map<const Item*, Place>& now) {
         Seen& unit = entry->second;
         if (isNew) {
             unit.unit = Ref<Item>(const_cast<Item&>(*address));
-            const bool delivered = !heldBefore(place.holder) || filledWhole(place.holder.Get());
+            const bool delivered = !known(holders, place.holder) || filledWhole(place.holder.Get());
             if (!delivered && !cheated) {
                 Break(fmt::format("a unit of {} appeared in {}", address->productData->serializationKey,
                                   place.holder->Path()));
@@ -166,7 +210,7 @@ void Ledger::Reconcile(const std::unordered_map<const Item*, Place>& now) {
     // One that seems to have moved out of nothing into a place has more to say than one missing from another.
     if (!vanished.empty()) Break(vanished);
     holders.clear();
-    for (const auto& [address, place] : now) holders.emplace(place.holder.Get(), place.holder);
+    for (const auto& [address, place] : now) holders.insert_or_assign(place.holder.Get(), place.holder);
     cheated = false;
 }
 
@@ -194,9 +238,21 @@ void Ledger::Sale(const CashierTable& table) {
         if (found != seen.end()) found->second.sold = true;
     }
     int64_t expected = priced;
-    if (table.paymentType == PaymentType::Cash) {
+    // The till tells the player what to charge, and what change to give.
+    const TillScreen& till = *table.screen;
+    const bool cash = table.paymentType == PaymentType::Cash;
+    const auto shows = [](const Ref<Text>& text, int64_t cents) { return text->GetText() == MoneyText(cents / 100.f); };
+    if (!shows(cash ? till.totalCash : till.totalCard, priced)) {
+        Break(fmt::format("the till showed a total of {} for units priced {}",
+                          (cash ? till.totalCash : till.totalCard)->GetText(), Dollars(priced)));
+    }
+    if (cash) {
         const int64_t tendered = Cents(customer.cash->Get<CashReceiveMethod>()->money),
                       given = Cents(table.tray->Given());
+        if (!shows(till.change, tendered - priced)) {
+            Break(fmt::format("the till asked for {} of change for {} tendered on {}", till.change->GetText(),
+                              Dollars(tendered), Dollars(priced)));
+        }
         if (given < tendered - priced) {
             Break(fmt::format("{} of change was given for {} tendered on {}", Dollars(given), Dollars(tendered),
                               Dollars(priced)));
@@ -228,8 +284,40 @@ void Ledger::FollowCash() {
 
 void Ledger::FollowTax() {
     const bool shown = Refs().uiManager->daySummaryPanel->gameObject->ActiveSelf();
-    if (accountsShown && !shown) revenueCents = taxesCharged = 0;
+    if (shown && !accountsShown) {
+        // The clock has counted the next day by the time midnight's accounts go up.
+        const DaynightManager& clock = *Refs().daynightManager;
+        accountsDay = clock.hours == 0 ? clock.days - 1 : clock.days;
+        taxLetOff = false;
+        ReadAccounts();
+    }
+    if (accountsShown && !shown) {
+        if (accountsDay >= kFirstTaxDay && TenthOf(revenueCents) > 0 && taxesCharged == 0 && !taxLetOff) {
+            Break(fmt::format("no tax was charged on day {}, on a revenue of {}", accountsDay, Dollars(revenueCents)));
+        }
+        revenueCents = spendingCents = othersCents = taxesCharged = salesOfTheDay = 0;
+    }
     accountsShown = shown;
+}
+
+void Ledger::ReadAccounts() {
+    const DaySumaryPanel& accounts = *Refs().uiManager->daySummaryPanel;
+    const int64_t tax = accountsDay >= kFirstTaxDay ? TenthOf(revenueCents) : 0;
+    const auto money = [](int64_t cents) { return MoneyText(float(cents) / 100); };
+    const std::pair<const Ref<Text>&, std::string> lines[] = {
+        {accounts.customerText, std::to_string(salesOfTheDay)},
+        {accounts.revenuesText, "+" + money(revenueCents)},
+        {accounts.spendingText, "-" + money(-spendingCents)},
+        {accounts.othersText, "+" + money(othersCents)},
+        {accounts.taxText, "-" + money(tax)},
+        {accounts.balanceText, money(Cents(Refs().storeDatabase->cash) - tax)},
+    };
+    for (const auto& [text, expected] : lines) {
+        if (text->GetText() != expected) {
+            Break(fmt::format("the accounts of day {} show {} at {}, where the books have {}", accountsDay,
+                              text->GetText(), text->gameObject->Path(), expected));
+        }
+    }
 }
 
 }  // namespace sl

@@ -39,9 +39,8 @@ public:
     int UnitsTaken() const { return unitsTaken; }
     /// Units whose customer left the queue without paying, and whose basket was packed away.
     int UnitsWalkedOut() const { return unitsWalkedOut; }
-    /// Entries of the journal for sales, and the sum of all of its entries in cents.
+    /// Entries of the journal for sales.
     int SalesBooked() const { return salesBooked; }
-    int64_t CentsJournaled() const { return centsJournaled; }
 
 private:
     enum class Holder { Face, Carton, Basket };
@@ -65,11 +64,16 @@ private:
     void Sale(const CashierTable& table);
     void FollowCash();
     void FollowTax();
+    /// The accounts that the player reads, against the books.
+    void ReadAccounts();
+    /// What the undelivered orders cost at the catalogue's prices, in cents.
+    static int64_t OrdersValue();
+    void Ordered();
 
     bool started = false;
     bool cheated = false;
     std::unordered_map<const Item*, Seen> seen;
-    /// What held units in the last frame, by address, and whether each still is that object.
+    /// What held units at the last stocktake, by address, and whether each still is that object.
     std::map<const GameObject*, Ref<GameObject>> holders;
     std::vector<Ref<CashierTable>> tables;
 
@@ -77,12 +81,18 @@ private:
     double lastCash = 0;
     double bookedThisFrame = 0;
     /// Sales and other income since the last accounts, in cents, and whether the accounts are up.
-    int64_t revenueCents = 0;
+    int64_t revenueCents = 0, spendingCents = 0, othersCents = 0;
+    int salesOfTheDay = 0;
     int taxesCharged = 0;
     bool accountsShown = false;
+    /// The value of the orders waiting for delivery at the end of the last frame, and what orders have been charged
+    /// since, in cents.
+    int64_t ordersCents = 0, orderedCents = 0;
+    /// The day that the accounts are up for, and whether a rewarded ad has let its tax off.
+    int accountsDay = 0;
+    bool taxLetOff = false;
 
     int unitsSold = 0, unitsTaken = 0, unitsWalkedOut = 0, salesBooked = 0;
-    int64_t centsJournaled = 0;
     std::string fault;
 };
 

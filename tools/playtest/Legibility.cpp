@@ -29,10 +29,6 @@ float ContrastRatio(float first, float second) {
     return (std::max(first, second) + 0.05f) / (std::min(first, second) + 0.05f);
 }
 
-bool Changed(Color32 a, Color32 b) {
-    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > kChanged;
-}
-
 float Distance(Color32 pixel, Color color) {
     const Color32 to(color);
     return float(std::abs(pixel.r - to.r) + std::abs(pixel.g - to.g) + std::abs(pixel.b - to.b));
@@ -58,17 +54,11 @@ Legibility AgainstOutline(const std::vector<Color32>& changed, Color fill, Color
 }
 
 Legibility Compare(const Bitmap& with, const Bitmap& without, const VisibleText& visible) {
-    const Area& area = visible.area;
-    // Canvas units from the bottom left; the picture's rows from the top.
-    const Vec2 scale = Vec2(with.width, with.height) / Scene::Get<Interface>().Size();
-    const int left = std::max(0, int(std::floor(area.min.x * scale.x))),
-              right = std::min(with.width, int(std::ceil(area.max.x * scale.x))),
-              top = std::max(0, with.height - int(std::ceil(area.max.y * scale.y))),
-              bottom = std::min(with.height, with.height - int(std::floor(area.min.y * scale.y)));
+    const PixelBox box = PixelsOf(with, visible.area);
     std::vector<float> ratios;
     std::vector<Color32> changed;
-    for (int y = top; y < bottom; ++y) {
-        for (int x = left; x < right; ++x) {
+    for (int y = box.top; y < box.bottom; ++y) {
+        for (int x = box.left; x < box.right; ++x) {
             const size_t at = size_t(y) * with.width + x;
             if (Changed(with.pixels[at], without.pixels[at])) {
                 ratios.push_back(ContrastRatio(Luminance(with.pixels[at]), Luminance(without.pixels[at])));
@@ -90,19 +80,32 @@ Legibility Compare(const Bitmap& with, const Bitmap& without, const VisibleText&
 
 }  // namespace
 
-std::vector<Legibility> MeasureLegibility(Playtest& test, const std::vector<VisibleText>& texts) {
-    const Bitmap with = test.Draw().ReadPixels();
-    std::vector<std::pair<Ref<Text>, Color>> hidden;
-    for (const ShownWidget& shown : Scene::Get<Interface>().Shown()) {
-        if (auto* text = dynamic_cast<Text*>(shown.widget)) hidden.emplace_back(*text, text->GetColor());
+std::vector<Legibility> MeasureLegibility(Playtest& test, const Bitmap& frame, const std::vector<VisibleText>& texts) {
+    Interface& interface = Scene::Get<Interface>();
+    std::vector<size_t> places;
+    for (size_t i = 0; i < interface.Shown().size(); ++i) {
+        if (dynamic_cast<Text*>(interface.Shown()[i].widget)) places.push_back(i);
     }
-    for (auto& [text, color] : hidden) text->SetAlpha(0);
+    interface.LeaveOut(places);
     const Bitmap without = test.Draw().ReadPixels();
-    for (auto& [text, color] : hidden) text->SetColor(color);
+    interface.LeaveOut({});
 
     std::vector<Legibility> measured;
-    for (const VisibleText& text : texts) measured.push_back(Compare(with, without, text));
+    for (const VisibleText& text : texts) measured.push_back(Compare(frame, without, text));
     return measured;
+}
+
+PixelBox PixelsOf(const Bitmap& picture, const Area& area) {
+    // Canvas units from the bottom left; the picture's rows from the top.
+    const Vec2 scale = Vec2(picture.width, picture.height) / Scene::Get<Interface>().Size();
+    return {std::max(0, int(std::floor(area.min.x * scale.x))),
+            std::min(picture.width, int(std::ceil(area.max.x * scale.x))),
+            std::max(0, picture.height - int(std::ceil(area.max.y * scale.y))),
+            std::min(picture.height, picture.height - int(std::floor(area.min.y * scale.y)))};
+}
+
+bool Changed(Color32 a, Color32 b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > kChanged;
 }
 
 }  // namespace sl

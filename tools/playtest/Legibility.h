@@ -14,7 +14,16 @@ struct Legibility {
     float contrast = 1;
 };
 
-/// Draws the frame twice, with the texts and without, and compares each text's pixels. One result for each text.
-std::vector<Legibility> MeasureLegibility(Playtest& test, const std::vector<VisibleText>& texts);
+/// Draws the frame without the texts, and compares each text's pixels with `frame`, the frame as it is. One result for
+/// each text.
+std::vector<Legibility> MeasureLegibility(Playtest& test, const Bitmap& frame, const std::vector<VisibleText>& texts);
+
+/// The pixels of a picture of the whole screen that cover part of it, as [left, right) x [top, bottom).
+struct PixelBox {
+    int left, right, top, bottom;
+};
+PixelBox PixelsOf(const Bitmap& picture, const Area& area);
+/// Something drawn there makes a difference that a player sees.
+bool Changed(Color32 a, Color32 b);
 
 }  // namespace sl

@@ -2,6 +2,7 @@
 #include "content/progression/ProgressionParts.h"
 #include "content/screens/Panels.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Inspection.h"
 #include "game/hud/effects/Loops.h"
 #include "game/hud/effects/UIFadeZoomIn.h"
 #include "game/progression/ObjectiveManager.h"
@@ -46,6 +47,7 @@ void TutorialHand(GameObject& object) {
     const auto ripple = Patch(object, "Ripple", kClear, At(Anchor::Center).Size(84));
     ripple->SetStyle({.radius = BoxStyle::kRound, .border = 7, .borderColor = kWhite});
     ripple->gameObject->Add<UICircleZoomEffect>();
+    ripple->gameObject->Add<Fleeting>();
     const auto hand = Label(object, "Finger", Plain(IconText(Icon::Touch)),
                             theme::kOutlined.Sized(112).Outlined(7, theme::kInk), At(Anchor::Center, {14, -44}));
     hand->gameObject->Add<Jiggle>();

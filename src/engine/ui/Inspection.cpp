@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/ui/Interface.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 
 namespace sl {
@@ -15,6 +16,31 @@ Area InViewOf(const ShownWidget& shown) {
 
 bool InView(const ShownWidget& shown) {
     return shown.state.alpha > 0 && !InViewOf(shown).Empty();
+}
+
+/// How far an accent rises above the baseline, and a descender drops below it, in ems.
+constexpr float kInkTop = 0.93f, kInkBottom = 0.24f;
+
+Area InkedArea(const ShownWidget& shown, const TextLayout& layout) {
+    Area inked{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (size_t line = 0; line < layout.Lines().size(); ++line) {
+        if (layout.Lines()[line].width <= 0) continue;
+        const Vec2 pen = layout.Origin(line);
+        inked = inked.Joined({pen - Vec2(0, kInkBottom * layout.Size()),
+                              pen + Vec2(layout.Lines()[line].width, kInkTop) * layout.Size()});
+    }
+    return inked.Empty() ? Area{} : shown.toCanvas(inked);
+}
+
+/// Whether a list that holds the object has further to scroll than its window shows, across and up.
+std::array<bool, 2> ScrollingLists(const GameObject& object) {
+    std::array<bool, 2> scrolls{};
+    for (Ref<GameObject> above = object.Parent(); above; above = above->Parent()) {
+        if (const Ref<ScrollView> list = above->Get<ScrollView>(); list && list->MaxOffset() > 0) {
+            scrolls.at(list->horizontal ? 0 : 1) = true;
+        }
+    }
+    return scrolls;
 }
 
 /// Finer than any control, and coarse enough to sound out a screen of them quickly.
@@ -58,21 +84,39 @@ bool Reaches(const PointerArea& control, Vec2 point) {
     return receiver && (receiver == &control || receiver->gameObject->IsUnder(*control.gameObject));
 }
 
+using Layers = std::vector<std::pair<size_t, Area>>;
+
+/// A panel drawn after the widget at `place` covers all of `area`. One that is not much larger is a neighbour that is
+/// in the way, not a panel.
+bool BehindLayer(const Layers& layers, size_t place, const Area& area) {
+    constexpr float kPanelShare = 2;
+    const auto surface = [](const Area& of) { return of.Size().x * of.Size().y; };
+    return std::ranges::any_of(layers, [&](const auto& layer) {
+        return layer.first > place && area.Within(layer.second) == area &&
+               surface(layer.second) >= kPanelShare * surface(area);
+    });
+}
+
 std::vector<VisibleControl> VisibleControls() {
+    Interface& interface = Scene::Get<Interface>();
+    const Layers layers = interface.Layers();
+    const std::vector<ShownWidget>& widgets = interface.Shown();
     std::vector<VisibleControl> controls;
-    for (const ShownWidget& shown : Scene::Get<Interface>().Shown()) {
+    for (size_t i = 0; i < widgets.size(); ++i) {
+        const ShownWidget& shown = widgets[i];
         auto* control = dynamic_cast<PointerArea*>(shown.widget);
         if (!control || !InView(shown)) continue;
         const Vec2 middle = InViewOf(shown).Center();
-        const bool reachable = Scene::Get<Interface>().ReceiverAt(middle) == control;
-        controls.push_back({*control, control->TouchArea(shown.area), middle, reachable});
+        const bool reachable = interface.ReceiverAt(middle) == control;
+        controls.push_back({*control, control->TouchArea(shown.area), middle, reachable, shown.state.interactable,
+                            BehindLayer(layers, i, InViewOf(shown))});
     }
     return controls;
 }
 
 std::vector<VisibleText> VisibleTexts() {
     Interface& interface = Scene::Get<Interface>();
-    const auto layers = interface.Layers();
+    const Layers layers = interface.Layers();
     const std::vector<ShownWidget>& widgets = interface.Shown();
     std::vector<VisibleText> texts;
     for (size_t i = 0; i < widgets.size(); ++i) {
@@ -80,11 +124,12 @@ std::vector<VisibleText> VisibleTexts() {
         auto* text = dynamic_cast<Text*>(shown.widget);
         if (!text || text->GetText().empty() || text->GetColor().a <= 0 || !InView(shown)) continue;
         const Area inView = InViewOf(shown);
-        const bool behind = std::ranges::any_of(
-            layers, [&](const auto& layer) { return layer.first > i && inView.Within(layer.second) == inView; });
+        const bool behind = BehindLayer(layers, i, inView);
+        const TextLayout& layout = text->Layout();
         texts.push_back({text->gameObject, text->Style().rich ? WithoutTags(text->GetText()) : text->GetText(),
-                         shown.area, text->Layout().Size(), text->Layout().Clipped(), behind, shown.state.greyed,
-                         inView != shown.area});
+                         shown.area, InkedArea(shown, layout), shown.state.clip.Within({{}, interface.Size()}),
+                         ScrollingLists(*text->gameObject), i, layout.Size(), layout.Clipped(), behind,
+                         shown.state.greyed, inView != shown.area});
     }
     return texts;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,10 @@ struct VisibleControl {
     Vec2 middle;
     /// A touch there reaches it.
     bool reachable;
+    /// It can be used now.
+    bool usable;
+    /// A panel is drawn over all of it, as a loading screen or a dialog's backdrop is.
+    bool behindLayer;
 };
 
 struct VisibleText {
@@ -24,6 +29,15 @@ struct VisibleText {
     /// Without its tags.
     std::string text;
     Area area;
+    /// Where its letters are drawn, from an accent over a capital to the foot of a descender, wherever they are cut
+    /// off.
+    Area inked;
+    /// What a mask and the screen leave of it in view.
+    Area clip;
+    /// A list that it is in can scroll what its mask cuts off into view: across, and up and down.
+    std::array<bool, 2> scrolls;
+    /// Its place in the interface's drawing order.
+    size_t drawn;
     float size;
     bool clipped;
     /// A panel is drawn over all of it, as a loading screen or a dialog's backdrop is.
@@ -33,6 +47,9 @@ struct VisibleText {
     /// A list or the screen's edge cuts some of its box off.
     bool partlyInView;
 };
+
+/// Marks what is drawn over the screen only for a moment, as a toast or a pulse is, and so may pass over words.
+class Fleeting final : public Component {};
 
 /// A touch at the point goes to the control, or to one inside it.
 bool Reaches(const PointerArea& control, Vec2 point);

@@ -82,14 +82,21 @@ const QuadList& Interface::Quads() {
     return quads;
 }
 
+void Interface::LeaveOut(std::span<const size_t> places) {
+    shownStale = quadsStale = true;
+    Shown();
+    for (const size_t place : places) shown.at(place).state.alpha = 0;
+}
+
 bool Interface::HidesWorld() {
     return std::ranges::any_of(Shown(), [this](const ShownWidget& widget) { return FillsScreen(widget); });
 }
 
 std::vector<std::pair<size_t, Area>> Interface::Layers() {
+    // Lays the screen out first, should its size have changed.
+    const std::vector<ShownWidget>& widgets = Shown();
     const Area screen{{}, laidOutSize};
     std::vector<std::pair<size_t, Area>> layers;
-    const std::vector<ShownWidget>& widgets = Shown();
     for (size_t i = 0; i < widgets.size(); ++i) {
         const ShownWidget& shown = widgets[i];
         const Area taken = shown.area.Within(shown.state.clip).Within(screen);

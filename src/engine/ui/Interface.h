@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ public:
     /// The widgets on the screen, from back to front. Good until something changes.
     const std::vector<ShownWidget>& Shown();
     const QuadList& Quads();
+    /// Draws the screen without the widgets at these places in Shown(), until something changes or this is called
+    /// with none: for comparing what is on the screen with and without them.
+    void LeaveOut(std::span<const size_t> places);
     /// The widgets that hide what is behind them or hold it back from touches, as a panel, a loading screen or a
     /// dialog's backdrop does: their places in Shown(), and the part of the screen they take.
     std::vector<std::pair<size_t, Area>> Layers();

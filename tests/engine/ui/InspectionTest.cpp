@@ -45,5 +45,26 @@ TEST_F(Reach, IsTheGrownAreaLessWhatNeighboursAndPanelsTakeOfIt) {
     EXPECT_TRUE(ReachOf(small).Empty());
 }
 
+/// What a panel covers is out of play at once, whatever shape the screen has just taken; a neighbour of its size laid
+/// over it is no panel, but something in its way.
+TEST_F(Reach, APanelHoldsWhatItCoversAtOnceAfterTheScreenChanges) {
+    // Near the top, where a screen as tall as 4:3 makes it takes it higher than 16:9 does.
+    const RectPlace nearTop = RectPlace().At(Anchor::TopLeft, {500, -100}).Size(200, 96);
+    Button& button = Child(root, nearTop).Add<Button>();
+    Child(root, nearTop).Add<Image>().blocksTouches = true;
+    Frames();
+    const auto behind = [&] {
+        for (const VisibleControl& visible : VisibleControls()) {
+            if (visible.control == &button) return visible.behindLayer;
+        }
+        throw std::runtime_error("the button is not in view");
+    };
+    EXPECT_FALSE(behind());
+
+    Child(root).Add<Image>().blocksTouches = true;
+    input.screen.size = {960, 720};
+    EXPECT_TRUE(behind());
+}
+
 }  // namespace
 }  // namespace sl

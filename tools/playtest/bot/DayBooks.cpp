@@ -1,7 +1,5 @@
 #include "playtest/bot/DayBooks.h"
 
-#include <cmath>
-
 #include <fmt/core.h>
 
 #include "game/core/SceneReferences.h"
@@ -13,10 +11,6 @@
 
 namespace sl::bot {
 namespace {
-
-int64_t CashCents() {
-    return std::llround(double(Refs().storeDatabase->cash) * 100);
-}
 
 /// Successful payments at every till since the launch.
 int SalesMade() {
@@ -39,8 +33,6 @@ DayBooks::DayBooks() {
     Ledger& ledger = Scene::Get<Ledger>();
     // Units in baskets are counted as they are, units taken as stock was last taken: take stock now.
     ledger.CatchUp();
-    cashCents = CashCents();
-    journalCents = ledger.CentsJournaled();
     salesBooked = ledger.SalesBooked();
     salesMade = SalesMade();
     unitsSold = ledger.UnitsSold();
@@ -50,13 +42,9 @@ DayBooks::DayBooks() {
 }
 
 void DayBooks::Close() {
+    // Cash against the journal is the books' own law, held to every frame.
     Ledger& ledger = Scene::Get<Ledger>();
     ledger.CatchUp();
-    const int64_t moved = CashCents() - cashCents, journaled = ledger.CentsJournaled() - journalCents;
-    if (moved != journaled) {
-        FailCommand(
-            fmt::format("the day's cash moved by {:.2f}, but its journal by {:.2f}", moved / 100.0, journaled / 100.0));
-    }
     const int booked = ledger.SalesBooked() - salesBooked, made = SalesMade() - salesMade;
     if (booked != made)
         FailCommand(fmt::format("the journal holds {} sales of the day, the tills made {}", booked, made));

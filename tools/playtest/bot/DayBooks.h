@@ -14,7 +14,6 @@ public:
     void Close();
 
 private:
-    int64_t cashCents, journalCents;
     int salesBooked, salesMade, unitsSold, unitsTaken, unitsWalkedOut, unitsInBaskets;
 };
 

@@ -48,6 +48,8 @@ public:
             test.Run("check");
         }
         books.Close();
+        // A loose table that the bot could not stand back leaves a day without a sale that looks kept.
+        if (Store().cashierTables.empty()) FailCommand("the day ended with no checkout table standing in the shop");
         return test.Run("state");
     }
 

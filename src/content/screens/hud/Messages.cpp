@@ -1,4 +1,5 @@
 #include "content/screens/hud/HudParts.h"
+#include "engine/ui/Inspection.h"
 #include "game/hud/Notification.h"
 #include "game/hud/UIManager.h"
 #include "game/hud/effects/Loops.h"
@@ -33,6 +34,8 @@ Ref<GameObject> Lesson(GameObject& root, const std::string& name, const Localize
 void BuildToast(GameObject& root, UIManager& ui) {
     auto plate = Patch(ScreenCanvas(root, "ToastCanvas", order::kToast), "Toast", kDeepPlate,
                        At(Anchor::Top, {0, kBelowTopRow}).AtMost(kToastWidth), 32);
+    // It passes over whatever is below it for its few seconds.
+    plate->gameObject->Add<Fleeting>();
     auto row = Row(plate, {.padding = {24, 18, 32, 18}});
     auto icon = Symbol(row, "Icon", Icon::Info);
     auto& toast = row->Add<Notification>();

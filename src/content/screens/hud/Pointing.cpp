@@ -1,4 +1,5 @@
 #include "content/screens/hud/HudParts.h"
+#include "engine/ui/Inspection.h"
 #include "game/hud/DynamicButton.h"
 #include "game/hud/InfoBox.h"
 #include "game/hud/InteractionButton.h"
@@ -101,7 +102,9 @@ DynamicButton& BuildInteractButton(Node layer) {
 
 Ref<GameObject> BuildTutorialPointer(GameObject& button) {
     auto pointer = Group(button, "Tutorial", Fill());
-    Ring(pointer, "Ripple", Fill(), 8, theme::kGold)->gameObject->Add<UICircleZoomEffect>();
+    GameObject& ripple = *Ring(pointer, "Ripple", Fill(), 8, theme::kGold)->gameObject;
+    ripple.Add<UICircleZoomEffect>();
+    ripple.Add<Fleeting>();
     auto arrow = Symbol(pointer, "Arrow", Icon::ArrowDown, theme::kGold, At(Anchor::Top, {0, 120}).Size(104));
     auto& bob = arrow->gameObject->Add<LeftRight>();
     bob.right = {0, 24};
