@@ -302,8 +302,12 @@ void Ledger::FollowTax() {
 
 void Ledger::ReadAccounts() {
     const DaySumaryPanel& accounts = *Refs().uiManager->daySummaryPanel;
-    const int64_t tax = accountsDay >= kFirstTaxDay ? TenthOf(revenueCents) : 0;
     const auto money = [](int64_t cents) { return MoneyText(float(cents) / 100); };
+    int64_t tax = accountsDay >= kFirstTaxDay ? TenthOf(revenueCents) : 0;
+    // The game's float may round the tenth to the next cent either way; the balance follows the tax shown.
+    for (const int64_t slack : {-kRoundingSlackCents, kRoundingSlackCents}) {
+        if (tax != 0 && accounts.taxText->GetText() == "-" + money(tax + slack)) tax += slack;
+    }
     const std::pair<const Ref<Text>&, std::string> lines[] = {
         {accounts.customerText, std::to_string(salesOfTheDay)},
         {accounts.revenuesText, "+" + money(revenueCents)},
