@@ -63,11 +63,12 @@ void Measure(Playtest& test, Arguments& args, Json& answer) {
         const double cpuBefore = ThreadMilliseconds();
         if (traces) std::cerr << "frame " << frame << std::endl;
         allocationTrace = traces;
-        const float stepTime = Milliseconds([&] { test.Frames(); });
+        const float stepTime = Milliseconds([&] { test.Step(); });
         allocationTrace = false;
         allocations.push_back(allocationCount - before);
         stepTimes.push_back(stepTime);
         stepCpuTimes.push_back(float(ThreadMilliseconds() - cpuBefore));
+        test.Watch();
         if (!draws) continue;
         drawTimes.push_back(Milliseconds([&] {
             Renderer& renderer = test.Draw();
