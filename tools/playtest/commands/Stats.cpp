@@ -54,7 +54,7 @@ void Measure(Playtest& test, Arguments& args, Json& answer) {
     // The first picture pays for the context, the shaders and the textures.
     if (draws) test.Draw().Finish();
 
-    std::vector<float> stepTimes, stepCpuTimes, drawTimes;
+    std::vector<float> stepTimes, stepCpuTimes, drawTimes, frameTimes;
     std::vector<uint64_t> allocations;
     DrawStats most;
     const bool traces = std::getenv("SHELFLIFE_TRACE_ALLOCATIONS") != nullptr;
@@ -76,6 +76,7 @@ void Measure(Playtest& test, Arguments& args, Json& answer) {
             most.drawCalls = std::max(most.drawCalls, renderer.Stats().drawCalls);
             most.triangles = std::max(most.triangles, renderer.Stats().triangles);
         }));
+        frameTimes.push_back(stepTime + drawTimes.back());
     }
     answer.Set("stepMs", Spread(stepTimes))
         .Set("stepCpuMs", Spread(stepCpuTimes))
@@ -83,7 +84,10 @@ void Measure(Playtest& test, Arguments& args, Json& answer) {
         .Set("allocations", Spread(allocations))
         .Set("rssMb", ResidentMegabytes());
     if (draws)
-        answer.Set("drawMs", Spread(drawTimes)).Set("drawCalls", most.drawCalls).Set("triangles", most.triangles);
+        answer.Set("drawMs", Spread(drawTimes))
+            .Set("frameMs", Spread(frameTimes))
+            .Set("drawCalls", most.drawCalls)
+            .Set("triangles", most.triangles);
 }
 
 const Command kStats{"stats", "SECONDS [draw]", Measure};
