@@ -56,7 +56,7 @@ void Measure(Playtest& test, Arguments& args, Json& answer) {
     if (draws) test.Draw().Finish();
 
     std::vector<float> stepTimes, stepCpuTimes, drawTimes, drawCpuTimes, frameTimes;
-    std::vector<uint64_t> allocations;
+    std::vector<uint64_t> allocations, drawAllocations;
     DrawStats most;
     const bool traces = std::getenv("SHELFLIFE_TRACE_ALLOCATIONS") != nullptr;
     for (long frame = 0; frame < frames; ++frame) {
@@ -72,6 +72,7 @@ void Measure(Playtest& test, Arguments& args, Json& answer) {
         test.Watch();
         if (!draws) continue;
         const double drawCpuBefore = CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
+        const uint64_t drawBefore = allocationCount;
         drawTimes.push_back(Milliseconds([&] {
             Renderer& renderer = test.Draw();
             renderer.Finish();
@@ -79,6 +80,7 @@ void Measure(Playtest& test, Arguments& args, Json& answer) {
             most.triangles = std::max(most.triangles, renderer.Stats().triangles);
         }));
         drawCpuTimes.push_back(float(CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - drawCpuBefore));
+        drawAllocations.push_back(allocationCount - drawBefore);
         frameTimes.push_back(stepTime + drawTimes.back());
     }
     answer.Set("stepMs", Spread(stepTimes))
@@ -89,6 +91,7 @@ void Measure(Playtest& test, Arguments& args, Json& answer) {
     if (draws)
         answer.Set("drawMs", Spread(drawTimes))
             .Set("drawCpuMs", Spread(drawCpuTimes))
+            .Set("drawAllocations", Spread(drawAllocations))
             .Set("frameMs", Spread(frameTimes))
             .Set("drawCalls", most.drawCalls)
             .Set("triangles", most.triangles);
