@@ -1,7 +1,10 @@
+#include <fstream>
+
 #include <gmock/gmock.h>
 
 #include "platform/Platform.h"
 #include "platform/builtin/Journal.h"
+#include "platform/builtin/JournalServices.h"
 #include "platform/desktop/DesktopShell.h"
 #include "support/ConfigFile.h"
 #include "support/LoopbackServer.h"
@@ -89,6 +92,37 @@ TEST(Journal, MakesRoomWithItsOlderHalfAndASpareOnesLines) {
     for (int line = 0; line < 2; ++line) spare.Append(Json(filler));
     EXPECT_FALSE(exists(folder.Path() / "spare.old"));
     EXPECT_EQ(spare.Take().front().String(), "after");
+}
+
+TEST(Journal, WritesAnalyticsLinesAsTheJsonLibraryWould) {
+    const TemporaryFolder folder;
+    const std::vector<std::pair<std::string, double>> cases{
+        {"plain", 3},        {"say \"hi\" \\ back", 12.5}, {"line\nand\ttab\x01\x1f", -0.1},
+        {"caf\u00e9", 1e20}, {"bad \xff byte", 1.0 / 3},   {"", NAN},
+    };
+    std::vector<std::string> events, properties;
+    {
+        Mailbox mailbox;
+        JournalAnalytics analytics(folder.Path(), mailbox);
+        for (size_t i = 0; i < cases.size(); ++i) {
+            const auto& [text, number] = cases[i];
+            analytics.LogEvent(text, {{"text", text}, {"number", number}});
+            const Json params = Json::Object().Set("text", text).Set("number", number);
+            events.push_back(Json::Object().Set("event", text).Set("params", params).Dump());
+            const std::string property = "p" + std::to_string(i);
+            analytics.SetUserProperty(property, text);
+            analytics.SetUserProperty(property, text);
+            properties.push_back(Json::Object().Set(property, text).Dump());
+        }
+    }
+    const auto lines = [&](const char* name) {
+        std::vector<std::string> read;
+        std::ifstream file(folder.Path() / name);
+        for (std::string line; std::getline(file, line);) read.push_back(line);
+        return read;
+    };
+    EXPECT_EQ(lines("analytics.jsonl"), events);
+    EXPECT_EQ(lines("user_properties.jsonl"), properties) << "a property written again unchanged adds no line";
 }
 
 TEST(Installation, KeepsItsIdentifiersAndRecordsOnlyTheRunsThatDied) {

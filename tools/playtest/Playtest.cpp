@@ -65,13 +65,21 @@ void Playtest::SetPace(float rate, float jitter) {
 }
 
 void Playtest::Frames(int count) {
-    Host().device.today = device.today;
     while (count-- > 0) {
-        Host().http->Finish();
-        const float extra = frameJitter > 0 ? std::uniform_real_distribution(0.f, frameJitter)(paceRandom) : 0;
-        game->Step(FrameSeconds() + extra);
-        for (const Watcher* watcher : Watcher::All()) watcher->watch();
+        Step();
+        Watch();
     }
+}
+
+void Playtest::Step() {
+    Host().device.today = device.today;
+    Host().http->Finish();
+    const float extra = frameJitter > 0 ? std::uniform_real_distribution(0.f, frameJitter)(paceRandom) : 0;
+    game->Step(FrameSeconds() + extra);
+}
+
+void Playtest::Watch() {
+    for (const Watcher* watcher : Watcher::All()) watcher->watch();
 }
 
 void Playtest::Wait(float seconds) {

@@ -33,6 +33,9 @@ public:
     /// The length of the shortest frame at the present pace.
     float FrameSeconds() const { return 1 / frameRate; }
     void Frames(int count = 1);
+    /// A frame as `Frames` runs it is the game's step, then the tool's watchers, which `stats` leaves out.
+    void Step();
+    void Watch();
     /// Runs frames until at least `seconds` have passed.
     void Wait(float seconds);
     /// False when `condition` has not come true within `seconds`.

@@ -1,3 +1,6 @@
+#include <bit>
+#include <cerrno>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
@@ -9,7 +12,7 @@
 
 namespace {
 
-/// Prints the stack of the `new` that calls it, as offsets for addr2line.
+/// Prints the stack of the allocation that calls it, as offsets for addr2line.
 void TraceAllocation() {
     // The stack printer may allocate the first time it runs.
     sl::allocationTrace = false;
@@ -20,12 +23,19 @@ void TraceAllocation() {
     sl::allocationTrace = true;
 }
 
-}  // namespace
-
-// Kept out of line, or g++ takes the pair for a mismatched new and free.
-[[gnu::noinline]] void* operator new(size_t size) {
+/// Counts one allocation of this thread, and prints its stack while asked to.
+void Counted() {
     ++sl::allocationCount;
     if (sl::allocationTrace) TraceAllocation();
+}
+
+}  // namespace
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// The sanitizers keep the C library's allocator for themselves, so only `new` is counted under them. Kept out of line,
+// or g++ takes the pair for a mismatched new and free.
+[[gnu::noinline]] void* operator new(size_t size) {
+    Counted();
     if (void* memory = std::malloc(size ? size : 1)) return memory;
     throw std::bad_alloc();
 }
@@ -37,6 +47,48 @@ void TraceAllocation() {
 [[gnu::noinline]] void operator delete(void* memory, size_t) noexcept {
     std::free(memory);
 }
+#else
+// Every allocation of the C library's allocator, whoever asks: `new`, and the libraries underneath (the database,
+// physics and navigation) alike. The program's own definitions come before the C library's.
+extern "C" {
+void* __libc_malloc(size_t size);
+void* __libc_calloc(size_t count, size_t size);
+void* __libc_realloc(void* memory, size_t size);
+void* __libc_memalign(size_t alignment, size_t size);
+
+void* malloc(size_t size) {
+    Counted();
+    return __libc_malloc(size);
+}
+
+void* calloc(size_t count, size_t size) {
+    Counted();
+    return __libc_calloc(count, size);
+}
+
+void* realloc(void* memory, size_t size) {
+    Counted();
+    return __libc_realloc(memory, size);
+}
+
+void* memalign(size_t alignment, size_t size) {
+    Counted();
+    return __libc_memalign(alignment, size);
+}
+
+void* aligned_alloc(size_t alignment, size_t size) {
+    return memalign(alignment, size);
+}
+
+int posix_memalign(void** memory, size_t alignment, size_t size) {
+    if (alignment % sizeof(void*) != 0 || !std::has_single_bit(alignment)) return EINVAL;
+    void* taken = memalign(alignment, size);
+    if (!taken) return ENOMEM;
+    *memory = taken;
+    return 0;
+}
+}
+#endif
 
 namespace sl {
 namespace {

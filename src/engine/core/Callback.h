@@ -12,7 +12,7 @@
 namespace sl {
 
 /// One action to be run later, which lapses with its owner: `{*this, &Door::Open}` or `{*this, [this] { ... }}`. A
-/// method is held without allocating, and is called so.
+/// method is held without allocating, and is called so; it may take all of the arguments or none.
 template <class... Args>
 class Callback {
 public:
@@ -22,7 +22,12 @@ public:
         if constexpr (std::is_member_function_pointer_v<Fn>) {
             static_assert(sizeof(Fn) == sizeof(Method));
             bound = {&object, std::bit_cast<Method>(action), [](void* target, Method method, Args... args) {
-                         std::invoke(std::bit_cast<Fn>(method), *static_cast<Owner*>(target), args...);
+                         Owner& called = *static_cast<Owner*>(target);
+                         if constexpr (std::is_invocable_v<Fn, Owner&, Args...>) {
+                             std::invoke(std::bit_cast<Fn>(method), called, args...);
+                         } else {
+                             std::invoke(std::bit_cast<Fn>(method), called);
+                         }
                      }};
         } else {
             call = std::move(action);
@@ -40,6 +45,13 @@ public:
         } else {
             Guarded(*type, "callback", [&, running = call] { running(args...); });
         }
+    }
+
+    /// The same, for a holder that never replaces a callback while it runs, which spares copying the action.
+    void CallInPlace(const char* where, Args... args) const {
+        if (!owner.Alive()) return;
+        Guarded(*type, where,
+                [&] { bound.invoke ? bound.invoke(bound.target, bound.method, args...) : call(args...); });
     }
 
 private:

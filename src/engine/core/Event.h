@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/core/Faults.h"
+#include "engine/core/Callback.h"
 #include "engine/core/Ref.h"
 
 namespace sl {
@@ -19,13 +19,16 @@ public:
     Event(Event&&) = default;
     Event& operator=(Event&&) = default;
 
-    /// `listener` is a function or a method of `owner`.
+    /// `listener` is a function or a method of `owner`. A method is held without allocating, and the room of an
+    /// ended subscription is kept for the next, so that subscribing on every change of state costs nothing.
     template <class Owner, class Fn>
     void Subscribe(Owner& owner, Fn listener) {
         if (!list) list = std::make_shared<List>();
         list->Sweep();
-        list->listeners.push_back(
-            std::make_unique<Listener>(Listener{owner.Id(), &typeid(Owner), Bind(owner, std::move(listener))}));
+        std::unique_ptr<Listener> added = list->TakeSpare();
+        added->owner = owner.Id();
+        added->call = Bind(owner, std::move(listener));
+        list->listeners.push_back(std::move(added));
     }
 
     /// Ends every subscription of `owner` to this event.
@@ -43,36 +46,47 @@ public:
         ++raised->depth;
         for (size_t i = 0, count = raised->listeners.size(); i < count; ++i) {
             Listener& listener = *raised->listeners[i];
-            if (listener.owner.Alive()) Guarded(*listener.type, "listener", [&] { listener.call(args...); });
+            if (listener.owner.Alive()) listener.call.CallInPlace("listener", args...);
         }
         --raised->depth;
     }
 
 private:
     struct Listener {
+        /// Cleared to end the subscription before its owner ends.
         ObjectId owner;
-        const std::type_info* type;
-        std::function<void(Args...)> call;
+        Callback<Args...> call;
     };
+    /// Each listener has a place of its own, which a listener that subscribes during a raise does not move.
     struct List {
-        std::vector<std::unique_ptr<Listener>> listeners;
+        std::vector<std::unique_ptr<Listener>> listeners, spare;
         int depth = 0;
 
+        /// Sets the ended subscriptions aside, keeping the order of the others.
         void Sweep() {
-            if (depth == 0) std::erase_if(listeners, [](const auto& listener) { return !listener->owner.Alive(); });
+            if (depth != 0) return;
+            size_t kept = 0;
+            for (auto& listener : listeners) {
+                if (listener->owner.Alive()) std::swap(listeners[kept++], listener);
+            }
+            for (size_t i = kept; i < listeners.size(); ++i) spare.push_back(std::move(listeners[i]));
+            listeners.resize(kept);
+        }
+
+        std::unique_ptr<Listener> TakeSpare() {
+            if (spare.empty()) return std::make_unique<Listener>();
+            std::unique_ptr<Listener> taken = std::move(spare.back());
+            spare.pop_back();
+            return taken;
         }
     };
 
     template <class Owner, class Fn>
-    static std::function<void(Args...)> Bind(Owner& owner, Fn listener) {
-        if constexpr (std::is_invocable_v<Fn&, Args...>) {
-            return listener;
-        } else if constexpr (std::is_invocable_v<Fn&>) {
-            return [listener](Args...) mutable { listener(); };
-        } else if constexpr (std::is_invocable_v<Fn&, Owner&, Args...>) {
-            return [&owner, listener](Args... args) { std::invoke(listener, owner, args...); };
+    static Callback<Args...> Bind(Owner& owner, Fn listener) {
+        if constexpr (std::is_member_function_pointer_v<Fn> || std::is_invocable_v<Fn&, Args...>) {
+            return {owner, std::move(listener)};
         } else {
-            return [&owner, listener](Args...) { std::invoke(listener, owner); };
+            return {owner, [listener](Args...) mutable { listener(); }};
         }
     }
 

@@ -38,9 +38,14 @@ std::optional<float> Navigation::PathLength(Vec3 from, Vec3 to) {
     NavMesh& mesh = Scene::Get<Navigation>().CurrentMesh();
     Corridor corridor(mesh);
     if (!corridor.Plan(from, to) || !corridor.IsComplete()) return std::nullopt;
-    const std::vector<Vec3> corners = CornersOf(corridor, mesh);
+    // Measured corner by corner, as a queue asks this of every place it thinks of.
+    std::array<Vec3, Corridor::kMaxCorners> room;
+    Vec3 last = mesh.OnFloor(corridor.Position());
     float length = 0;
-    for (size_t i = 1; i < corners.size(); ++i) length += glm::distance(corners[i - 1], corners[i]);
+    for (const Vec3& corner : corridor.Corners(room)) {
+        length += glm::distance(last, mesh.OnFloor(corner));
+        last = mesh.OnFloor(corner);
+    }
     return length;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #include "engine/physics/BulletMath.h"
@@ -11,8 +13,25 @@ class Collider;
 /// Finds the colliders whose bounds a query may touch.
 class ColliderTree {
 public:
-    btDbvtNode* Insert(Collider& collider, const Bounds& bounds) { return tree.insert(VolumeOf(bounds), &collider); }
-    void Remove(btDbvtNode* leaf) { tree.remove(leaf); }
+    btDbvtNode* Insert(Collider& collider, const Bounds& bounds) {
+        if (parked.empty()) return tree.insert(VolumeOf(bounds), &collider);
+        btDbvtNode* leaf = parked.back();
+        parked.pop_back();
+        leaf->data = &collider;
+        btDbvtVolume volume = VolumeOf(bounds);
+        tree.update(leaf, volume);
+        return leaf;
+    }
+    /// The leaf is parked far off, empty, rather than freed: colliders come and go all the time (a unit laid out
+    /// on a checkout, a customer), and the next to come takes it without allocating.
+    void Remove(btDbvtNode* leaf) {
+        leaf->data = nullptr;
+        // Each in a place of its own, so that the parked leaves make a balanced branch rather than a chain.
+        const float place = kParking + float(parked.size()) * kParkingStep;
+        btDbvtVolume parking = btDbvtVolume::FromCR(btVector3(place, kParking, kParking), 0);
+        tree.update(leaf, parking);
+        parked.push_back(leaf);
+    }
     void Move(btDbvtNode* leaf, const Bounds& bounds) {
         // The slack lets a walker take several steps before the tree has to change.
         constexpr float kSlack = 0.15f;
@@ -50,11 +69,17 @@ private:
     template <class Test, class Fn>
     static void Descend(const btDbvtNode* node, const Test& touches, const Fn& visit) {
         if (!node || !touches(node->volume)) return;
-        if (node->isleaf()) return visit(*static_cast<Collider*>(node->data));
+        if (node->isleaf()) {
+            if (node->data) visit(*static_cast<Collider*>(node->data));
+            return;
+        }
         for (const btDbvtNode* child : node->childs) Descend(child, touches, visit);
     }
 
+    static constexpr float kParking = 1e7f, kParkingStep = 10;
+
     btDbvt tree;
+    std::vector<btDbvtNode*> parked;
 };
 
 }  // namespace sl

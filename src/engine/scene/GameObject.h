@@ -47,6 +47,8 @@ public:
     void SetParent(Ref<GameObject> newParent, Keep keep = Keep::WorldPose);
     /// Copy the list before a loop that adds, moves or reorders children.
     const std::vector<GameObject*>& Children() const { return children; }
+    /// Makes room for this many children, for a holder that fills up a few at a time.
+    void ReserveChildren(size_t count) { children.reserve(count); }
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     /// True for `ancestor` itself too.

@@ -121,7 +121,10 @@ private:
         if (tween.pose || tween.apply) {
             Guarded(typeid(Tween), "step", [&] { tween.pose ? tween.pose.Apply(progress) : tween.apply(progress); });
         }
-        if (last) tween.completed();
+        if (!last) return;
+        // Taken out first, so that the action may start a tween in this one's room; and called where it lies.
+        const Callback<> completed = std::move(tween.completed);
+        completed.CallInPlace("callback");
     }
 
     std::vector<Slot> spare;

@@ -1,10 +1,11 @@
 #include "engine/storage/Json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Faults.h"
@@ -77,6 +78,44 @@ Json Json::Load(const std::filesystem::path& file) {
 
 std::string Json::Dump() const {
     return Of(node).dump(-1, ' ', false, Node::error_handler_t::replace);
+}
+
+void Json::AppendString(std::string& out, std::string_view text) {
+    // Anything but plain ASCII takes the library's way, which checks its UTF-8.
+    if (std::ranges::any_of(text, [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+        out += Json(text).Dump();
+        return;
+    }
+    out += '"';
+    for (const char c : text) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    fmt::format_to(std::back_inserter(out), "\\u{:04x}", int(c));
+                } else {
+                    out += c;
+                }
+        }
+    }
+    out += '"';
+}
+
+void Json::AppendNumber(std::string& out, double value) {
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
+    const size_t start = out.size();
+    fmt::format_to(std::back_inserter(out), "{}", value);
+    // A whole number stays a real one, as the library writes it.
+    if (out.find_first_of(".e", start) == std::string::npos) out += ".0";
 }
 
 bool Json::IsNull() const {

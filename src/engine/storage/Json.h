@@ -41,6 +41,9 @@ public:
     static Json Load(const std::filesystem::path& file);
     /// On one line; bytes that are not UTF-8 are replaced.
     std::string Dump() const;
+    /// Add to `out` what Dump writes for that string or number, in the room that `out` has, for a line written often.
+    static void AppendString(std::string& out, std::string_view text);
+    static void AppendNumber(std::string& out, double value);
 
     bool IsNull() const;
     bool IsBool() const;

@@ -55,7 +55,12 @@ public:
     bool Step() {
         const int result = sqlite3_step(statement);
         if (result == SQLITE_ROW) return true;
-        if (result != SQLITE_DONE) throw DatabaseError(database);
+        if (result != SQLITE_DONE) {
+            // Kept for the next time, a statement must be ready to run again.
+            const DatabaseError error(database);
+            sqlite3_reset(statement);
+            throw error;
+        }
         sqlite3_reset(statement);
         return false;
     }
@@ -77,6 +82,20 @@ private:
     sqlite3* database;
     sqlite3_stmt* statement = nullptr;
 };
+
+}  // namespace
+
+struct PreferenceFile::Prepared {
+    explicit Prepared(sqlite3* database)
+        : begin(database, "BEGIN IMMEDIATE"),
+          commit(database, "COMMIT"),
+          store(database, "INSERT OR REPLACE INTO preferences VALUES (?, ?)"),
+          remove(database, "DELETE FROM preferences WHERE key = ?") {}
+
+    Statement begin, commit, store, remove;
+};
+
+namespace {
 
 /// SQLite reads the missing end of a last page as zeros, and says nothing. Only a log can excuse such a page: a
 /// full disk may have stopped it half-way into the file.
@@ -151,6 +170,11 @@ PreferenceFile::PreferenceFile(const fs::path& folder, PreferenceMap& values)
     }
 }
 
+PreferenceFile::~PreferenceFile() {
+    // A connection with statements left open would not close.
+    prepared.reset();
+}
+
 void PreferenceFile::KeepAside(std::string_view name, std::string_view text) const {
     const std::string aside = Aside(directory / name);
     std::ofstream file(aside, std::ios::binary);
@@ -176,12 +200,14 @@ void PreferenceFile::StartFolding(const fs::path& path) {
 void PreferenceFile::Abandon() {
     // Closing would otherwise fold the log into a damaged file and delete it.
     sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    prepared.reset();
     database.reset();
 }
 
 PreferenceMap PreferenceFile::OpenAndRead(const fs::path& path) {
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(path.c_str(), &opened);
+    prepared.reset();
     database.reset(opened);
     if (result != SQLITE_OK) throw DatabaseError(opened);
     if (sqlite3_db_readonly(opened, "main")) throw std::runtime_error(path.filename().string() + " is read-only");
@@ -204,17 +230,18 @@ void PreferenceFile::Write(const std::set<std::string, std::less<>>& keys, const
     // Then the log starts again from its beginning, and it stays short.
     folder->WaitUntilIdle();
     try {
-        Execute("BEGIN IMMEDIATE");
-        Statement store(database.get(), "INSERT OR REPLACE INTO preferences VALUES (?, ?)");
-        Statement remove(database.get(), "DELETE FROM preferences WHERE key = ?");
+        if (!prepared) prepared = std::make_unique<Prepared>(database.get());
+        prepared->begin.Step();
         for (const std::string& key : keys) {
             const auto entry = values.find(key);
-            Statement& statement = entry == values.end() ? remove : store;
+            Statement& statement = entry == values.end() ? prepared->remove : prepared->store;
             statement.Bind(1, key);
-            if (entry != values.end()) std::visit([&](const auto& value) { store.Bind(2, value); }, entry->second);
+            if (entry != values.end()) {
+                std::visit([&](const auto& value) { prepared->store.Bind(2, value); }, entry->second);
+            }
             statement.Step();
         }
-        Execute("COMMIT");
+        prepared->commit.Step();
     } catch (const DatabaseError& error) {
         const bool full = error.code == SQLITE_FULL || (error.extended == SQLITE_IOERR_WRITE && NoRoomLeft());
         sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);

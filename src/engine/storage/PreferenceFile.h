@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "engine/storage/FolderLock.h"
@@ -15,6 +16,7 @@ class PreferenceFile {
 public:
     /// Opens or makes the database and reads it into `values`.
     PreferenceFile(const std::filesystem::path& folder, PreferenceMap& values);
+    ~PreferenceFile();
 
     struct DiskFull : std::runtime_error {
         using std::runtime_error::runtime_error;
@@ -47,6 +49,9 @@ private:
     FolderLock lock;
     std::filesystem::path directory;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
+    /// What every commit runs, prepared once for the connection, as preparing costs dozens of allocations.
+    struct Prepared;
+    std::unique_ptr<Prepared> prepared;
     /// Made once the database is open; it closes first.
     std::optional<LogFolder> folder;
 };

@@ -20,7 +20,7 @@ Preferences::~Preferences() {
 SaveFound Preferences::Open(const std::filesystem::path& folder) {
     file.reset();
     file = std::make_unique<PreferenceFile>(folder, values);
-    changed.clear();
+    ForgetChanges();
     return file->found;
 }
 
@@ -55,12 +55,28 @@ void Preferences::Set(std::string_view key, PreferenceValue value) {
     } else {
         return;
     }
-    if (!changed.contains(key)) changed.emplace(key);
+    MarkChanged(key);
 }
 
 void Preferences::DeleteAll() {
-    for (const auto& [key, value] : values) changed.insert(key);
+    for (const auto& [key, value] : values) MarkChanged(key);
     values.clear();
+}
+
+void Preferences::MarkChanged(std::string_view key) {
+    if (changed.contains(key)) return;
+    if (spareKeys.empty()) {
+        changed.emplace(key);
+        return;
+    }
+    auto node = std::move(spareKeys.back());
+    spareKeys.pop_back();
+    node.value() = key;
+    changed.insert(std::move(node));
+}
+
+void Preferences::ForgetChanges() {
+    while (!changed.empty()) spareKeys.push_back(changed.extract(changed.begin()));
 }
 
 bool Preferences::Commit(bool fold) {
@@ -74,7 +90,7 @@ bool Preferences::Commit(bool fold) {
         writeFailed.Raise(error.what());
         return false;
     }
-    changed.clear();
+    ForgetChanges();
     flushed = failing = false;
     if (file && fold) {
         file->Fold();

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "engine/scene/Scene.h"
 
@@ -77,10 +78,14 @@ private:
     void Step(Phase phase) override;
     bool Commit(bool fold);
     void WriteMakingRoom();
+    void MarkChanged(std::string_view key);
+    /// Keeps the keys' room for the next commit's, as a sale changes the same few every time.
+    void ForgetChanges();
 
     std::unique_ptr<PreferenceFile> file;
     PreferenceMap values;
     std::set<std::string, std::less<>> changed;
+    std::vector<std::set<std::string, std::less<>>::node_type> spareKeys;
     bool flushed = false;
     bool folding = false;
     bool failing = false;

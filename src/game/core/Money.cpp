@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include <fmt/core.h>
-
 namespace sl {
 
 float RoundToCents(float dollars) {
@@ -12,7 +10,13 @@ float RoundToCents(float dollars) {
 }
 
 std::string TwoDecimals(float amount) {
-    return fmt::format("{:.2f}", RoundToCents(amount));
+    fmt::memory_buffer text;
+    AppendTwoDecimals(text, amount);
+    return fmt::to_string(text);
+}
+
+void AppendTwoDecimals(fmt::memory_buffer& text, float amount) {
+    fmt::format_to(std::back_inserter(text), "{:.2f}", RoundToCents(amount));
 }
 
 std::string MoneyText(float dollars) {

@@ -53,6 +53,11 @@ void NPC::Start() {
     const bool hasWishes = targetType == TargetType::Machines ? RandomizeWantedMachine() : RandomizeWantedItem();
     gameObject->ForEach<NPCStateBase>([this](NPCStateBase& state) { state.InitState(*this); });
     if (hasWishes) {
+        // Room for the whole basket now, rather than a little more on the way.
+        size_t basket = 0;
+        for (const WantedItem& wish : wantedItems) basket += size_t(wish.amount);
+        collectedItems.reserve(basket);
+        bag->gameObject->Children().at(0)->ReserveChildren(basket);
         ChangeState(*startingState);
     } else {
         MoveToDespawn();

@@ -106,9 +106,16 @@ void ItemArea::ToggleChangePriceCamera(bool isOn) {
 
 void ItemArea::UpdateLabel() {
     if (!productData) return price->Bind(Strings().noItem);
-    const std::string amount =
-        productData->userSetPriced ? "<#000000>$" + TwoDecimals(productData->price) : "<#FF0000>$--.--";
-    price->SetText(fmt::format("<#007BFF>{}  <#000000>|  {}", itemList.size(), amount));
+    // Written on the stack, as a shopper's every take rewrites it.
+    fmt::memory_buffer label;
+    fmt::format_to(std::back_inserter(label), "<#007BFF>{}  <#000000>|  ", itemList.size());
+    if (productData->userSetPriced) {
+        fmt::format_to(std::back_inserter(label), "<#000000>$");
+        AppendTwoDecimals(label, productData->price);
+    } else {
+        fmt::format_to(std::back_inserter(label), "<#FF0000>$--.--");
+    }
+    price->SetText({label.data(), label.size()});
 }
 
 std::vector<int> ItemArea::GetItemPoses() const {

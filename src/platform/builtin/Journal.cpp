@@ -40,19 +40,23 @@ Journal::~Journal() {
 }
 
 void Journal::Append(const Json& entry) {
+    AppendLine(entry.Dump());
+}
+
+void Journal::AppendLine(std::string_view line) {
     if (path.empty()) return;
-    const std::string line = entry.Dump() + '\n';
+    const size_t size = line.size() + 1;
     // The file may have been emptied to make room since it was last measured.
-    if (bytes + line.size() > kMostBytes) bytes = SizeOf(path);
-    if (bytes + line.size() > kMostBytes) {
+    if (bytes + size > kMostBytes) bytes = SizeOf(path);
+    if (bytes + size > kMostBytes) {
         file.close();
         std::error_code ignored;
         std::filesystem::rename(path, path.string() + kOlderHalf, ignored);
         bytes = 0;
     }
     if (!file.is_open()) file.open(path, std::ios::app);
-    if (file << line << std::flush) {
-        bytes += line.size();
+    if (file << line << '\n' << std::flush) {
+        bytes += size;
     } else {
         file.close();
     }

@@ -20,6 +20,8 @@ public:
     Journal(const Journal&) = delete;
 
     void Append(const Json& entry);
+    /// One line of JSON, written without its end.
+    void AppendLine(std::string_view line);
     /// Reads the entries that are whole, and empties the journal.
     std::vector<Json> Take();
     /// Deletes the older halves of the journals, and empties the spare ones, to make room on a full disk. Their

@@ -10,15 +10,39 @@ Json Entry(const std::string& event, const Json& parameters) {
 }  // namespace
 
 void JournalAnalytics::SetUserProperty(const std::string& name, const std::string& value) {
-    if (std::exchange(properties[name], value) != value) user.Append(Json::Object().Set(name, value));
+    const auto known = properties.find(name);
+    if (known == properties.end()) {
+        properties.emplace(name, value);
+    } else if (known->second != value) {
+        known->second = value;
+    } else {
+        return;
+    }
+    line = "{";
+    Json::AppendString(line, name);
+    line += ':';
+    Json::AppendString(line, value);
+    line += '}';
+    user.AppendLine(line);
 }
 
 void JournalAnalytics::LogEvent(const std::string& name, const Parameters& parameters) {
-    Json written = Json::Object();
-    for (const auto& [key, value] : parameters) {
-        written.Set(key, std::visit([](const auto& held) { return Json(held); }, value));
+    line = R"({"event":)";
+    Json::AppendString(line, name);
+    line += R"(,"params":{)";
+    for (size_t i = 0; i < parameters.size(); ++i) {
+        const auto& [key, value] = parameters[i];
+        if (i > 0) line += ',';
+        Json::AppendString(line, key);
+        line += ':';
+        if (const double* number = std::get_if<double>(&value)) {
+            Json::AppendNumber(line, *number);
+        } else {
+            Json::AppendString(line, std::get<std::string>(value));
+        }
     }
-    events.Append(Entry(name, written));
+    line += "}}";
+    events.AppendLine(line);
 }
 
 void JournalAttribution::TrackEvent(const std::string& token, const Parameters& partnerParameters) {

@@ -23,6 +23,8 @@ private:
     /// Holds the changes only.
     Journal user;
     std::map<std::string, std::string> properties;
+    /// Written over for each entry, since an event comes with every sale.
+    std::string line;
     Mailbox& mainThread;
 };
 

@@ -67,6 +67,29 @@ TEST(Physics, QueriesSeeChangesMadeEarlierInTheFrame) {
     EXPECT_FALSE(seen());
 }
 
+TEST(Physics, ColliderThatGoesAndComesIsFoundExactlyWhereItIsOn) {
+    Yard yard;
+    std::vector<Collider*> blocks;
+    for (int i = 0; i < 8; ++i) blocks.push_back(&yard.Block({float(i) * 3, 0, 10}, Vec3(1)));
+    const auto found = [] {
+        std::string seen;
+        for (int i = 0; i < 8; ++i) seen += Physics::OverlapSphere({float(i) * 3, 0.5f, 10}, 0.1f).empty() ? '.' : 'x';
+        return seen;
+    };
+    EXPECT_EQ(found(), "xxxxxxxx");
+    for (const int i : {1, 2, 5, 6}) blocks[size_t(i)]->SetEnabled(false);
+    EXPECT_EQ(found(), "x..xx..x");
+    // The ones that come back take the places of those that went.
+    blocks[5]->SetEnabled(true);
+    blocks[0]->gameObject->SetActive(false);
+    blocks[2]->SetEnabled(true);
+    EXPECT_EQ(found(), "..xxxx.x");
+    blocks[5]->transform->SetPosition({0, 0, 10});
+    EXPECT_EQ(found(), "x.xxx..x");
+    // Those that went wait far off, where nothing may be found.
+    EXPECT_FALSE(Physics::Raycast({}, glm::normalize(Vec3(1)), 1e8f));
+}
+
 TEST(Physics, ABoxOverlapsByItsShapeAndNotItsBounds) {
     Yard yard;
     yard.Block({}, {4, 1, 0.2f}, 45);

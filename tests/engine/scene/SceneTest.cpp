@@ -149,6 +149,40 @@ TEST_F(Scenes, ListenersMayChangeTheListWhileItIsRaised) {
     EXPECT_EQ(Taken(), "late ");
 }
 
+/// Hears an event through its methods, one taking the argument and one not.
+class Hearer final : public Component {
+public:
+    Hearer(std::string& sharedLog, std::string hearerName) : log(sharedLog), name(std::move(hearerName)) {}
+
+    void Heard(int value) { log += name + std::to_string(value) + " "; }
+    void Nudged() { log += name + " "; }
+
+private:
+    std::string& log;
+    std::string name;
+};
+
+TEST_F(Scenes, AnEndedSubscriptionLeavesItsRoomToTheNextWithoutBeingHeardAgain) {
+    Event<int> event;
+    std::vector<Ref<Hearer>> hearers;
+    for (const char* name : {"a", "b", "c", "d", "e"}) hearers.push_back(scene.Make<Hearer>(log, name));
+    event.Subscribe(*hearers[0], &Hearer::Heard);
+    event.Subscribe(*hearers[1], &Hearer::Nudged);
+    event.Subscribe(*hearers[2], &Hearer::Heard);
+    Destroy(hearers[1]->gameObject);
+    event.Unsubscribe(*hearers[0]);
+    scene.Frames();
+
+    // The rooms of a and b go to d and e, which are heard after c, in the order they came.
+    event.Subscribe(*hearers[3], &Hearer::Nudged);
+    event.Subscribe(*hearers[4], &Hearer::Heard);
+    event.Raise(7);
+    EXPECT_EQ(Taken(), "c7 d e7 ");
+    event.Subscribe(*hearers[0], [&](int value) { log += "again" + std::to_string(value) + " "; });
+    event.Raise(8);
+    EXPECT_EQ(Taken(), "c8 d e8 again8 ");
+}
+
 TEST_F(Scenes, PosesFollowTheParentAndSurviveAChangeOfParent) {
     GameObject& table = scene.Root().AddChild("Table", {1, 0, 0}, {0, 90, 0});
     GameObject& cup = table.AddChild("Cup", {0, 0, 2}, {30, 0, 0});

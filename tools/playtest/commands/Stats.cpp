@@ -19,10 +19,11 @@ float Milliseconds(const Fn& work) {
     return std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-/// Unlike the clock on the wall, this leaves out the time that a busy machine gives to other programs.
-double ThreadMilliseconds() {
+/// Unlike the clock on the wall, these leave out the time that a busy machine gives to other programs: the game's
+/// thread alone, or every thread, the rasteriser's among them.
+double CpuMilliseconds(clockid_t clock) {
     timespec used;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    clock_gettime(clock, &used);
     return double(used.tv_sec) * 1e3 + double(used.tv_nsec) / 1e6;
 }
 
@@ -54,27 +55,33 @@ void Measure(Playtest& test, Arguments& args, Json& answer) {
     // The first picture pays for the context, the shaders and the textures.
     if (draws) test.Draw().Finish();
 
-    std::vector<float> stepTimes, stepCpuTimes, drawTimes;
-    std::vector<uint64_t> allocations;
+    std::vector<float> stepTimes, stepCpuTimes, drawTimes, drawCpuTimes, frameTimes;
+    std::vector<uint64_t> allocations, drawAllocations;
     DrawStats most;
     const bool traces = std::getenv("SHELFLIFE_TRACE_ALLOCATIONS") != nullptr;
     for (long frame = 0; frame < frames; ++frame) {
         const uint64_t before = allocationCount;
-        const double cpuBefore = ThreadMilliseconds();
+        const double cpuBefore = CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
         if (traces) std::cerr << "frame " << frame << std::endl;
         allocationTrace = traces;
-        const float stepTime = Milliseconds([&] { test.Frames(); });
+        const float stepTime = Milliseconds([&] { test.Step(); });
         allocationTrace = false;
         allocations.push_back(allocationCount - before);
         stepTimes.push_back(stepTime);
-        stepCpuTimes.push_back(float(ThreadMilliseconds() - cpuBefore));
+        stepCpuTimes.push_back(float(CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - cpuBefore));
+        test.Watch();
         if (!draws) continue;
+        const double drawCpuBefore = CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
+        const uint64_t drawBefore = allocationCount;
         drawTimes.push_back(Milliseconds([&] {
             Renderer& renderer = test.Draw();
             renderer.Finish();
             most.drawCalls = std::max(most.drawCalls, renderer.Stats().drawCalls);
             most.triangles = std::max(most.triangles, renderer.Stats().triangles);
         }));
+        drawCpuTimes.push_back(float(CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - drawCpuBefore));
+        drawAllocations.push_back(allocationCount - drawBefore);
+        frameTimes.push_back(stepTime + drawTimes.back());
     }
     answer.Set("stepMs", Spread(stepTimes))
         .Set("stepCpuMs", Spread(stepCpuTimes))
@@ -82,7 +89,12 @@ void Measure(Playtest& test, Arguments& args, Json& answer) {
         .Set("allocations", Spread(allocations))
         .Set("rssMb", ResidentMegabytes());
     if (draws)
-        answer.Set("drawMs", Spread(drawTimes)).Set("drawCalls", most.drawCalls).Set("triangles", most.triangles);
+        answer.Set("drawMs", Spread(drawTimes))
+            .Set("drawCpuMs", Spread(drawCpuTimes))
+            .Set("drawAllocations", Spread(drawAllocations))
+            .Set("frameMs", Spread(frameTimes))
+            .Set("drawCalls", most.drawCalls)
+            .Set("triangles", most.triangles);
 }
 
 const Command kStats{"stats", "SECONDS [draw]", Measure};
