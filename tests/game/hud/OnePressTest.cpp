@@ -1,7 +1,12 @@
 #include "engine/ui/Inspection.h"
 #include "engine/ui/PointerArea.h"
+#include "engine/ui/Text.h"
 #include "game/core/InputManager.h"
 #include "game/core/SceneReferences.h"
+#include "game/hud/NumpadKeyboard.h"
+#include "game/hud/UIManager.h"
+#include "game/services/RateBox.h"
+#include "game/world/Player.h"
 #include "playtest/Fingers.h"
 #include "support/WholeGame.h"
 
@@ -9,16 +14,20 @@ namespace sl {
 namespace {
 
 struct Overlay {
-    const char* opening;
+    std::string opening;
     const char* close;
+    /// For a screen that play brings only after long: opens it before the commands run.
+    std::function<void()> open = {};
 };
 
 // Every screen that opens over the play view, closed by a quick double click of the mouse on the control that closes
 // it: the second click lands on whatever the screen was covering, and must not reach it.
 TEST(OnePress, ADoubleClickThatClosesAScreenReachesNothingBelow) {
     WholeGame game;
-    game.Do("bot start\nads ready");
-    constexpr Overlay kOverlays[] = {
+    game.Do("stage stocked\nbot start\nads ready");
+    const Overlay kOverlays[] = {
+        {"wait 1\ntap Star4", "RateBox/Window/Body/SubmitSlot/Submit",
+         [] { Refs().uiManager->rateBox->OpenRateBox(); }},
         {"ad rewarded", "Ad/Corner/Close"},
         {"ad interstitial", "Ad/Corner/Close"},
         {"tap Shop", "Computer/Close"},
@@ -28,6 +37,14 @@ TEST(OnePress, ADoubleClickThatClosesAScreenReachesNothingBelow) {
         {"walk 0 -1.6\naim StoreName\nwait 0.5\nkey F", "StoreName/Window/Body/Confirm"},
         {"cheat exp 600", "LevelUp/Column/Reward/Buttons/Continue"},
         {"panel WhatsNew on", "WhatsNew/Window/Body/OK"},
+        // These open over another screen, which their row leaves open for the next.
+        {"tap Settings\ntap Language", "LanguagePanel/Window/Body/Continue"},
+        {"wait 0", "SettingsPanel/Window/Header/Close"},
+        {"bot start\nwalk 0.6 8.8\naim Shelf/Face4\nwait 0.5\ntap setPriceString\nwait 1.5\ntap PriceEditor/Edit\ntype "
+         "2.5",
+         "Keypad/Window/Body/OK"},
+        {"wait 0", "PriceEditor/Confirm"},
+        {"wait 4", "DaySummary/Window/Body/Buttons/NoThanks", [] { Refs().uiManager->OpenDaySummaryPanel(); }},
     };
     Component& ear = Scene::Current().Root().AddChild("Ear").Add<Component>();
     for (const Overlay& overlay : kOverlays) {
@@ -36,16 +53,51 @@ TEST(OnePress, ADoubleClickThatClosesAScreenReachesNothingBelow) {
             const std::string name = visible.control->gameObject->Path();
             visible.control->pressed.Subscribe(ear, [&reached, name] { reached.push_back(name); });
         }
+        if (overlay.open) overlay.open();
         game.Do(fmt::format("{}\nwait 1", overlay.opening));
         reached.clear();
         const auto close = ReachControl(overlay.close);
         ASSERT_TRUE(close) << overlay.opening;
         game.Do(fmt::format("click {0} {1}\nclick {0} {1}\nwait 1", close->x, close->y));
         EXPECT_FALSE(ReachControl(overlay.close)) << overlay.opening;
+        // A screen that was open already heard its own close.
+        std::erase_if(reached, [&](const std::string& name) { return name.ends_with(overlay.close); });
         EXPECT_EQ(reached, std::vector<std::string>()) << overlay.opening;
         EXPECT_EQ(InputManager::instance->look, Vec2()) << overlay.opening;
         for (const VisibleControl& visible : VisibleControls()) visible.control->pressed.Unsubscribe(ear);
     }
+}
+
+// Throw goes as it is pressed, uncovering the computer's desk behind it: the double click that threw the carton does
+// not also sit the player down at the computer, while a tap there a moment later does.
+TEST(OnePress, AControlThatGoesAsItIsPressedLetsItsDoubleClickReachNothingBelow) {
+    WholeGame game;
+    game.Do("stage stocked\nbot start\ngive Cereal -3 7.5\nwalk Cereal\naim Cereal\nwait 0.3\ntap Interact\nwait 1");
+    game.Do("walk Computer\naim Computer\nwait 0.5\ntouch down 5 1000 600\ntouch move 5 900 600");
+    game.Do("touch move 5 800 620\ntouch move 5 700 640\ntouch up 5 700 640\nwait 0.5");
+    const auto throwing = ReachControl("throwString");
+    ASSERT_TRUE(throwing);
+    game.Do(fmt::format("click {0} {1}\nclick {0} {1}\nwait 1", throwing->x, throwing->y));
+    EXPECT_FALSE(Refs().player->pickupObject) << "it threw";
+    EXPECT_FALSE(InputManager::instance->disableInput);
+    game.Do(fmt::format("click {} {}\nwait 1", throwing->x, throwing->y));
+    EXPECT_TRUE(InputManager::instance->disableInput) << "the desk is under the button's place";
+}
+
+// The one-press rule takes nothing from a player typing fast: a key pressed twice, and the key beside it or below it
+// straight after, all count.
+TEST(OnePress, QuickTapsOnKeysThatStayAllCount) {
+    WholeGame game;
+    game.Do("stage stocked\nbot start\nwalk 0.6 8.8\naim Shelf/Face4\nwait 0.5\ntap setPriceString\nwait 1.5");
+    game.Do("tap PriceEditor/Edit\nwait 1");
+    std::string clicks;
+    for (const char* key : {"1", "1", "2", "5", "Delete", "4"}) {
+        const auto point = ReachControl(fmt::format("Keypad/Window/Body/Keys/{}", key));
+        ASSERT_TRUE(point) << key;
+        clicks += fmt::format("click {} {}\n", point->x, point->y);
+    }
+    game.Do(clicks);
+    EXPECT_EQ(Refs().uiManager->numpadKeyboard->value->GetText(), "$1124");
 }
 
 // The desktop can be asked, through its environment, to copy each mouse press as a touch. The game still feels one.
