@@ -2,11 +2,15 @@
 #include "engine/ui/PointerArea.h"
 #include "engine/ui/Text.h"
 #include "game/core/InputManager.h"
+#include "game/core/Money.h"
 #include "game/core/SceneReferences.h"
+#include "game/customers/CashierTab.h"
+#include "game/customers/CashierTable.h"
 #include "game/hud/NumpadKeyboard.h"
 #include "game/hud/UIManager.h"
 #include "game/services/RateBox.h"
 #include "game/world/Player.h"
+#include "playtest/Checkout.h"
 #include "playtest/Fingers.h"
 #include "support/WholeGame.h"
 
@@ -16,15 +20,25 @@ namespace {
 struct Overlay {
     std::string opening;
     const char* close;
-    /// For a screen that play brings only after long: opens it before the commands run.
+    /// For a screen that play brings only after long, or by steps that depend on what happens: brings it on before
+    /// the commands run.
     std::function<void()> open = {};
 };
+
+/// Brings a customer who pays by card to the checkout, and types the price on its board.
+void TypeWhatTheCardPays(WholeGame& game) {
+    game.Do("bot start\nkey F9\nkey F9\nwalk CashierTable\naim CashierTable\nwait 60\nkey F\nwait 2");
+    game.Do("serve-until card\nwait 1\nserve-step\nwait 1.5");
+    const Text& typed = *Refs().uiManager->cashierTab->card->price;
+    for (int key = 0; key < 8 && typed.GetText() != MoneyText(FirstCheckout().totalPrice); ++key) game.Do("serve-step");
+}
 
 // Every screen that opens over the play view, closed by a quick double click of the mouse on the control that closes
 // it: the second click lands on whatever the screen was covering, and must not reach it.
 TEST(OnePress, ADoubleClickThatClosesAScreenReachesNothingBelow) {
     WholeGame game;
     game.Do("stage stocked\nbot start\nads ready");
+    constexpr const char* kPriceEditor = "walk 0.6 8.8\naim Shelf/Face4\nwait 0.5\ntap setPriceString\nwait 1.5";
     const Overlay kOverlays[] = {
         {"wait 1\ntap Star4", "RateBox/Window/Body/SubmitSlot/Submit",
          [] { Refs().uiManager->rateBox->OpenRateBox(); }},
@@ -40,20 +54,19 @@ TEST(OnePress, ADoubleClickThatClosesAScreenReachesNothingBelow) {
         // These open over another screen, which their row leaves open for the next.
         {"tap Settings\ntap Language", "LanguagePanel/Window/Body/Continue"},
         {"wait 0", "SettingsPanel/Window/Header/Close"},
-        {"bot start\nwalk 0.6 8.8\naim Shelf/Face4\nwait 0.5\ntap setPriceString\nwait 1.5\ntap PriceEditor/Edit\ntype "
-         "2.5",
-         "Keypad/Window/Body/OK"},
+        {fmt::format("bot start\n{}\ntap PriceEditor/Edit\ntype 2.5", kPriceEditor), "Keypad/Window/Body/OK"},
         {"wait 0", "PriceEditor/Confirm"},
+        {"wait 0", "CardBoard/OK", [&game] { TypeWhatTheCardPays(game); }},
         {"wait 4", "DaySummary/Window/Body/Buttons/NoThanks", [] { Refs().uiManager->OpenDaySummaryPanel(); }},
     };
     Component& ear = Scene::Current().Root().AddChild("Ear").Add<Component>();
     for (const Overlay& overlay : kOverlays) {
+        if (overlay.open) overlay.open();
         std::vector<std::string> reached;
         for (const VisibleControl& visible : VisibleControls()) {
             const std::string name = visible.control->gameObject->Path();
             visible.control->pressed.Subscribe(ear, [&reached, name] { reached.push_back(name); });
         }
-        if (overlay.open) overlay.open();
         game.Do(fmt::format("{}\nwait 1", overlay.opening));
         reached.clear();
         const auto close = ReachControl(overlay.close);
@@ -82,6 +95,19 @@ TEST(OnePress, AControlThatGoesAsItIsPressedLetsItsDoubleClickReachNothingBelow)
     EXPECT_FALSE(InputManager::instance->disableInput);
     game.Do(fmt::format("click {} {}\nwait 1", throwing->x, throwing->y));
     EXPECT_TRUE(InputManager::instance->disableInput) << "the desk is under the button's place";
+}
+
+// Leave goes as it is pressed, and the joystick of the walking view comes back under its place: a player who double
+// clicks it and keeps the button down does not walk.
+TEST(OnePress, ADoubleClickOnLeaveDoesNotTakeTheJoystickBelow) {
+    WholeGame game;
+    game.Do("stage stocked\nbot start\nwalk CashierTable\naim CashierTable\nwait 0.5\nkey F\nwait 2");
+    const auto leave = ReachControl("leaveString");
+    ASSERT_TRUE(leave);
+    game.Do(fmt::format("mouse down {0} {1}\nmouse up {0} {1}\nmouse down {0} {1}\nwait 0.3", leave->x, leave->y));
+    EXPECT_FALSE(ReachControl("leaveString")) << "it left";
+    EXPECT_EQ(InputManager::instance->move, Vec2());
+    game.Do(fmt::format("mouse up {} {}", leave->x, leave->y));
 }
 
 // The one-press rule takes nothing from a player typing fast: a key pressed twice, and the key beside it or below it
