@@ -151,7 +151,8 @@ bool Interface::EchoesClick(Vec2 point) {
     const double now = Time::RealNow();
     if (now - uncoveredAt < kEchoSeconds && uncovered.Contains(point)) return true;
     const bool recent = now - lastClick.time < kEchoSeconds;
-    return recent && glm::distance(point, lastClick.point) < kEchoReach && ReceiverAt(point) != lastClick.area;
+    return recent && glm::distance(point, lastClick.point) < kEchoReach &&
+           (lastClick.gone || ReceiverAt(point) != lastClick.area);
 }
 
 void Interface::Uncover(const Area& area) {
@@ -188,9 +189,13 @@ void Interface::Press(const Touch& touch) {
     // Neither a control nor the world hears it.
     if (EchoesClick(event.position)) finger = {.id = touch.id, .start = event.position, .overUi = true};
     if (finger.receiver && finger.receiver->held) finger.receiver = nullptr;
+    finger.pressed = finger.receiver && finger.receiver->actsOnPress;
     // An area that let go of an earlier finger when it was hidden is this one's now.
     for (Finger& other : fingers) {
-        if (other.receiver == finger.receiver) other.receiver = nullptr;
+        if (finger.receiver && other.receiver == finger.receiver) {
+            other.receiver = nullptr;
+            other.pressed = false;
+        }
     }
     fingers.push_back(finger);
     if (finger.receiver) finger.receiver->Press(event);
@@ -224,8 +229,13 @@ void Interface::Move(Finger& finger, const Touch& touch) {
 
 void Interface::Lift(Finger finger, const Touch& touch) {
     const Ref<PointerArea> area = finger.receiver;
-    if (!area || !area->held) return;
     const Vec2 point = touch.position / PixelsPerUnit();
+    if (!area || !area->held) {
+        // A control that acted on its press, such as Throw, can have hidden itself with it: the next tap there is as
+        // much an echo as after a click.
+        if (finger.pressed && !finger.dragging) lastClick = {point, nullptr, Time::RealNow(), true};
+        return;
+    }
     // A control shrinks under the finger, so one that has not moved is still on it if nothing has covered it since.
     const bool stayed = glm::distance(point, finger.start) <= kDragThreshold;
     const bool onIt =

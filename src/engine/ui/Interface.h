@@ -61,12 +61,16 @@ private:
         Ref<Widget> met;
         bool overUi = false;
         bool dragging = false;
+        /// It pressed a control that acts on its press, and may have gone with it.
+        bool pressed = false;
     };
 
     struct Click {
         Vec2 point;
         Ref<PointerArea> area;
         double time = -INFINITY;
+        /// The control went with its press, so whatever is at the point now was under it.
+        bool gone = false;
     };
 
     void Step(Phase phase) override;

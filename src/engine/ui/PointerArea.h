@@ -26,6 +26,8 @@ public:
     bool takesDrags = false;
     /// Its touches remain the world's too: Touch::overUi stays false.
     bool passesThrough = false;
+    /// It acts as it is pressed, which can hide it: a tap at its place just after the press is taken for an echo of it.
+    bool actsOnPress = false;
     /// The touch area reaches beyond a box that is smaller than this.
     float minTouchSize = 0;
 

@@ -1,7 +1,16 @@
 #include "engine/ui/Inspection.h"
 #include "engine/ui/PointerArea.h"
+#include "engine/ui/Text.h"
 #include "game/core/InputManager.h"
+#include "game/core/Money.h"
 #include "game/core/SceneReferences.h"
+#include "game/customers/CashierTab.h"
+#include "game/customers/CashierTable.h"
+#include "game/hud/NumpadKeyboard.h"
+#include "game/hud/UIManager.h"
+#include "game/services/RateBox.h"
+#include "game/world/Player.h"
+#include "playtest/Checkout.h"
 #include "playtest/Fingers.h"
 #include "support/WholeGame.h"
 
@@ -9,16 +18,30 @@ namespace sl {
 namespace {
 
 struct Overlay {
-    const char* opening;
+    std::string opening;
     const char* close;
+    /// For a screen that play brings only after long, or by steps that depend on what happens: brings it on before
+    /// the commands run.
+    std::function<void()> open = {};
 };
+
+/// Brings a customer who pays by card to the checkout, and types the price on its board.
+void TypeWhatTheCardPays(WholeGame& game) {
+    game.Do("bot start\nkey F9\nkey F9\nwalk CashierTable\naim CashierTable\nwait 60\nkey F\nwait 2");
+    game.Do("serve-until card\nwait 1\nserve-step\nwait 1.5");
+    const Text& typed = *Refs().uiManager->cashierTab->card->price;
+    for (int key = 0; key < 8 && typed.GetText() != MoneyText(FirstCheckout().totalPrice); ++key) game.Do("serve-step");
+}
 
 // Every screen that opens over the play view, closed by a quick double click of the mouse on the control that closes
 // it: the second click lands on whatever the screen was covering, and must not reach it.
 TEST(OnePress, ADoubleClickThatClosesAScreenReachesNothingBelow) {
     WholeGame game;
-    game.Do("bot start\nads ready");
-    constexpr Overlay kOverlays[] = {
+    game.Do("stage stocked\nbot start\nads ready");
+    constexpr const char* kPriceEditor = "walk 0.6 8.8\naim Shelf/Face4\nwait 0.5\ntap setPriceString\nwait 1.5";
+    const Overlay kOverlays[] = {
+        {"wait 1\ntap Star4", "RateBox/Window/Body/SubmitSlot/Submit",
+         [] { Refs().uiManager->rateBox->OpenRateBox(); }},
         {"ad rewarded", "Ad/Corner/Close"},
         {"ad interstitial", "Ad/Corner/Close"},
         {"tap Shop", "Computer/Close"},
@@ -28,9 +51,17 @@ TEST(OnePress, ADoubleClickThatClosesAScreenReachesNothingBelow) {
         {"walk 0 -1.6\naim StoreName\nwait 0.5\nkey F", "StoreName/Window/Body/Confirm"},
         {"cheat exp 600", "LevelUp/Column/Reward/Buttons/Continue"},
         {"panel WhatsNew on", "WhatsNew/Window/Body/OK"},
+        // These open over another screen, which their row leaves open for the next.
+        {"tap Settings\ntap Language", "LanguagePanel/Window/Body/Continue"},
+        {"wait 0", "SettingsPanel/Window/Header/Close"},
+        {fmt::format("bot start\n{}\ntap PriceEditor/Edit\ntype 2.5", kPriceEditor), "Keypad/Window/Body/OK"},
+        {"wait 0", "PriceEditor/Confirm"},
+        {"wait 0", "CardBoard/OK", [&game] { TypeWhatTheCardPays(game); }},
+        {"wait 4", "DaySummary/Window/Body/Buttons/NoThanks", [] { Refs().uiManager->OpenDaySummaryPanel(); }},
     };
     Component& ear = Scene::Current().Root().AddChild("Ear").Add<Component>();
     for (const Overlay& overlay : kOverlays) {
+        if (overlay.open) overlay.open();
         std::vector<std::string> reached;
         for (const VisibleControl& visible : VisibleControls()) {
             const std::string name = visible.control->gameObject->Path();
@@ -42,6 +73,8 @@ TEST(OnePress, ADoubleClickThatClosesAScreenReachesNothingBelow) {
         ASSERT_TRUE(close) << overlay.opening;
         game.Do(fmt::format("click {0} {1}\nclick {0} {1}\nwait 1", close->x, close->y));
         EXPECT_FALSE(ReachControl(overlay.close)) << overlay.opening;
+        // A screen that was open already heard its own close.
+        std::erase_if(reached, [&](const std::string& name) { return name.ends_with(overlay.close); });
         EXPECT_EQ(reached, std::vector<std::string>()) << overlay.opening;
         EXPECT_EQ(InputManager::instance->look, Vec2()) << overlay.opening;
         for (const VisibleControl& visible : VisibleControls()) visible.control->pressed.Unsubscribe(ear);
@@ -65,6 +98,51 @@ TEST(OnePress, AClickThatComesJustAfterAScreenClosedByItselfReachesNothingBelow)
     game.Do(fmt::format("click {} {}\nwait 1", close->x, close->y));
     EXPECT_FALSE(opened);
     EXPECT_FALSE(ReachControl("SettingsPanel/Window/Header/Close"));
+}
+
+// Throw goes as it is pressed, uncovering the computer's desk behind it: the double click that threw the carton does
+// not also sit the player down at the computer, while a tap there a moment later does.
+TEST(OnePress, AControlThatGoesAsItIsPressedLetsItsDoubleClickReachNothingBelow) {
+    WholeGame game;
+    game.Do("stage stocked\nbot start\ngive Cereal -3 7.5\nwalk Cereal\naim Cereal\nwait 0.3\ntap Interact\nwait 1");
+    game.Do("walk Computer\naim Computer\nwait 0.5\ntouch down 5 1000 600\ntouch move 5 900 600");
+    game.Do("touch move 5 800 620\ntouch move 5 700 640\ntouch up 5 700 640\nwait 0.5");
+    const auto throwing = ReachControl("throwString");
+    ASSERT_TRUE(throwing);
+    game.Do(fmt::format("click {0} {1}\nclick {0} {1}\nwait 1", throwing->x, throwing->y));
+    EXPECT_FALSE(Refs().player->pickupObject) << "it threw";
+    EXPECT_FALSE(InputManager::instance->disableInput);
+    game.Do(fmt::format("click {} {}\nwait 1", throwing->x, throwing->y));
+    EXPECT_TRUE(InputManager::instance->disableInput) << "the desk is under the button's place";
+}
+
+// Leave goes as it is pressed, and the joystick of the walking view comes back under its place: a player who double
+// clicks it and keeps the button down does not walk.
+TEST(OnePress, ADoubleClickOnLeaveDoesNotTakeTheJoystickBelow) {
+    WholeGame game;
+    game.Do("stage stocked\nbot start\nwalk CashierTable\naim CashierTable\nwait 0.5\nkey F\nwait 2");
+    const auto leave = ReachControl("leaveString");
+    ASSERT_TRUE(leave);
+    game.Do(fmt::format("mouse down {0} {1}\nmouse up {0} {1}\nmouse down {0} {1}\nwait 0.3", leave->x, leave->y));
+    EXPECT_FALSE(ReachControl("leaveString")) << "it left";
+    EXPECT_EQ(InputManager::instance->move, Vec2());
+    game.Do(fmt::format("mouse up {} {}", leave->x, leave->y));
+}
+
+// The one-press rule takes nothing from a player typing fast: a key pressed twice, and the key beside it or below it
+// straight after, all count.
+TEST(OnePress, QuickTapsOnKeysThatStayAllCount) {
+    WholeGame game;
+    game.Do("stage stocked\nbot start\nwalk 0.6 8.8\naim Shelf/Face4\nwait 0.5\ntap setPriceString\nwait 1.5");
+    game.Do("tap PriceEditor/Edit\nwait 1");
+    std::string clicks;
+    for (const char* key : {"1", "1", "2", "5", "Delete", "4"}) {
+        const auto point = ReachControl(fmt::format("Keypad/Window/Body/Keys/{}", key));
+        ASSERT_TRUE(point) << key;
+        clicks += fmt::format("click {} {}\n", point->x, point->y);
+    }
+    game.Do(clicks);
+    EXPECT_EQ(Refs().uiManager->numpadKeyboard->value->GetText(), "$1124");
 }
 
 // The desktop can be asked, through its environment, to copy each mouse press as a touch. The game still feels one.

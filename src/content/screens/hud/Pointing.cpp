@@ -94,6 +94,7 @@ DynamicButton& BuildInteractButton(Node layer) {
     auto& control = object.Add<Button>();
     auto& button = object.Add<DynamicButton>();
     object.Add<ButtonClickSound>();
+    control.actsOnPress = true;
     control.pressed.Subscribe(button, &DynamicButton::PointerDown);
     control.released.Subscribe(button, &DynamicButton::PointerUp);
     object.SetActive(false);
@@ -118,6 +119,7 @@ void ContextButtonTemplate(GameObject& object) {
     object.Add<Rect>(Sized(kContextSize, kContextSize));
     auto& button = object.Add<InteractionButton>();
     auto tile = TileButton(object, "Button", Icon::Touch, {}, theme::kAction, Fill());
+    tile->actsOnPress = true;
     tile->pressed.Subscribe(button, &InteractionButton::PointerDown);
     tile->released.Subscribe(button, &InteractionButton::PointerUp);
     button.control = tile->gameObject;
