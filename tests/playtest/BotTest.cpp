@@ -57,18 +57,22 @@ TEST(Bot, LeavesLitterThatItCannotPointAtAndClearsTheRest) {
 }
 
 TEST(Bot, StandsALooseCheckoutBackAndSaysWhenTheShopHasNone) {
-    WholeGame game;
-    // Carried off and thrown down, as a player may, and loaded that way.
-    game.Do("bot start\nwalk -2.2 5.2\naim -3.8 0.6 5.2\nkey F 1.5\ntap throwString\nwait 3\nrelaunch\nbot start");
-    ASSERT_TRUE(Refs().storeProperties->cashierTables.empty());
-    EXPECT_EQ(game.ErrorOf("serve"), "no checkout table stands in the store");
+    // Slow frames stretch a held press by the frame it landed in.
+    for (const char* pace : {"pace 60", "pace 4"}) {
+        WholeGame game;
+        // Carried off and thrown down, as a player may, and loaded that way.
+        game.Do("bot start\nwalk -2.2 5.2\naim -3.8 0.6 5.2\nkey F 1.5\ntap throwString\nwait 3\nrelaunch\nbot start");
+        ASSERT_TRUE(Refs().storeProperties->cashierTables.empty());
+        EXPECT_EQ(game.ErrorOf("serve"), "no checkout table stands in the store");
 
-    game.Do("bot days 1");
-    ASSERT_EQ(Refs().storeProperties->cashierTables.size(), 1u);
+        game.Do(pace);
+        game.Do("bot days 1");
+        ASSERT_EQ(Refs().storeProperties->cashierTables.size(), 1u) << pace;
 
-    Destroy(Refs().storeProperties->cashierTables.front()->gameObject);
-    game.Frames();
-    EXPECT_EQ(game.ErrorOf("bot days 1"), "the shop cannot be kept: it has no checkout table");
+        Destroy(Refs().storeProperties->cashierTables.front()->gameObject);
+        game.Frames();
+        EXPECT_EQ(game.ErrorOf("bot days 1"), "the shop cannot be kept: it has no checkout table");
+    }
 }
 
 }  // namespace

@@ -20,6 +20,15 @@ TEST(Playtest, TheSameSeedAndScriptGiveTheSameHash) {
     EXPECT_NE(play(1, "D"), hash);
 }
 
+// On long frames a step overshoots a corner of the way, and the walk must still turn it rather than pace about it.
+TEST(Playtest, WalkTurnsTheCornersOfItsWayAtAnyPace) {
+    for (const char* pace : {"pace 4", "pace 5 0.1", "pace 60"}) {
+        WholeGame game(WholeGame::AsNewPlayer{});
+        game.Do(std::string("bot start\n") + pace + "\nwalk 0 6.5");
+        EXPECT_EQ(game.ErrorOf("walk -6.2 0.6"), "") << pace;
+    }
+}
+
 TEST(Playtest, ABadCommandFailsWithItsReasonAndTheGameGoesOn) {
     const struct {
         const char *command, *reason;

@@ -88,16 +88,25 @@ void PushStick(Playtest& test, Vec3 place) {
         thumb.MoveTo(stick.gameObject->Get<Rect>()->CanvasArea().Center() + Vec2(tilt.x, tilt.z) * stick.radius);
     };
     // On long frames the slowest push steps further than the usual tolerance, and would step to and fro about it.
-    const float slowestStep =
-        kSlowestPush * Refs().player->gameObject->Get<FirstPersonCharacter>()->walkSpeed * test.FrameSeconds();
+    const float walkSpeed = Refs().player->gameObject->Get<FirstPersonCharacter>()->walkSpeed;
+    const float slowestStep = kSlowestPush * walkSpeed * test.FrameSeconds();
     const float nearEnough = std::max(kNearEnough, slowestStep * 0.6f);
+    // Nor would a full step land near a corner: it would pace about it.
+    const float cornerRadius = std::max(kCornerRadius, walkSpeed * test.FrameSeconds() * 0.6f);
+    // Stepping to and fro counts as moving, so the walk as a whole has its time too: thrice the way, and every dodge.
+    const double deadline = Time::RealNow() + 3 * Navigation::PathLength(Feet(), place).value_or(0) / walkSpeed +
+                            kPatienceSeconds * (kMostDodges + 1) * (kMostDodges + 2) / 2;
     std::vector<Vec3> way;
     Vec3 lastProgress = Feet();
     for (int frame = 0, idleFrames = 0, dodges = 0;; ++frame) {
         RequireInput();
+        if (Time::RealNow() > deadline) {
+            FailCommand(fmt::format("the player never gets to {:.1f} {:.1f}, and stays at {:.1f} {:.1f}", place.x,
+                                    place.z, Feet().x, Feet().z));
+        }
         if (frame % kFramesPerPlan == 0) way = Navigation::FindPath(Feet(), place);
         if (way.empty()) FailCommand("the player is off the walkable world");
-        while (way.size() > 1 && glm::length(Flat(way.front() - Feet())) < kCornerRadius) way.erase(way.begin());
+        while (way.size() > 1 && glm::length(Flat(way.front() - Feet())) < cornerRadius) way.erase(way.begin());
         const Vec3 ahead = Flat(way.front() - Feet());
         const float left = way.size() > 1 ? INFINITY : glm::length(ahead);
         if (left < nearEnough) return;

@@ -15,7 +15,8 @@ namespace {
 
 constexpr int kPressingFinger = 96;
 constexpr float kButtonPatience = 1.5f;
-constexpr float kHoldSeconds = 1.2f;
+/// The game's hold takes a second, not counting the frame in which the press lands, which may be a long one.
+constexpr float kHoldPatience = 2.5f;
 constexpr Vec3 kAsideSpot{-7, 0, 0.2f};
 
 Vec2 AwaitControl(Playtest& test, std::string_view name) {
@@ -46,20 +47,19 @@ void Approach(Playtest& test, const GameObject& object, Vec3 point) {
     AimAt(test, point);
 }
 
-void Use(Playtest& test, Ref<Interactable> thing, float seconds) {
+void Use(Playtest& test, Ref<Interactable> thing, float seconds, const std::function<bool()>& done) {
     Approach(test, *thing->gameObject, MiddleOf(*thing->gameObject));
     // It may have rolled, or a customer may be walking past.
     AimAt(test, MiddleOf(*thing->gameObject));
     if (!test.WaitUntil([&] { return Refs().player->pointingObject == thing; }, kButtonPatience)) {
         FailCommand(fmt::format("'{}' is hidden behind something", thing->gameObject->name));
     }
-    HoldDown(
-        test, "Interact", [] { return false; }, std::max(seconds, 0.05f));
+    HoldDown(test, "Interact", done, std::max(seconds, 0.05f));
     test.Wait(0.3f);
 }
 
 void Lift(Playtest& test, Ref<Pickable> thing) {
-    Use(test, thing, thing->pickUpOnTap ? 0 : kHoldSeconds);
+    Use(test, thing, thing->pickUpOnTap ? 0 : kHoldPatience, [] { return bool(Refs().player->pickupObject); });
     if (!Refs().player->pickupObject) FailCommand(fmt::format("'{}' cannot be lifted", thing->gameObject->name));
 }
 

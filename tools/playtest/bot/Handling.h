@@ -14,8 +14,10 @@ namespace sl::bot {
 void GetFree(Playtest& test);
 /// Walks to where `point` on the object is within reach, unless it is already, and puts the pointer on it.
 void Approach(Playtest& test, const GameObject& object, Vec3 point);
-/// Approaches something and presses the interact button for so long.
-void Use(Playtest& test, Ref<Interactable> thing, float seconds = 0);
+/// Approaches something and presses the interact button for so long, or until `done`.
+void Use(
+    Playtest& test, Ref<Interactable> thing, float seconds = 0,
+    const std::function<bool()>& done = [] { return false; });
 void Lift(Playtest& test, Ref<Pickable> thing);
 /// Taps a context button, by its label's key, as soon as it appears.
 void Press(Playtest& test, std::string_view button);
