@@ -1,6 +1,9 @@
+#include <numeric>
+
 #include <gmock/gmock.h>
 
 #include "game/computer/DaySumaryPanel.h"
+#include "game/core/ProductSO.h"
 #include "game/core/SceneReferences.h"
 #include "game/core/StoreDatabase.h"
 #include "game/customers/CashierTable.h"
@@ -11,6 +14,7 @@
 #include "game/world/ItemArea.h"
 #include "game/world/ItemBox.h"
 #include "game/world/StoreProperties.h"
+#include "playtest/Ledger.h"
 #include "support/WholeGame.h"
 
 namespace sl {
@@ -25,6 +29,13 @@ ItemArea& StockedFace() {
         }
     }
     throw std::runtime_error("no face is stocked");
+}
+
+void EmptyFace(ItemArea& face) {
+    for (const Ref<Item>& unit : std::vector(face.itemList)) {
+        face.RemoveItem(*unit);
+        Destroy(unit->gameObject);
+    }
 }
 
 /// The first unit that a customer takes.
@@ -70,6 +81,38 @@ TEST(Laws, CheckFindsUnitsAndCashThatDoNotAddUp) {
              game.Frames(30);
              Destroy(carton.itemList.back()->gameObject);
              carton.itemList.back() = Item::Create(*carton.productData, *carton.gameObject);
+         },
+         "appeared"},
+        {"a fresh unit put on a face that a cheat has emptied",
+         [](WholeGame& game) {
+             ItemArea& face = StockedFace();
+             ProductSO& product = *face.productData;
+             Scene::Get<Ledger>().AllowCheat();
+             EmptyFace(face);
+             game.Frames(30);
+             face.Stock(product, {0});
+         },
+         "appeared"},
+        {"a face whose every unit is swapped for a fresh one",
+         [](WholeGame&) {
+             ItemArea& face = StockedFace();
+             ProductSO& product = *face.productData;
+             const int units = int(face.itemList.size());
+             EmptyFace(face);
+             std::vector<int> slots(units);
+             std::iota(slots.begin(), slots.end(), 0);
+             face.Stock(product, slots);
+         },
+         "appeared"},
+        {"a fresh unit in a carton that a cheat has emptied",
+         [](WholeGame& game) {
+             ItemBox& carton = NewCarton(game);
+             ProductSO& product = *carton.productData;
+             Scene::Get<Ledger>().AllowCheat();
+             for (const Ref<Item>& unit : carton.itemList) Destroy(unit->gameObject);
+             carton.itemList.clear();
+             game.Frames(30);
+             carton.itemList.push_back(Item::Create(product, *carton.gameObject));
          },
          "appeared"},
         {"a unit that costs more at the counter than on its face",
