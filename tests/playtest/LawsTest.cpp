@@ -13,6 +13,7 @@
 #include "game/world/Item.h"
 #include "game/world/ItemArea.h"
 #include "game/world/ItemBox.h"
+#include "game/world/Player.h"
 #include "game/world/StoreProperties.h"
 #include "playtest/Ledger.h"
 #include "support/WholeGame.h"
@@ -144,6 +145,23 @@ TEST(Laws, CheckFindsUnitsAndCashThatDoNotAddUp) {
         game.Frames(30);
         EXPECT_THAT(game.ErrorOf("check"), HasSubstr(c.found)) << c.fault;
     }
+}
+
+TEST(Laws, ACartonMayBeShelvedFromAsSoonAsItArrives) {
+    WholeGame game;
+    game.Do("stage stocked\nwait 1\ncheck");
+    ItemArea& face = StockedFace();
+    ProductSO& product = *face.productData;
+    Scene::Get<Ledger>().AllowCheat();
+    EmptyFace(face);
+    game.Frames(30);
+    // Between two stocktakes, a carton comes and its first unit goes onto the face.
+    ItemBox& carton = *product.Spawn(Refs().player->transform->Position(), {})->Get<ItemBox>();
+    game.Frames(1);
+    ASSERT_TRUE(face.DisplayItem(carton.itemList.back()));
+    carton.itemList.pop_back();
+    game.Frames(30);
+    EXPECT_EQ(game.ErrorOf("check"), "");
 }
 
 TEST(Laws, ARelaunchBringsBackWhatWasThereAndNoMore) {

@@ -104,6 +104,7 @@ void Ledger::Follow() {
         return;
     }
     SubscribeTables();
+    NoteNewCartons();
     if (Time::Frame() % kFramesPerStocktake == 0) Reconcile(TakeStock());
     FollowCash();
     FollowTax();
@@ -208,6 +209,19 @@ void Ledger::CountCartons() {
     cartons.clear();
     Scene::Current().Root().ForEach<ItemBox>(
         [this](const ItemBox& carton) { cartons.emplace(carton.gameObject.Get(), carton.gameObject); });
+}
+
+void Ledger::NoteNewCartons() {
+    Scene::Current().Root().ForEach<ItemBox>([this](const ItemBox& carton) {
+        auto [known, added] = cartons.try_emplace(carton.gameObject.Get(), carton.gameObject);
+        if (!added && known->second == carton.gameObject) return;
+        known->second = carton.gameObject;
+        for (const Ref<Item>& unit : carton.itemList) {
+            if (!unit) continue;
+            Seen& entry = seen[unit.Get()];
+            if (!entry.unit) entry = {unit, {carton.gameObject, Holder::Carton}};
+        }
+    });
 }
 
 void Ledger::SubscribeTables() {

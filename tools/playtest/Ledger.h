@@ -61,6 +61,9 @@ private:
     std::unordered_map<const Item*, Place> TakeStock();
     void Reconcile(const std::unordered_map<const Item*, Place>& now);
     void CountCartons();
+    /// A carton may be opened and shelved from before the next stocktake: what it brought is known from its first
+    /// frame.
+    void NoteNewCartons();
     void SubscribeTables();
     void Sale(const CashierTable& table);
     void FollowCash();
