@@ -1,6 +1,9 @@
+#include <numeric>
+
 #include <gmock/gmock.h>
 
 #include "game/computer/DaySumaryPanel.h"
+#include "game/core/ProductSO.h"
 #include "game/core/SceneReferences.h"
 #include "game/core/StoreDatabase.h"
 #include "game/customers/CashierTable.h"
@@ -10,7 +13,9 @@
 #include "game/world/Item.h"
 #include "game/world/ItemArea.h"
 #include "game/world/ItemBox.h"
+#include "game/world/Player.h"
 #include "game/world/StoreProperties.h"
+#include "playtest/Ledger.h"
 #include "support/WholeGame.h"
 
 namespace sl {
@@ -25,6 +30,13 @@ ItemArea& StockedFace() {
         }
     }
     throw std::runtime_error("no face is stocked");
+}
+
+void EmptyFace(ItemArea& face) {
+    for (const Ref<Item>& unit : std::vector(face.itemList)) {
+        face.RemoveItem(*unit);
+        Destroy(unit->gameObject);
+    }
 }
 
 /// The first unit that a customer takes.
@@ -72,6 +84,38 @@ TEST(Laws, CheckFindsUnitsAndCashThatDoNotAddUp) {
              carton.itemList.back() = Item::Create(*carton.productData, *carton.gameObject);
          },
          "appeared"},
+        {"a fresh unit put on a face that a cheat has emptied",
+         [](WholeGame& game) {
+             ItemArea& face = StockedFace();
+             ProductSO& product = *face.productData;
+             Scene::Get<Ledger>().AllowCheat();
+             EmptyFace(face);
+             game.Frames(30);
+             face.Stock(product, {0});
+         },
+         "appeared"},
+        {"a face whose every unit is swapped for a fresh one",
+         [](WholeGame&) {
+             ItemArea& face = StockedFace();
+             ProductSO& product = *face.productData;
+             const int units = int(face.itemList.size());
+             EmptyFace(face);
+             std::vector<int> slots(units);
+             std::iota(slots.begin(), slots.end(), 0);
+             face.Stock(product, slots);
+         },
+         "appeared"},
+        {"a fresh unit in a carton that a cheat has emptied",
+         [](WholeGame& game) {
+             ItemBox& carton = NewCarton(game);
+             ProductSO& product = *carton.productData;
+             Scene::Get<Ledger>().AllowCheat();
+             for (const Ref<Item>& unit : carton.itemList) Destroy(unit->gameObject);
+             carton.itemList.clear();
+             game.Frames(30);
+             carton.itemList.push_back(Item::Create(product, *carton.gameObject));
+         },
+         "appeared"},
         {"a unit that costs more at the counter than on its face",
          [](WholeGame& game) {
              PickedUnit(game).priceWhenPicked += 1;
@@ -101,6 +145,23 @@ TEST(Laws, CheckFindsUnitsAndCashThatDoNotAddUp) {
         game.Frames(30);
         EXPECT_THAT(game.ErrorOf("check"), HasSubstr(c.found)) << c.fault;
     }
+}
+
+TEST(Laws, ACartonMayBeShelvedFromAsSoonAsItArrives) {
+    WholeGame game;
+    game.Do("stage stocked\nwait 1\ncheck");
+    ItemArea& face = StockedFace();
+    ProductSO& product = *face.productData;
+    Scene::Get<Ledger>().AllowCheat();
+    EmptyFace(face);
+    game.Frames(30);
+    // Between two stocktakes, a carton comes and its first unit goes onto the face.
+    ItemBox& carton = *product.Spawn(Refs().player->transform->Position(), {})->Get<ItemBox>();
+    game.Frames(1);
+    ASSERT_TRUE(face.DisplayItem(carton.itemList.back()));
+    carton.itemList.pop_back();
+    game.Frames(30);
+    EXPECT_EQ(game.ErrorOf("check"), "");
 }
 
 TEST(Laws, ARelaunchBringsBackWhatWasThereAndNoMore) {

@@ -99,13 +99,12 @@ void Ledger::Follow() {
         if (AdsManagerAdmob::instance) {
             AdsManagerAdmob::instance->onRewardedShowed.Subscribe(*this, [this] { taxLetOff |= accountsShown; });
         }
-        for (const auto& [unit, place] : TakeStock()) {
-            seen[unit] = {Ref<Item>(const_cast<Item&>(*unit)), place};
-            holders.insert_or_assign(place.holder.Get(), place.holder);
-        }
+        for (const auto& [unit, place] : TakeStock()) seen[unit] = {Ref<Item>(const_cast<Item&>(*unit)), place};
+        CountCartons();
         return;
     }
     SubscribeTables();
+    NoteNewCartons();
     if (Time::Frame() % kFramesPerStocktake == 0) Reconcile(TakeStock());
     FollowCash();
     FollowTax();
@@ -162,17 +161,10 @@ std::unordered_map<const Item*, Ledger::Place> Ledger::TakeStock() {
 }
 
 void Ledger::Reconcile(const std::unordered_map<const Item*, Place>& now) {
-    const auto known = [](const std::map<const GameObject*, Ref<GameObject>>& among, const Ref<GameObject>& holder) {
-        const auto found = among.find(holder.Get());
-        return found != among.end() && found->second == holder;
+    const auto known = [this](const Ref<GameObject>& carton) {
+        const auto found = cartons.find(carton.Get());
+        return found != cartons.end() && found->second == carton;
     };
-    // A holder whose units are all new has been filled whole, as a delivered carton is.
-    std::map<const GameObject*, int> kept, made;
-    for (const auto& [address, place] : now) {
-        const auto found = seen.find(address);
-        ++(found != seen.end() && found->second.unit ? kept : made)[place.holder.Get()];
-    }
-    const auto filledWhole = [&](const GameObject* holder) { return made[holder] > 0 && kept[holder] == 0; };
     std::string vanished;
     for (auto entry = seen.begin(); entry != seen.end();) {
         Seen& unit = entry->second;
@@ -180,12 +172,11 @@ void Ledger::Reconcile(const std::unordered_map<const Item*, Place>& now) {
             ++entry;
             continue;
         }
-        // Gone with what held it, burnt, replaced, or taken off by a customer who paid or left the queue without.
+        // Gone with what held it, burnt, or taken off by a customer who paid or left the queue without.
         const Ref<NPC> customer = unit.place.holder ? unit.place.holder->Get<NPC>() : nullptr;
         const bool walkedOut = !unit.sold && customer && customer->queueIndex == NPC::kNotQueued;
         unitsWalkedOut += walkedOut;
-        const bool accounted = !unit.place.holder || unit.holderBurning || unit.sold || walkedOut || cheated ||
-                               filledWhole(unit.place.holder.Get());
+        const bool accounted = !unit.place.holder || unit.holderBurning || unit.sold || walkedOut || cheated;
         if (!accounted && vanished.empty())
             vanished = fmt::format("a unit vanished from {}", unit.place.holder->Path());
         entry = seen.erase(entry);
@@ -195,7 +186,8 @@ void Ledger::Reconcile(const std::unordered_map<const Item*, Place>& now) {
         Seen& unit = entry->second;
         if (isNew) {
             unit.unit = Ref<Item>(const_cast<Item&>(*address));
-            const bool delivered = !known(holders, place.holder) || filledWhole(place.holder.Get());
+            // Only a carton that was never seen before arrives full; a face or a basket is filled a unit at a time.
+            const bool delivered = place.kind == Holder::Carton && !known(place.holder);
             if (!delivered && !cheated) {
                 Break(fmt::format("a unit of {} appeared in {}", address->productData->serializationKey,
                                   place.holder->Path()));
@@ -209,9 +201,27 @@ void Ledger::Reconcile(const std::unordered_map<const Item*, Place>& now) {
     }
     // One that seems to have moved out of nothing into a place has more to say than one missing from another.
     if (!vanished.empty()) Break(vanished);
-    holders.clear();
-    for (const auto& [address, place] : now) holders.insert_or_assign(place.holder.Get(), place.holder);
+    CountCartons();
     cheated = false;
+}
+
+void Ledger::CountCartons() {
+    cartons.clear();
+    Scene::Current().Root().ForEach<ItemBox>(
+        [this](const ItemBox& carton) { cartons.emplace(carton.gameObject.Get(), carton.gameObject); });
+}
+
+void Ledger::NoteNewCartons() {
+    Scene::Current().Root().ForEach<ItemBox>([this](const ItemBox& carton) {
+        auto [known, added] = cartons.try_emplace(carton.gameObject.Get(), carton.gameObject);
+        if (!added && known->second == carton.gameObject) return;
+        known->second = carton.gameObject;
+        for (const Ref<Item>& unit : carton.itemList) {
+            if (!unit) continue;
+            Seen& entry = seen[unit.Get()];
+            if (!entry.unit) entry = {unit, {carton.gameObject, Holder::Carton}};
+        }
+    });
 }
 
 void Ledger::SubscribeTables() {

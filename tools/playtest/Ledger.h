@@ -60,6 +60,10 @@ private:
     void Break(std::string law);
     std::unordered_map<const Item*, Place> TakeStock();
     void Reconcile(const std::unordered_map<const Item*, Place>& now);
+    void CountCartons();
+    /// A carton may be opened and shelved from before the next stocktake: what it brought is known from its first
+    /// frame.
+    void NoteNewCartons();
     void SubscribeTables();
     void Sale(const CashierTable& table);
     void FollowCash();
@@ -73,8 +77,8 @@ private:
     bool started = false;
     bool cheated = false;
     std::unordered_map<const Item*, Seen> seen;
-    /// What held units at the last stocktake, by address, and whether each still is that object.
-    std::map<const GameObject*, Ref<GameObject>> holders;
+    /// The cartons at the last stocktake, empty or not, by address, and whether each still is that object.
+    std::map<const GameObject*, Ref<GameObject>> cartons;
     std::vector<Ref<CashierTable>> tables;
 
     std::vector<Booking> unsettled;

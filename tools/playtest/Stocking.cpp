@@ -46,6 +46,7 @@ ProductSO* NextSuitable(const ItemArea& face, const std::vector<ProductSO*>& pro
 }
 
 void StockFace(ItemArea& face, ProductSO& product, int units) {
+    Scene::Get<Ledger>().AllowCheat();
     if (!product.userSetPriced) product.SetPrice(product.marketPrice);
     std::vector<int> slots(units);
     std::iota(slots.begin(), slots.end(), 0);
@@ -53,7 +54,6 @@ void StockFace(ItemArea& face, ProductSO& product, int units) {
 }
 
 void FillFaces(Container& container, const std::vector<ProductSO*>& products, size_t& next) {
-    Scene::Get<Ledger>().AllowCheat();
     for (const Ref<ItemArea>& face : container.itemAreas) {
         if (face->productData) continue;
         if (ProductSO* product = NextSuitable(*face, products, next))

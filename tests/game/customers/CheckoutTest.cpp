@@ -15,6 +15,7 @@
 #include "game/world/ItemBox.h"
 #include "game/world/Placeable.h"
 #include "playtest/Checkout.h"
+#include "playtest/Ledger.h"
 #include "support/Shopkeeper.h"
 
 namespace sl {
@@ -49,6 +50,8 @@ protected:
     Ref<NPC> Lay(const std::vector<float>& prices) {
         const Ref<NPC> npc = Refs().gameManager->SpawnNpc();
         game.Frames();
+        // Made for the test, as a cheat would make them.
+        Scene::Get<Ledger>().AllowCheat();
         for (const float price : prices) {
             Item& unit = Item::Create(*npc->wantedItems.at(0).product, *npc->bag->gameObject);
             unit.priceWhenPicked = price;

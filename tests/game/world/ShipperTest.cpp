@@ -9,6 +9,7 @@
 #include "game/world/ItemBox.h"
 #include "game/world/Shipper.h"
 #include "game/world/StoreProperties.h"
+#include "playtest/Ledger.h"
 #include "playtest/Steering.h"
 #include "support/WholeGame.h"
 
@@ -86,6 +87,7 @@ TEST(Shipper, TakesOnlyExactCartonsAndPaysAfterTheLast) {
         game.Do("wait 0.5\naim Order\nkey F\nwait 0.5\naim Buyer\ntap deliver");
         EXPECT_EQ(game.State()["toast"].String(), LocalizedString("packageIncorrect").Get());
         ASSERT_TRUE(carton->isPicking);
+        Scene::Get<Ledger>().AllowCheat();
         carton->Fill(*line.productData, line.amount);
         game.Do("wait 0.3\ntap deliver\nwait 0.7\ncheck");
         ASSERT_FALSE(carton);

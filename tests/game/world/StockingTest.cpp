@@ -8,6 +8,7 @@
 #include "game/world/ItemBox.h"
 #include "game/world/Rack.h"
 #include "game/world/WorldRecords.h"
+#include "playtest/Ledger.h"
 #include "playtest/Stocking.h"
 #include "support/Shopkeeper.h"
 
@@ -72,6 +73,7 @@ TEST(Stocking, RefusesWhatDoesNotBelongAndSaysWhy) {
     };
     for (const auto& c : cases) {
         // Cleared as a sale would, leaving no unit lying about.
+        Scene::Get<Ledger>().AllowCheat();
         while (!face.itemList.empty()) {
             Item& unit = *face.itemList[0];
             unit.OnRemove();
@@ -87,6 +89,7 @@ TEST(Stocking, RefusesWhatDoesNotBelongAndSaysWhy) {
     }
 
     // Emptied, it takes only what ships in its own size.
+    Scene::Get<Ledger>().AllowCheat();
     carton.Fill(Product("Beans"), 1);
     game.Do("aim Face5");
     game.Press("placeString");
