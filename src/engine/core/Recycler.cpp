@@ -31,7 +31,31 @@ struct Block {
 
 /// Kept blocks, by class. A kept block stays out of bounds for the address sanitizer, so a use after it was given
 /// back is still caught.
-thread_local std::array<Block*, kClasses> kept{};
+struct Kept {
+    std::array<Block*, kClasses> first{};
+    /// The thread is ending: what is freed from now on goes straight back to the heap.
+    bool closed = false;
+};
+thread_local Kept kept;
+
+size_t RoomOf(size_t sizeClass);
+
+/// Gives everything kept back to the heap as the thread ends, so that a leak checker sees only real leaks.
+struct Drain {
+    // Made on first use in each thread, which is what has it called at the thread's end.
+    Drain() noexcept {}
+    ~Drain() {
+        kept.closed = true;
+        for (size_t sizeClass = 0; sizeClass < kClasses; ++sizeClass) {
+            while (Block* block = kept.first[sizeClass]) {
+                SL_SHOW(block, RoomOf(sizeClass));
+                kept.first[sizeClass] = block->next;
+                ::operator delete(block);
+            }
+        }
+    }
+};
+thread_local Drain drain;
 
 size_t ClassOf(size_t size) {
     if (size <= kLargestStep) return (size + kStep - 1) / kStep - 1;
@@ -54,7 +78,7 @@ bool Keeps(size_t size) {
 void* Recycler::Take(size_t size) {
     if (!Keeps(size)) return ::operator new(size);
     const size_t sizeClass = ClassOf(size);
-    Block*& first = kept[sizeClass];
+    Block*& first = kept.first[sizeClass];
     if (!first) return ::operator new(RoomOf(sizeClass));
     Block* block = first;
     SL_SHOW(block, RoomOf(sizeClass));
@@ -64,9 +88,10 @@ void* Recycler::Take(size_t size) {
 
 void Recycler::Give(void* memory, size_t size) noexcept {
     if (!memory) return;
-    if (!Keeps(size)) return ::operator delete(memory);
+    if (!Keeps(size) || kept.closed) return ::operator delete(memory);
+    (void)&drain;
     const size_t sizeClass = ClassOf(size);
-    Block*& first = kept[sizeClass];
+    Block*& first = kept.first[sizeClass];
     first = new (memory) Block{first};
     SL_HIDE(memory, RoomOf(sizeClass));
 }
@@ -75,6 +100,10 @@ void* Recycler::Allocate(size_t size) {
     auto* block = static_cast<std::byte*>(Take(size + kSizeAhead));
     *reinterpret_cast<size_t*>(block) = size + kSizeAhead;
     return block + kSizeAhead;
+}
+
+size_t Recycler::SizeOf(const void* memory) {
+    return *reinterpret_cast<const size_t*>(static_cast<const std::byte*>(memory) - kSizeAhead) - kSizeAhead;
 }
 
 void Recycler::Free(void* memory) noexcept {

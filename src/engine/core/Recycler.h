@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 namespace sl {
 
@@ -15,6 +16,8 @@ public:
     /// ahead of it, and keeps the heap's alignment.
     static void* Allocate(size_t size);
     static void Free(void* memory) noexcept;
+    /// What was asked of Allocate for this block.
+    static size_t SizeOf(const void* memory);
 };
 
 /// Gives a class's objects their memory from the recycler.
@@ -39,5 +42,8 @@ struct RecyclingAllocator {
         return true;
     }
 };
+
+template <class T>
+using RecycledVector = std::vector<T, RecyclingAllocator<T>>;
 
 }  // namespace sl

@@ -14,7 +14,7 @@ class Physics;
 class TouchList;
 
 /// A solid collider that bodies run into and cannot move.
-struct StaticShape {
+struct StaticShape : Recycled {
     std::unique_ptr<btCollisionShape> shape;
     btCollisionObject object;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/InPlaceFunction.h"
 #include "engine/core/Recycler.h"
+#include "engine/core/Ref.h"
 
 namespace sl {
 namespace {
@@ -25,6 +26,30 @@ TEST(Recycler, GivesBackWhatWasFreedToTheNextOfTheSameSizeOnly) {
     Recycler::Give(Recycler::Take(1 << 21), 1 << 21);
 }
 
+TEST(Recycler, ABlockForALibraryKnowsItsSize) {
+    for (size_t size : {1, 100, 5000}) {
+        void* memory = Recycler::Allocate(size);
+        EXPECT_EQ(Recycler::SizeOf(memory), size);
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(memory) % alignof(std::max_align_t), 0u);
+        Recycler::Free(memory);
+    }
+}
+
+TEST(Recycler, ARefToAnObjectThatIsGoneStaysNullWhenAnotherTakesItsMemory) {
+    struct Thing : Object {
+        int value = 7;
+    };
+    auto* first = new Thing;
+    const Ref<Thing> kept = first;
+    delete first;
+    auto* second = new Thing;
+    EXPECT_EQ(second, first) << "the same memory";
+    EXPECT_FALSE(kept);
+    EXPECT_EQ(second->value, 7);
+    EXPECT_EQ(Ref<Thing>(second)->value, 7);
+    delete second;
+}
+
 TEST(InPlaceFunction, KeepsEachCopysOwnStateWhetherHeldInPlaceOrNot) {
     int calls = 0;
     InPlaceFunction<int(int)> small = [&calls, total = 0](int add) mutable {
@@ -43,7 +68,7 @@ TEST(InPlaceFunction, KeepsEachCopysOwnStateWhetherHeldInPlaceOrNot) {
         EXPECT_EQ(original(0), copy(0));
         EXPECT_GT(original(0), once);
     }
-    EXPECT_EQ(calls, 5);
+    EXPECT_EQ(calls, 6);
     EXPECT_FALSE(InPlaceFunction<void()>());
     EXPECT_FALSE(InPlaceFunction<void()>(nullptr));
 }
