@@ -14,7 +14,7 @@ class Physics;
 class TouchList;
 
 /// A solid collider that bodies run into and cannot move.
-struct StaticShape : Recycled {
+struct StaticShape {
     std::unique_ptr<btCollisionShape> shape;
     btCollisionObject object;
 };

@@ -9,7 +9,6 @@
 #include <sqlite3.h>
 
 #include "engine/core/Log.h"
-#include "engine/storage/DatabaseMemory.h"
 #include "engine/storage/WriteAheadLog.h"
 
 namespace sl {
@@ -207,7 +206,6 @@ void PreferenceFile::Abandon() {
 
 PreferenceMap PreferenceFile::OpenAndRead(const fs::path& path) {
     sqlite3* opened = nullptr;
-    RecycleDatabaseMemory();
     const int result = sqlite3_open(path.c_str(), &opened);
     prepared.reset();
     database.reset(opened);

@@ -11,7 +11,7 @@ class CarController final : public Component {
 public:
     /// Its world scale is the size of the space that has to be clear.
     Ref<Transform> checkBox;
-    RecycledVector<Ref<Transform>> wheels;
+    std::vector<Ref<Transform>> wheels;
     /// Raised at the end of the lane, just before the car goes.
     Event<> OnCarDestroyed;
 
