@@ -6,6 +6,9 @@
 
 #include <unistd.h>
 
+#include "game/core/DayNightCycleVipPro.h"
+#include "game/core/DaynightManager.h"
+#include "game/core/SceneReferences.h"
 #include "playtest/Allocations.h"
 #include "playtest/Playtest.h"
 
@@ -42,6 +45,43 @@ Json Spread(std::vector<T>& samples) {
         .Set("max", Percentile(samples, 100));
 }
 
+/// What a frame cost and when in the day it came, so that a hitch can be traced to what happened then.
+struct FrameRecord {
+    long frame;
+    float hour, stepMs, stepCpuMs, drawMs = 0, drawCpuMs = 0;
+    uint64_t allocations, drawAllocations = 0;
+    DrawStats drawn;
+
+    float Ms() const { return stepMs + drawMs; }
+    Json ToJson() const {
+        const int minutes = int(hour * 60);
+        return Json::Object()
+            .Set("frame", int64_t(frame))
+            .Set("clock", fmt::format("{:02}:{:02}", minutes / 60, minutes % 60))
+            .Set("frameMs", Ms())
+            .Set("stepMs", stepMs)
+            .Set("stepCpuMs", stepCpuMs)
+            .Set("drawMs", drawMs)
+            .Set("drawCpuMs", drawCpuMs)
+            .Set("allocations", allocations)
+            .Set("drawAllocations", drawAllocations)
+            .Set("drawCalls", drawn.drawCalls)
+            .Set("triangles", drawn.triangles);
+    }
+};
+
+/// The few slowest frames, in the order they came.
+Json Slowest(std::vector<FrameRecord> records) {
+    constexpr size_t kShown = 8;
+    const size_t shown = std::min(kShown, records.size());
+    std::ranges::partial_sort(records, records.begin() + long(shown), std::ranges::greater{}, &FrameRecord::Ms);
+    records.resize(shown);
+    std::ranges::sort(records, {}, &FrameRecord::frame);
+    Json list = Json::Array();
+    for (const FrameRecord& record : records) list.Push(record.ToJson());
+    return list;
+}
+
 float ResidentMegabytes() {
     size_t allPages = 0, residentPages = 0;
     std::ifstream("/proc/self/statm") >> allPages >> residentPages;
@@ -58,6 +98,7 @@ void Measure(Playtest& test, Arguments& args, Json& answer) {
     std::vector<float> stepTimes, stepCpuTimes, drawTimes, drawCpuTimes, frameTimes;
     std::vector<uint64_t> allocations, drawAllocations;
     DrawStats most;
+    std::vector<FrameRecord> records;
     const bool traces = std::getenv("SHELFLIFE_TRACE_ALLOCATIONS") != nullptr;
     for (long frame = 0; frame < frames; ++frame) {
         const uint64_t before = allocationCount;
@@ -69,6 +110,12 @@ void Measure(Playtest& test, Arguments& args, Json& answer) {
         allocations.push_back(allocationCount - before);
         stepTimes.push_back(stepTime);
         stepCpuTimes.push_back(float(CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - cpuBefore));
+        FrameRecord& record =
+            records.emplace_back(FrameRecord{.frame = frame,
+                                             .hour = Refs().daynightManager->dayNightCycleVipPro->hour,
+                                             .stepMs = stepTime,
+                                             .stepCpuMs = stepCpuTimes.back(),
+                                             .allocations = allocations.back()});
         test.Watch();
         if (!draws) continue;
         const double drawCpuBefore = CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
@@ -76,18 +123,23 @@ void Measure(Playtest& test, Arguments& args, Json& answer) {
         drawTimes.push_back(Milliseconds([&] {
             Renderer& renderer = test.Draw();
             renderer.Finish();
-            most.drawCalls = std::max(most.drawCalls, renderer.Stats().drawCalls);
-            most.triangles = std::max(most.triangles, renderer.Stats().triangles);
+            record.drawn = renderer.Stats();
+            most.drawCalls = std::max(most.drawCalls, record.drawn.drawCalls);
+            most.triangles = std::max(most.triangles, record.drawn.triangles);
         }));
         drawCpuTimes.push_back(float(CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - drawCpuBefore));
         drawAllocations.push_back(allocationCount - drawBefore);
+        record.drawMs = drawTimes.back();
+        record.drawCpuMs = drawCpuTimes.back();
+        record.drawAllocations = drawAllocations.back();
         frameTimes.push_back(stepTime + drawTimes.back());
     }
     answer.Set("stepMs", Spread(stepTimes))
         .Set("stepCpuMs", Spread(stepCpuTimes))
         .Set("allocationsPerFrame", Percentile(allocations, 50))
         .Set("allocations", Spread(allocations))
-        .Set("rssMb", ResidentMegabytes());
+        .Set("rssMb", ResidentMegabytes())
+        .Set("slowest", Slowest(std::move(records)));
     if (draws)
         answer.Set("drawMs", Spread(drawTimes))
             .Set("drawCpuMs", Spread(drawCpuTimes))
