@@ -171,9 +171,9 @@ TEST_F(Picture, SceneryCostsNothingForTheSidesItTurnsAway) {
 }
 
 TEST_F(Picture, LeavesOutWhatIsSeenOnlyThroughABackPanel) {
-    // A 2 m square sheet, which faces -Z in the shelf's space.
+    // A 2 m square board, 0.1 m thick, whose rear faces -Z in the shelf's space.
     GameObject& shelf = scene->Root().AddChild("Shelf", {0, 0, 2});
-    shelf.Add<BackPanel>(Vec2(-1), Vec2(1), 0);
+    shelf.Add<BackPanel>(Vec2(-1), Vec2(1), 0, 0.1f);
     GameObject& unit = shelf.AddChild("Unit");
     const MeshPtr cube = Cube(kRed, Vec3(0.2f));
     MeshRenderer& graphic = unit.AddChild("Graphic").Add<MeshRenderer>(cube);
@@ -188,30 +188,41 @@ TEST_F(Picture, LeavesOutWhatIsSeenOnlyThroughABackPanel) {
         return renderer.Stats().triangles > without;
     };
     const struct {
+        bool onShelf;
         Vec3 unit, eye;
         bool drawn;
         const char* why;
     } cases[] = {
-        {{0, 0, 0.5f}, {0, 0, -2}, false, "straight behind"},
-        {{0.8f, 0.8f, 0.5f}, {-1.5f, -1.5f, -1}, false, "aslant, through the sheet"},
-        {{0, 0, 0.5f}, {0, 0, 3}, true, "in front"},
-        {{0.8f, 0, 0.5f}, {4, 0, -1}, true, "past the sheet's edge"},
-        {{0, 0.8f, 0.5f}, {0, 4, -1}, true, "over the sheet's top"},
-        {{0, 0, 0.5f}, {0, 0, -0.1f}, true, "hardly behind"},
-        {{0, 0, -0.05f}, {0, 0, -2}, true, "reaching behind the sheet"},
+        {true, {0, 0, 0.5f}, {0, 0, -2}, false, "straight behind"},
+        {true, {0.8f, 0.8f, 0.5f}, {-1.5f, -1.5f, -1}, false, "aslant, through the board"},
+        {true, {0, 0, 0.5f}, {0, 0, 3}, true, "in front"},
+        {true, {0.8f, 0, 0.5f}, {4, 0, -1}, true, "past the board's edge"},
+        {true, {0, 0.8f, 0.5f}, {0, 4, -1}, true, "over the board's top"},
+        {true, {0, 0, 0.5f}, {0, 0, -0.1f}, true, "hardly behind"},
+        {true, {0, 0, -0.05f}, {0, 0, -2}, true, "reaching behind the board"},
+        // Anything else that stands behind the board, as seen from before it.
+        {false, {0, 0, -1}, {0, 0, 3}, false, "behind, seen from before"},
+        {false, {0.6f, -0.6f, -1}, {1.2f, -1.2f, 2}, false, "aslant behind, seen from before"},
+        {false, {0, 0, -1}, {5, 0, 2}, true, "seen from before, past the board's edge"},
+        {false, {0, 0, -1}, {0, 0, 0.2f}, true, "hardly before"},
+        {false, {0, 0, 0.05f}, {0, 0, 3}, true, "reaching before the board's rear"},
+        {false, {0, 0, 0.5f}, {0, 0, -2}, false, "before the board, seen from behind"},
     };
     // The shelf stands turned, so that its own space is not the world's.
     shelf.transform->SetRotation(Euler(0, 30, 0));
     for (const auto& c : cases) {
-        unit.transform->SetLocalPosition(c.unit);
+        unit.SetParent(c.onShelf ? shelf : scene->Root());
+        unit.transform->SetPosition(shelf.transform->TransformPoint(c.unit));
         EXPECT_EQ(drawn(shelf.transform->TransformPoint(c.eye)), c.drawn) << c.why;
     }
 
+    // Further off than any board hides all else, a shelf's own board still hides its units.
+    unit.SetParent(shelf);
     unit.transform->SetLocalPosition({0, 0, 0.5f});
-    const Vec3 behind = shelf.transform->TransformPoint({0, 0, -2});
-    ASSERT_FALSE(drawn(behind));
+    const Vec3 farBehind = shelf.transform->TransformPoint({0, 0, -14});
+    ASSERT_FALSE(drawn(farBehind));
     unit.SetParent(scene->Root());
-    EXPECT_TRUE(drawn(behind)) << "taken off the shelf";
+    EXPECT_TRUE(drawn(farBehind)) << "taken off the shelf";
 }
 
 TEST_F(Picture, ShowsWhatIsCarriedThroughWallsAndNothingOnHiddenLayers) {

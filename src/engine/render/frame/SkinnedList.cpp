@@ -14,14 +14,14 @@ constexpr float kLightSteps = 6;
 
 }  // namespace
 
-void SkinnedList::Gather(const View& view) {
+void SkinnedList::Gather(const View& view, const Occluders& occluders) {
     entries.clear();
     const LayerMask hidden = Scene::Get<MainCamera>().hiddenLayers;
     for (SkinnedRenderer* renderer : SkinnedRenderer::All()) {
         if (!renderer->mesh || hidden.Has(renderer->gameObject->GetLayer())) continue;
         const Bounds bounds = renderer->mesh->bounds.Transformed(renderer->transform->Matrix());
         const float reach = glm::length(bounds.Size()) / 2 * kPoseSlack;
-        if (!view.Sees(bounds.Center(), reach)) continue;
+        if (!view.Sees(bounds.Center(), reach) || occluders.Hide(bounds.Center(), reach)) continue;
         const float indoorness =
             std::round(Scene::Get<Lighting>().Indoorness(bounds.Center()) * kLightSteps) / kLightSteps;
         if (view.castersOnly && indoorness == 1) continue;
