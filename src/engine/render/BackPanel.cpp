@@ -8,19 +8,31 @@ Vec3 Occluder::Local(Vec3 point) const {
 }
 
 bool Occluder::Hides(Vec3 center, float radius) const {
-    const Vec3 at = Local(center);
-    const float reach = radius / shrink;
-    const float nearest = at.z - reach - depth, furthest = at.z + reach - depth;
+    const Vec3 at = Local(center), reach(radius / shrink);
+    return Hides(at - reach, at + reach);
+}
+
+bool Occluder::Hides(const Bounds& box) const {
+    Bounds local;
+    for (int corner = 0; corner < 8; ++corner) {
+        local.Add(Local({corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                         corner & 4 ? box.max.z : box.min.z}));
+    }
+    return Hides(local.min, local.max);
+}
+
+bool Occluder::Hides(Vec3 boxLow, Vec3 boxHigh) const {
+    const float nearest = boxLow.z - depth, furthest = boxHigh.z - depth;
     if (nearest < 0) return false;
 
     // A line to a point that far beyond the face crosses it this share of the way along. Where it crosses is linear
-    // in the share and in the point, so the box around the ball crosses within the extremes of these corners.
+    // in the share and in the point, so the box crosses within the extremes of these corners.
     const float behind = depth - eye.z;
     const float shares[]{behind / (behind + furthest), behind / (behind + nearest)};
     for (int axis = 0; axis < 2; ++axis) {
         for (const float share : shares) {
-            for (const float side : {-reach, reach}) {
-                const float crossing = eye[axis] + share * (at[axis] + side - eye[axis]);
+            for (const float side : {boxLow[axis], boxHigh[axis]}) {
+                const float crossing = eye[axis] + share * (side - eye[axis]);
                 if (crossing < low[axis] || crossing > high[axis]) return false;
             }
         }

@@ -12,6 +12,7 @@ public:
     /// Whether every line from the eye to the ball crosses the board. A ball that reaches to the eye's side of the
     /// face is never hidden.
     bool Hides(Vec3 center, float radius) const;
+    bool Hides(const Bounds& box) const;
 
     /// The board's middle, how far it is from the eye, and how far it reaches from its middle.
     Vec3 middle;
@@ -21,6 +22,8 @@ private:
     friend class BackPanel;
 
     Vec3 Local(Vec3 point) const;
+    /// For a box in the board's space.
+    bool Hides(Vec3 low, Vec3 high) const;
 
     Vec3 origin;
     /// The board's axes, each divided by its length squared, and the last one turned over where the eye sees the front.

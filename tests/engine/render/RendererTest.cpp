@@ -286,6 +286,23 @@ TEST_F(Picture, TheSunCastsShadowsFromQualityTwo) {
     EXPECT_LT(At(shaded).r, At(sunny).r - 40);
 }
 
+TEST_F(Picture, AsksNoPoseOfAFigureHiddenBehindABoard) {
+    // Narrower than the ball around the figure, but wider than the figure.
+    GameObject& board = scene->Root().AddChild("Board", {0, 0, 3});
+    board.Add<BackPanel>(Vec2(-0.8f, -1.5f), Vec2(0.8f, 1.5f), 0, 0.1f);
+    auto& figure = scene->Root().AddChild("Figure", {0, 0, 5}).Add<SkinnedRenderer>(Cube(kRed, {0.5f, 1.7f, 0.3f}));
+    int poses = 0;
+    figure.poseWanted = {figure, [&] {
+                             ++poses;
+                             figure.joints.assign(1, Mat4(1));
+                         }};
+    Take();
+    EXPECT_EQ(poses, 0);
+    board.SetActive(false);
+    EXPECT_TRUE(IsRed(At({0, 0, 5})));
+    EXPECT_EQ(poses, 1);
+}
+
 TEST_F(Picture, AsksForAPoseOnlyWhenInView) {
     auto& skin = scene->Root().AddChild("Figure", {0, 0, 6}).Add<SkinnedRenderer>(Cube(kRed));
     int poses = 0;

@@ -30,4 +30,8 @@ bool Occluders::Hide(Vec3 center, float radius) const {
     return std::ranges::any_of(boards, [&](const Occluder& board) { return board.Hides(center, radius); });
 }
 
+bool Occluders::Hide(const Bounds& box) const {
+    return std::ranges::any_of(boards, [&](const Occluder& board) { return board.Hides(box); });
+}
+
 }  // namespace sl

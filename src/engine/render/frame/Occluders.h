@@ -13,6 +13,7 @@ public:
     /// A light's view leaves nothing out, as it sees the boards from elsewhere.
     void Gather(const View& view);
     bool Hide(Vec3 center, float radius) const;
+    bool Hide(const Bounds& box) const;
 
 private:
     std::vector<Occluder> boards;

@@ -21,7 +21,9 @@ void SkinnedList::Gather(const View& view, const Occluders& occluders) {
         if (!renderer->mesh || hidden.Has(renderer->gameObject->GetLayer())) continue;
         const Bounds bounds = renderer->mesh->bounds.Transformed(renderer->transform->Matrix());
         const float reach = glm::length(bounds.Size()) / 2 * kPoseSlack;
-        if (!view.Sees(bounds.Center(), reach) || occluders.Hide(bounds.Center(), reach)) continue;
+        if (!view.Sees(bounds.Center(), reach)) continue;
+        const Vec3 slack(reach - glm::length(bounds.Size()) / 2);
+        if (occluders.Hide({bounds.min - slack, bounds.max + slack})) continue;
         const float indoorness =
             std::round(Scene::Get<Lighting>().Indoorness(bounds.Center()) * kLightSteps) / kLightSteps;
         if (view.castersOnly && indoorness == 1) continue;
