@@ -53,6 +53,8 @@ struct FrameRecord {
     DrawStats drawn;
 
     float Ms() const { return stepMs + drawMs; }
+    /// Unlike the clock, this leaves out the time that other programs took.
+    float CpuMs() const { return stepCpuMs + drawCpuMs; }
     Json ToJson() const {
         const int minutes = int(hour * 60);
         return Json::Object()
@@ -70,11 +72,12 @@ struct FrameRecord {
     }
 };
 
-/// The few slowest frames, in the order they came.
-Json Slowest(std::vector<FrameRecord> records) {
+/// The few frames that cost the most, in the order they came.
+template <class Cost>
+Json Slowest(std::vector<FrameRecord> records, Cost cost) {
     constexpr size_t kShown = 8;
     const size_t shown = std::min(kShown, records.size());
-    std::ranges::partial_sort(records, records.begin() + long(shown), std::ranges::greater{}, &FrameRecord::Ms);
+    std::ranges::partial_sort(records, records.begin() + long(shown), std::ranges::greater{}, cost);
     records.resize(shown);
     std::ranges::sort(records, {}, &FrameRecord::frame);
     Json list = Json::Array();
@@ -139,7 +142,8 @@ void Measure(Playtest& test, Arguments& args, Json& answer) {
         .Set("allocationsPerFrame", Percentile(allocations, 50))
         .Set("allocations", Spread(allocations))
         .Set("rssMb", ResidentMegabytes())
-        .Set("slowest", Slowest(std::move(records)));
+        .Set("slowest", Slowest(records, &FrameRecord::Ms))
+        .Set("costliest", Slowest(records, &FrameRecord::CpuMs));
     if (draws)
         answer.Set("drawMs", Spread(drawTimes))
             .Set("drawCpuMs", Spread(drawCpuTimes))
