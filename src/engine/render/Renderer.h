@@ -9,6 +9,8 @@ namespace sl {
 struct DrawStats {
     int drawCalls = 0;
     int triangles = 0;
+    /// Variants of the world's shader that drew for the first time, for which the driver built its code then.
+    int firstVariants = 0;
 };
 
 /// Draws whichever scene is current, and changes nothing in it. It needs an OpenGL ES 3.0 context for as long as it
@@ -32,6 +34,9 @@ public:
     Bitmap ReadPixels();
     /// Of the last frame.
     DrawStats Stats() const;
+    /// Whether the last picture still prepared something that a later one will first show, as the loading screen's
+    /// pictures do.
+    bool Warming() const;
 
 private:
     struct Passes;

@@ -276,6 +276,21 @@ TEST_F(Picture, NightDarkensOnlyWhatIsOutdoorsAndAwayFromLamps) {
     }
 }
 
+TEST_F(Picture, PreparesEveryVariantBeforeTheFirstNight) {
+    auto& lighting = Scene::Get<Lighting>();
+    scene->Root().AddChild("Lamp", {0, 3, 11}).Add<Lamp>().radius = 3;
+    Put(Cube(kRed), {0, 0, 12});
+    // As behind the loading screen.
+    int frames = 0;
+    do {
+        Take();
+    } while (renderer.Warming() && ++frames < 30);
+    ASSERT_FALSE(renderer.Warming());
+    lighting.nightGlow = 1;
+    Take();
+    EXPECT_EQ(renderer.Stats().firstVariants, 0) << "at the first dusk";
+}
+
 TEST_F(Picture, TheSunCastsShadowsFromQualityTwo) {
     Scene::Get<Lighting>().lightDirection = glm::normalize(Vec3(1, 1, 0));
     Put(Cube(kWhite.Shaded(0.7f), {30, 1, 30}), {0, -2.5f, 8}).SetStatic();

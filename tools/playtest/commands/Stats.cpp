@@ -95,8 +95,17 @@ void Measure(Playtest& test, Arguments& args, Json& answer) {
     const long frames = std::lround(args.Real() * Playtest::kFrameRate);
     if (frames < 1) FailCommand("that is less than a frame");
     const bool draws = args.More() && args.OneOf({"draw"}) == 0;
-    // The first picture pays for the context, the shaders and the textures.
-    if (draws) test.Draw().Finish();
+    // The first picture pays for what the scene shows for the first time, and the first of a run for the context too:
+    // it is reported on its own.
+    if (draws) {
+        // As the loading screen would, until nothing is left to prepare.
+        constexpr int kMostWarming = 60;
+        for (int frame = 0; frame < kMostWarming && test.Draw().Warming(); ++frame) {
+        }
+        const uint64_t before = allocationCount;
+        const float firstTime = Milliseconds([&] { test.Draw().Finish(); });
+        answer.Set("firstDraw", Json::Object().Set("ms", firstTime).Set("allocations", allocationCount - before));
+    }
 
     std::vector<float> stepTimes, stepCpuTimes, drawTimes, drawCpuTimes, frameTimes;
     std::vector<uint64_t> allocations, drawAllocations;
