@@ -24,7 +24,8 @@ public:
     explicit Renderer(LatePictures latePictures = LatePictures::Await);
     ~Renderer();
 
-    enum class Subject { Everything, WorldOnly };
+    /// `Covered` draws as under the loading screen, with no interface: the world only prepares what it will show.
+    enum class Subject { Everything, WorldOnly, Covered };
 
     /// The world, then the interface, into the default framebuffer of `size` pixels.
     void Draw(glm::ivec2 size, Subject subject = Subject::Everything);

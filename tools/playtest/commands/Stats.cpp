@@ -95,12 +95,11 @@ void Measure(Playtest& test, Arguments& args, Json& answer) {
     const long frames = std::lround(args.Real() * Playtest::kFrameRate);
     if (frames < 1) FailCommand("that is less than a frame");
     const bool draws = args.More() && args.OneOf({"draw"}) == 0;
-    // The first picture pays for what the scene shows for the first time, and the first of a run for the context too:
-    // it is reported on its own.
+    // The first picture pays for whatever a covered world does not prepare: it is reported on its own.
     if (draws) {
-        // As the loading screen would, until nothing is left to prepare.
+        // As behind the loading screen, until nothing is left to prepare.
         constexpr int kMostWarming = 60;
-        for (int frame = 0; frame < kMostWarming && test.Draw().Warming(); ++frame) {
+        for (int frame = 0; frame < kMostWarming && test.Draw(Renderer::Subject::Covered).Warming(); ++frame) {
         }
         const uint64_t before = allocationCount;
         const float firstTime = Milliseconds([&] { test.Draw().Finish(); });

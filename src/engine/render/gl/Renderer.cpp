@@ -51,7 +51,7 @@ struct Renderer::Passes {
     /// for them while the loading screen still covers the world rather than at the first dusk.
     /// Returns whether it warmed any.
     bool WarmStates(const Lighting& lighting, const Quality& quality);
-    void DrawWorld(glm::ivec2 size);
+    void DrawWorld(glm::ivec2 size, bool covered);
     /// Returns the projection onto the map.
     Mat4 DrawShadowMap(const View& view, const Quality& quality);
     void DrawSolids(const View& view);
@@ -64,6 +64,8 @@ struct Renderer::Passes {
     glm::ivec2 windowSize;
     std::optional<uint64_t> orderedForScenery;
     bool warming = true;
+    /// The scenery that was last drawn while it was hidden.
+    std::optional<uint64_t> drawnHidden;
     /// The sampling that textured variants have been warmed with: repeating, and clamped at the edges.
     std::array<std::bitset<SurfaceShader::kVariants>, 2> warmed;
     GpuMesh nothing{Mesh{.vertices = std::vector<Vertex>(3), .indices = {0, 1, 2}}};
@@ -124,7 +126,7 @@ bool Renderer::Passes::WarmStates(const Lighting& lighting, const Quality& quali
     return framed;
 }
 
-void Renderer::Passes::DrawWorld(glm::ivec2 size) {
+void Renderer::Passes::DrawWorld(glm::ivec2 size, bool covered) {
     const auto& lighting = Scene::Get<Lighting>();
     const Quality& quality = Quality::Of(lighting.quality);
     windowSize = size;
@@ -143,7 +145,11 @@ void Renderer::Passes::DrawWorld(glm::ivec2 size) {
     world->Bind();
     lampMap.Refresh();
     warming |= WarmStates(lighting, quality);
-    if (Scene::Get<Interface>().HidesWorld()) {
+    // A hidden world is drawn all the same once after its scenery changes, so that what it first shows, its meshes and
+    // textures, is paid for while it is covered rather than in the frame in which it is uncovered.
+    const bool hidden = covered || Scene::Get<Interface>().HidesWorld();
+    const uint64_t scenery = MeshRenderer::SceneryRevision();
+    if (hidden && std::exchange(drawnHidden, scenery) == scenery) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, size.x, size.y);
         return;
@@ -246,7 +252,7 @@ Renderer::Renderer(LatePictures latePictures) : passes(std::make_unique<Passes>(
 Renderer::~Renderer() = default;
 
 void Renderer::Draw(glm::ivec2 size, Subject subject) {
-    passes->DrawWorld(glm::max(size, 1));
+    passes->DrawWorld(glm::max(size, 1), subject == Subject::Covered);
     passes->pen.stats.firstVariants = passes->pen.shader.TakeFirstDraws();
     if (subject == Subject::Everything) passes->Count(passes->quads.DrawScreen());
 }
