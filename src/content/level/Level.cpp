@@ -164,6 +164,7 @@ void BuildLevel(GameObject& root, SceneReferences& refs) {
         BuildBuilding(shop, database, {slots.floorDecoration->material, slots.wallDecoration->material});
     slots.signDecoration->logoBanner = BuildNameSigns(shop, *store.mapGeometry);
     store.shipperTemplate = BuyerTemplate;
+    PrepareBuyer();
     store.storeBoard = BuildStoreBoard(shop, store);
     MarkSpots(shop.AddChild("Spots"), store);
     store.cashierTableData = &database.GetItem("CashierTable");

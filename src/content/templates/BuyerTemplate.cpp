@@ -88,6 +88,11 @@ void RideAlong(GameObject& part, Shipper& buyer) {
 
 }  // namespace
 
+void PrepareBuyer() {
+    BuyersVan();
+    PrepareBody(DriverLook());
+}
+
 void BuyerTemplate(GameObject& object) {
     object.name = "Buyer";
     object.transform->SetLocalPosition(layout::kBuyerSpot.position);

@@ -22,9 +22,10 @@ using namespace ui;
 
 constexpr float kStaffScale = 0.95f;
 
+constexpr std::pair<int, int> kStaff[] = {{1, 5}, {0, 0}, {0, 3}, {1, 2}, {2, 1}, {2, 9}};
+
 /// Different people, by any number.
 const PersonLook& StaffLook(size_t number) {
-    constexpr std::pair<int, int> kStaff[] = {{1, 5}, {0, 0}, {0, 3}, {1, 2}, {2, 1}, {2, 9}};
     const auto [pack, variant] = kStaff[number % std::size(kStaff)];
     return CustomerLook(pack, variant);
 }
@@ -107,6 +108,10 @@ void BuildCashierHiring(GameObject& root, SceneReferences& refs) {
     auto& manager = object.Add<CashierHiringManager>();
     manager.store = store;
     for (const bool isAds : {false, true}) manager.hiringList.push_back(BuildApplicant(object, store, isAds));
+    // Sculpted behind the loading screen, and not in the frame in which a uniform is first put on.
+    for (size_t number = 0; number < std::size(kStaff); ++number) {
+        for (int uniform = 0; uniform < kUniforms; ++uniform) PrepareBody(InUniform(StaffLook(number), uniform));
+    }
     store.storeDecorationManager->uniformDecoration->uniformChanged.Subscribe(manager,
                                                                               &CashierHiringManager::UpdateSkin);
 }

@@ -76,8 +76,7 @@ GameObject& AddCloseUp(GameObject& face, float pitch) {
     return view;
 }
 
-ItemArea& AddFace(GameObject& furniture, GameObject& labels, const FacePlan& plan, size_t index,
-                  const std::optional<Bounds>& back) {
+ItemArea& AddFace(GameObject& furniture, GameObject& labels, const FacePlan& plan, size_t index) {
     GameObject& object = furniture.AddChild(fmt::format("Face{}", index), plan.position);
     object.SetLayer(layer::kItemArea);
     // It reaches over the rail, and meets its neighbours, so that the aim never falls between two faces.
@@ -90,10 +89,6 @@ ItemArea& AddFace(GameObject& furniture, GameObject& labels, const FacePlan& pla
     face.areaTypes = AllGrids();
     face.units = object.AddChild("Units").Add<Outline>();
     face.units->SetEnabled(false);
-    if (back) {
-        const Vec3 low = back->min - plan.position, high = back->max - plan.position;
-        face.units->gameObject->Add<BackPanel>(Vec2(low), Vec2(high), low.z);
-    }
     face.visualize = AddTargetMarker(object, kFaceSize - Vec3(0.01f, 0.02f, 0));
     face.changePriceCam = AddCloseUp(object, plan.viewPitch);
     face.price = AddLabel(labels, plan.label);
@@ -116,8 +111,9 @@ void AddFaces(Container& container, const Bounds& extent, const std::vector<Face
     vicinity.Add<SphereCollider>(kLabelRange).SetTrigger();
     vicinity.Add<LODTriggerCanvas>().display = labels.transform;
 
+    if (back) furniture.Add<BackPanel>(Vec2(back->min), Vec2(back->max), back->min.z, back->max.z);
     for (const FacePlan& plan : plans) {
-        container.itemAreas.push_back(AddFace(furniture, labels, plan, container.itemAreas.size(), back));
+        container.itemAreas.push_back(AddFace(furniture, labels, plan, container.itemAreas.size()));
     }
 }
 

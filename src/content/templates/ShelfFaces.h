@@ -16,8 +16,9 @@ struct FacePlan {
 };
 
 /// Gives furniture that has been made placeable its faces, the labels that show while the player is near, and the
-/// spot before it where customers stand. The units are not drawn for an eye that sees them only through `back`, the
-/// rear face of an opaque panel behind all the faces, flat in Z; furniture that is open at the back has none.
+/// spot before it where customers stand. `back` is an opaque board behind all the faces, from its rear face at its
+/// least Z to its front at its most: what is seen only through it, from either side, is not drawn. Furniture that is
+/// open at the back has none.
 void AddFaces(Container& container, const Bounds& extent, const std::vector<FacePlan>& plans,
               std::optional<Bounds> back = std::nullopt);
 

@@ -2,35 +2,81 @@
 
 namespace sl {
 
-bool BackPanel::Hides(Vec3 center, float radius, Vec3 eye) const {
-    // From nearer, the near plane could cut away the part of the sheet that a line crosses.
-    constexpr float kClearance = 0.15f;
-    const Mat4& pose = transform->Matrix();
-    const Vec3 scale{glm::dot(pose[0], pose[0]), glm::dot(pose[1], pose[1]), glm::dot(pose[2], pose[2])};
-    const auto local = [&](Vec3 point) {
-        const Vec3 offset = point - Vec3(pose[3]);
-        return Vec3(glm::dot(offset, Vec3(pose[0])), glm::dot(offset, Vec3(pose[1])), glm::dot(offset, Vec3(pose[2]))) /
-               scale;
-    };
-    const Vec3 from = local(eye), at = local(center);
-    const float behind = depth - from.z;
-    if (behind < kClearance) return false;
-    const float reach = radius / std::sqrt(std::min({scale.x, scale.y, scale.z}));
-    const float nearest = at.z - reach - depth, furthest = at.z + reach - depth;
+Vec3 Occluder::Local(Vec3 point) const {
+    const Vec3 offset = point - origin;
+    return {glm::dot(offset, axes[0]), glm::dot(offset, axes[1]), glm::dot(offset, axes[2])};
+}
+
+bool Occluder::Hides(Vec3 center, float radius) const {
+    const Vec3 at = Local(center), reach(radius / shrink);
+    return Hides(at - reach, at + reach);
+}
+
+bool Occluder::Hides(const Bounds& box) const {
+    Bounds local;
+    for (int corner = 0; corner < 8; ++corner) {
+        local.Add(Local({corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                         corner & 4 ? box.max.z : box.min.z}));
+    }
+    return Hides(local.min, local.max);
+}
+
+bool Occluder::Hides(Vec3 boxLow, Vec3 boxHigh) const {
+    const float nearest = boxLow.z - depth, furthest = boxHigh.z - depth;
     if (nearest < 0) return false;
 
-    // A line to a point that far before the sheet crosses it this share of the way along. Where it crosses is linear
-    // in the share and in the point, so the box around the ball crosses within the extremes of these corners.
+    // A line to a point that far beyond the face crosses it this share of the way along. Where it crosses is linear
+    // in the share and in the point, so the box crosses within the extremes of these corners.
+    const float behind = depth - eye.z;
     const float shares[]{behind / (behind + furthest), behind / (behind + nearest)};
     for (int axis = 0; axis < 2; ++axis) {
         for (const float share : shares) {
-            for (const float side : {-reach, reach}) {
-                const float crossing = from[axis] + share * (at[axis] + side - from[axis]);
+            for (const float side : {boxLow[axis], boxHigh[axis]}) {
+                const float crossing = eye[axis] + share * (side - eye[axis]);
                 if (crossing < low[axis] || crossing > high[axis]) return false;
             }
         }
     }
     return true;
+}
+
+std::optional<Occluder> BackPanel::From(Vec3 eye) const {
+    // From nearer, the near plane could cut away the part of the face that a line crosses.
+    constexpr float kClearance = 0.15f;
+    const Mat4& pose = transform->Matrix();
+    Occluder board;
+    board.origin = pose[3];
+    float shortest = INFINITY, longest = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float squared = glm::dot(pose[axis], pose[axis]);
+        board.axes[axis] = Vec3(pose[axis]) / squared;
+        shortest = std::min(shortest, squared);
+        longest = std::max(longest, squared);
+    }
+    board.shrink = std::sqrt(shortest);
+    board.low = low;
+    board.high = high;
+    board.eye = board.Local(eye);
+    if (board.eye.z <= rearDepth - kClearance) {
+        board.depth = rearDepth;
+    } else if (board.eye.z >= frontDepth + kClearance) {
+        // Seen from before, depth is measured the other way.
+        board.axes[2] = -board.axes[2];
+        board.eye.z = -board.eye.z;
+        board.depth = -frontDepth;
+    } else {
+        return std::nullopt;
+    }
+    board.middle = pose * Vec4((low + high) / 2.f, (rearDepth + frontDepth) / 2, 1);
+    board.distance = glm::distance(board.middle, eye);
+    const Vec3 half{(high - low) / 2.f, (frontDepth - rearDepth) / 2};
+    board.radius = glm::length(half) * std::sqrt(longest);
+    return board;
+}
+
+bool BackPanel::Hides(Vec3 center, float radius, Vec3 eye) const {
+    const std::optional<Occluder> board = From(eye);
+    return board && board->Hides(center, radius);
 }
 
 }  // namespace sl

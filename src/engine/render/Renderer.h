@@ -9,6 +9,8 @@ namespace sl {
 struct DrawStats {
     int drawCalls = 0;
     int triangles = 0;
+    /// Variants of the world's shader that drew for the first time, for which the driver built its code then.
+    int firstVariants = 0;
 };
 
 /// Draws whichever scene is current, and changes nothing in it. It needs an OpenGL ES 3.0 context for as long as it
@@ -22,7 +24,8 @@ public:
     explicit Renderer(LatePictures latePictures = LatePictures::Await);
     ~Renderer();
 
-    enum class Subject { Everything, WorldOnly };
+    /// `Covered` draws as under the loading screen, with no interface: the world only prepares what it will show.
+    enum class Subject { Everything, WorldOnly, Covered };
 
     /// The world, then the interface, into the default framebuffer of `size` pixels.
     void Draw(glm::ivec2 size, Subject subject = Subject::Everything);
@@ -32,6 +35,9 @@ public:
     Bitmap ReadPixels();
     /// Of the last frame.
     DrawStats Stats() const;
+    /// Whether the last picture still prepared something that a later one will first show, as the loading screen's
+    /// pictures do.
+    bool Warming() const;
 
 private:
     struct Passes;

@@ -171,9 +171,9 @@ TEST_F(Picture, SceneryCostsNothingForTheSidesItTurnsAway) {
 }
 
 TEST_F(Picture, LeavesOutWhatIsSeenOnlyThroughABackPanel) {
-    // A 2 m square sheet, which faces -Z in the shelf's space.
+    // A 2 m square board, 0.1 m thick, whose rear faces -Z in the shelf's space.
     GameObject& shelf = scene->Root().AddChild("Shelf", {0, 0, 2});
-    shelf.Add<BackPanel>(Vec2(-1), Vec2(1), 0);
+    shelf.Add<BackPanel>(Vec2(-1), Vec2(1), 0, 0.1f);
     GameObject& unit = shelf.AddChild("Unit");
     const MeshPtr cube = Cube(kRed, Vec3(0.2f));
     MeshRenderer& graphic = unit.AddChild("Graphic").Add<MeshRenderer>(cube);
@@ -188,30 +188,41 @@ TEST_F(Picture, LeavesOutWhatIsSeenOnlyThroughABackPanel) {
         return renderer.Stats().triangles > without;
     };
     const struct {
+        bool onShelf;
         Vec3 unit, eye;
         bool drawn;
         const char* why;
     } cases[] = {
-        {{0, 0, 0.5f}, {0, 0, -2}, false, "straight behind"},
-        {{0.8f, 0.8f, 0.5f}, {-1.5f, -1.5f, -1}, false, "aslant, through the sheet"},
-        {{0, 0, 0.5f}, {0, 0, 3}, true, "in front"},
-        {{0.8f, 0, 0.5f}, {4, 0, -1}, true, "past the sheet's edge"},
-        {{0, 0.8f, 0.5f}, {0, 4, -1}, true, "over the sheet's top"},
-        {{0, 0, 0.5f}, {0, 0, -0.1f}, true, "hardly behind"},
-        {{0, 0, -0.05f}, {0, 0, -2}, true, "reaching behind the sheet"},
+        {true, {0, 0, 0.5f}, {0, 0, -2}, false, "straight behind"},
+        {true, {0.8f, 0.8f, 0.5f}, {-1.5f, -1.5f, -1}, false, "aslant, through the board"},
+        {true, {0, 0, 0.5f}, {0, 0, 3}, true, "in front"},
+        {true, {0.8f, 0, 0.5f}, {4, 0, -1}, true, "past the board's edge"},
+        {true, {0, 0.8f, 0.5f}, {0, 4, -1}, true, "over the board's top"},
+        {true, {0, 0, 0.5f}, {0, 0, -0.1f}, true, "hardly behind"},
+        {true, {0, 0, -0.05f}, {0, 0, -2}, true, "reaching behind the board"},
+        // Anything else that stands behind the board, as seen from before it.
+        {false, {0, 0, -1}, {0, 0, 3}, false, "behind, seen from before"},
+        {false, {0.6f, -0.6f, -1}, {1.2f, -1.2f, 2}, false, "aslant behind, seen from before"},
+        {false, {0, 0, -1}, {5, 0, 2}, true, "seen from before, past the board's edge"},
+        {false, {0, 0, -1}, {0, 0, 0.2f}, true, "hardly before"},
+        {false, {0, 0, 0.05f}, {0, 0, 3}, true, "reaching before the board's rear"},
+        {false, {0, 0, 0.5f}, {0, 0, -2}, false, "before the board, seen from behind"},
     };
     // The shelf stands turned, so that its own space is not the world's.
     shelf.transform->SetRotation(Euler(0, 30, 0));
     for (const auto& c : cases) {
-        unit.transform->SetLocalPosition(c.unit);
+        unit.SetParent(c.onShelf ? shelf : scene->Root());
+        unit.transform->SetPosition(shelf.transform->TransformPoint(c.unit));
         EXPECT_EQ(drawn(shelf.transform->TransformPoint(c.eye)), c.drawn) << c.why;
     }
 
+    // Further off than any board hides all else, a shelf's own board still hides its units.
+    unit.SetParent(shelf);
     unit.transform->SetLocalPosition({0, 0, 0.5f});
-    const Vec3 behind = shelf.transform->TransformPoint({0, 0, -2});
-    ASSERT_FALSE(drawn(behind));
+    const Vec3 farBehind = shelf.transform->TransformPoint({0, 0, -14});
+    ASSERT_FALSE(drawn(farBehind));
     unit.SetParent(scene->Root());
-    EXPECT_TRUE(drawn(behind)) << "taken off the shelf";
+    EXPECT_TRUE(drawn(farBehind)) << "taken off the shelf";
 }
 
 TEST_F(Picture, ShowsWhatIsCarriedThroughWallsAndNothingOnHiddenLayers) {
@@ -265,6 +276,21 @@ TEST_F(Picture, NightDarkensOnlyWhatIsOutdoorsAndAwayFromLamps) {
     }
 }
 
+TEST_F(Picture, PreparesEveryVariantBeforeTheFirstNight) {
+    auto& lighting = Scene::Get<Lighting>();
+    scene->Root().AddChild("Lamp", {0, 3, 11}).Add<Lamp>().radius = 3;
+    Put(Cube(kRed), {0, 0, 12});
+    // As behind the loading screen.
+    int frames = 0;
+    do {
+        Take();
+    } while (renderer.Warming() && ++frames < 30);
+    ASSERT_FALSE(renderer.Warming());
+    lighting.nightGlow = 1;
+    Take();
+    EXPECT_EQ(renderer.Stats().firstVariants, 0) << "at the first dusk";
+}
+
 TEST_F(Picture, TheSunCastsShadowsFromQualityTwo) {
     Scene::Get<Lighting>().lightDirection = glm::normalize(Vec3(1, 1, 0));
     Put(Cube(kWhite.Shaded(0.7f), {30, 1, 30}), {0, -2.5f, 8}).SetStatic();
@@ -273,6 +299,23 @@ TEST_F(Picture, TheSunCastsShadowsFromQualityTwo) {
     EXPECT_NEAR(At(shaded).r, At(sunny).r, 5);
     Scene::Get<Lighting>().quality = 2;
     EXPECT_LT(At(shaded).r, At(sunny).r - 40);
+}
+
+TEST_F(Picture, AsksNoPoseOfAFigureHiddenBehindABoard) {
+    // Narrower than the ball around the figure, but wider than the figure.
+    GameObject& board = scene->Root().AddChild("Board", {0, 0, 3});
+    board.Add<BackPanel>(Vec2(-0.8f, -1.5f), Vec2(0.8f, 1.5f), 0, 0.1f);
+    auto& figure = scene->Root().AddChild("Figure", {0, 0, 5}).Add<SkinnedRenderer>(Cube(kRed, {0.5f, 1.7f, 0.3f}));
+    int poses = 0;
+    figure.poseWanted = {figure, [&] {
+                             ++poses;
+                             figure.joints.assign(1, Mat4(1));
+                         }};
+    Take();
+    EXPECT_EQ(poses, 0);
+    board.SetActive(false);
+    EXPECT_TRUE(IsRed(At({0, 0, 5})));
+    EXPECT_EQ(poses, 1);
 }
 
 TEST_F(Picture, AsksForAPoseOnlyWhenInView) {

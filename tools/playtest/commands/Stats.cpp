@@ -6,6 +6,9 @@
 
 #include <unistd.h>
 
+#include "game/core/DayNightCycleVipPro.h"
+#include "game/core/DaynightManager.h"
+#include "game/core/SceneReferences.h"
 #include "playtest/Allocations.h"
 #include "playtest/Playtest.h"
 
@@ -42,6 +45,46 @@ Json Spread(std::vector<T>& samples) {
         .Set("max", Percentile(samples, 100));
 }
 
+/// What a frame cost and when in the day it came, so that a hitch can be traced to what happened then.
+struct FrameRecord {
+    long frame;
+    float hour, stepMs, stepCpuMs, drawMs = 0, drawCpuMs = 0;
+    uint64_t allocations, drawAllocations = 0;
+    DrawStats drawn;
+
+    float Ms() const { return stepMs + drawMs; }
+    /// Unlike the clock, this leaves out the time that other programs took.
+    float CpuMs() const { return stepCpuMs + drawCpuMs; }
+    Json ToJson() const {
+        const int minutes = int(hour * 60);
+        return Json::Object()
+            .Set("frame", int64_t(frame))
+            .Set("clock", fmt::format("{:02}:{:02}", minutes / 60, minutes % 60))
+            .Set("frameMs", Ms())
+            .Set("stepMs", stepMs)
+            .Set("stepCpuMs", stepCpuMs)
+            .Set("drawMs", drawMs)
+            .Set("drawCpuMs", drawCpuMs)
+            .Set("allocations", allocations)
+            .Set("drawAllocations", drawAllocations)
+            .Set("drawCalls", drawn.drawCalls)
+            .Set("triangles", drawn.triangles);
+    }
+};
+
+/// The few frames that cost the most, in the order they came.
+template <class Cost>
+Json Slowest(std::vector<FrameRecord> records, Cost cost) {
+    constexpr size_t kShown = 8;
+    const size_t shown = std::min(kShown, records.size());
+    std::ranges::partial_sort(records, records.begin() + long(shown), std::ranges::greater{}, cost);
+    records.resize(shown);
+    std::ranges::sort(records, {}, &FrameRecord::frame);
+    Json list = Json::Array();
+    for (const FrameRecord& record : records) list.Push(record.ToJson());
+    return list;
+}
+
 float ResidentMegabytes() {
     size_t allPages = 0, residentPages = 0;
     std::ifstream("/proc/self/statm") >> allPages >> residentPages;
@@ -52,12 +95,21 @@ void Measure(Playtest& test, Arguments& args, Json& answer) {
     const long frames = std::lround(args.Real() * Playtest::kFrameRate);
     if (frames < 1) FailCommand("that is less than a frame");
     const bool draws = args.More() && args.OneOf({"draw"}) == 0;
-    // The first picture pays for the context, the shaders and the textures.
-    if (draws) test.Draw().Finish();
+    // The first picture pays for whatever a covered world does not prepare: it is reported on its own.
+    if (draws) {
+        // As behind the loading screen, until nothing is left to prepare.
+        constexpr int kMostWarming = 60;
+        for (int frame = 0; frame < kMostWarming && test.Draw(Renderer::Subject::Covered).Warming(); ++frame) {
+        }
+        const uint64_t before = allocationCount;
+        const float firstTime = Milliseconds([&] { test.Draw().Finish(); });
+        answer.Set("firstDraw", Json::Object().Set("ms", firstTime).Set("allocations", allocationCount - before));
+    }
 
     std::vector<float> stepTimes, stepCpuTimes, drawTimes, drawCpuTimes, frameTimes;
     std::vector<uint64_t> allocations, drawAllocations;
     DrawStats most;
+    std::vector<FrameRecord> records;
     const bool traces = std::getenv("SHELFLIFE_TRACE_ALLOCATIONS") != nullptr;
     for (long frame = 0; frame < frames; ++frame) {
         const uint64_t before = allocationCount;
@@ -69,6 +121,12 @@ void Measure(Playtest& test, Arguments& args, Json& answer) {
         allocations.push_back(allocationCount - before);
         stepTimes.push_back(stepTime);
         stepCpuTimes.push_back(float(CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - cpuBefore));
+        FrameRecord& record =
+            records.emplace_back(FrameRecord{.frame = frame,
+                                             .hour = Refs().daynightManager->dayNightCycleVipPro->hour,
+                                             .stepMs = stepTime,
+                                             .stepCpuMs = stepCpuTimes.back(),
+                                             .allocations = allocations.back()});
         test.Watch();
         if (!draws) continue;
         const double drawCpuBefore = CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
@@ -76,18 +134,24 @@ void Measure(Playtest& test, Arguments& args, Json& answer) {
         drawTimes.push_back(Milliseconds([&] {
             Renderer& renderer = test.Draw();
             renderer.Finish();
-            most.drawCalls = std::max(most.drawCalls, renderer.Stats().drawCalls);
-            most.triangles = std::max(most.triangles, renderer.Stats().triangles);
+            record.drawn = renderer.Stats();
+            most.drawCalls = std::max(most.drawCalls, record.drawn.drawCalls);
+            most.triangles = std::max(most.triangles, record.drawn.triangles);
         }));
         drawCpuTimes.push_back(float(CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - drawCpuBefore));
         drawAllocations.push_back(allocationCount - drawBefore);
+        record.drawMs = drawTimes.back();
+        record.drawCpuMs = drawCpuTimes.back();
+        record.drawAllocations = drawAllocations.back();
         frameTimes.push_back(stepTime + drawTimes.back());
     }
     answer.Set("stepMs", Spread(stepTimes))
         .Set("stepCpuMs", Spread(stepCpuTimes))
         .Set("allocationsPerFrame", Percentile(allocations, 50))
         .Set("allocations", Spread(allocations))
-        .Set("rssMb", ResidentMegabytes());
+        .Set("rssMb", ResidentMegabytes())
+        .Set("slowest", Slowest(records, &FrameRecord::Ms))
+        .Set("costliest", Slowest(records, &FrameRecord::CpuMs));
     if (draws)
         answer.Set("drawMs", Spread(drawTimes))
             .Set("drawCpuMs", Spread(drawCpuTimes))

@@ -179,9 +179,10 @@ Bounds shelf::Extent(int bays) {
 }
 
 Bounds shelf::Back(int bays) {
-    // Every skin draws this part of the panel; the header above it differs from skin to skin.
-    const float half = bays * kBayWidth / 2, z = kRearZ + 0.005f;
-    return {{-half, 0.1f, z}, {half, kHeaderY, z}};
+    // Every skin draws this part of the panel; the header above it differs from skin to skin. From the front, the
+    // backdrops between the boards close it, and the plinth below the first.
+    const float half = bays * kBayWidth / 2;
+    return {{-half, 0.1f, kRearZ + 0.005f}, {half, kHeaderY, kBackZ}};
 }
 
 const DetailedMesh& ShelfMesh(int bays, int skin) {

@@ -17,10 +17,10 @@ bool InFirstPerson(const GameObject& object, float distance) {
     return false;
 }
 
-void InstanceList::Gather(const View& view) {
+void InstanceList::Gather(const View& view, const Occluders& occluders) {
     entries.clear();
     for (const MeshRenderer* renderer : MeshRenderer::All()) {
-        if (renderer->GetMesh() && !renderer->IsStatic()) Consider(*renderer, view);
+        if (renderer->GetMesh() && !renderer->IsStatic()) Consider(*renderer, view, occluders);
     }
     std::ranges::sort(entries, [](const Entry& a, const Entry& b) {
         return a.Key() == b.Key() ? a.order < b.order : a.Key() < b.Key();
@@ -48,7 +48,7 @@ void InstanceList::Gather(const View& view) {
     }
 }
 
-void InstanceList::Consider(const MeshRenderer& renderer, const View& view) {
+void InstanceList::Consider(const MeshRenderer& renderer, const View& view, const Occluders& occluders) {
     const Bounds& bounds = renderer.GetMesh()->bounds;
     const Mat4& pose = renderer.transform->Matrix();
     const Vec3 center = pose * Vec4(bounds.Center(), 1), half = bounds.Size() * 0.5f;
@@ -67,6 +67,8 @@ void InstanceList::Consider(const MeshRenderer& renderer, const View& view) {
     const Material& material = *renderer.GetMaterial();
     const bool opaque = material.surface == Surface::Opaque;
     const bool firstPerson = InFirstPerson(*renderer.gameObject, distance - radius);
+    // What is carried is drawn over the world.
+    if (!firstPerson && occluders.Hide(center, radius)) return;
     // What is carried may reach through a wall, but keeps the light of where the player stands.
     const float indoorness = Scene::Get<Lighting>().Indoorness(firstPerson ? view.eye : center);
     if (view.castersOnly && (!opaque || firstPerson || indoorness == 1)) return;

@@ -4,6 +4,7 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/frame/Instance.h"
+#include "engine/render/frame/Occluders.h"
 #include "engine/render/frame/View.h"
 
 namespace sl {
@@ -26,7 +27,7 @@ public:
         std::span<const Instance> instances;
     };
 
-    void Gather(const View& view);
+    void Gather(const View& view, const Occluders& occluders);
     const std::vector<Group>& Groups() const { return groups; }
 
 private:
@@ -42,7 +43,7 @@ private:
         auto Key() const { return std::tie(mesh, material, firstPerson); }
     };
 
-    void Consider(const MeshRenderer& renderer, const View& view);
+    void Consider(const MeshRenderer& renderer, const View& view, const Occluders& occluders);
 
     std::vector<Entry> entries;
     std::vector<Instance> instances;

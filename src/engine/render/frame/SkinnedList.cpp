@@ -14,7 +14,7 @@ constexpr float kLightSteps = 6;
 
 }  // namespace
 
-void SkinnedList::Gather(const View& view) {
+void SkinnedList::Gather(const View& view, const Occluders& occluders) {
     entries.clear();
     const LayerMask hidden = Scene::Get<MainCamera>().hiddenLayers;
     for (SkinnedRenderer* renderer : SkinnedRenderer::All()) {
@@ -22,6 +22,8 @@ void SkinnedList::Gather(const View& view) {
         const Bounds bounds = renderer->mesh->bounds.Transformed(renderer->transform->Matrix());
         const float reach = glm::length(bounds.Size()) / 2 * kPoseSlack;
         if (!view.Sees(bounds.Center(), reach)) continue;
+        const Vec3 slack(reach - glm::length(bounds.Size()) / 2);
+        if (occluders.Hide({bounds.min - slack, bounds.max + slack})) continue;
         const float indoorness =
             std::round(Scene::Get<Lighting>().Indoorness(bounds.Center()) * kLightSteps) / kLightSteps;
         if (view.castersOnly && indoorness == 1) continue;

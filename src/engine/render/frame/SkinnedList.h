@@ -3,6 +3,7 @@
 #include <span>
 
 #include "engine/render/SkinnedRenderer.h"
+#include "engine/render/frame/Occluders.h"
 #include "engine/render/frame/View.h"
 
 namespace sl {
@@ -18,7 +19,7 @@ public:
         Mesh mesh;
     };
 
-    void Gather(const View& view);
+    void Gather(const View& view, const Occluders& occluders);
     std::span<const Batch> Batches() const { return {batches.data(), used}; }
 
     /// Appends `source` to `target`, as the renderer was last posed.

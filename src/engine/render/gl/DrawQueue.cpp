@@ -12,7 +12,8 @@ DrawQueue::DrawQueue() : meshes([](const Mesh& mesh) { return GpuMesh(mesh); }) 
 void DrawQueue::Fill(const View& view) {
     solid.clear();
     seeThrough.clear();
-    instanceList.Gather(view);
+    occluders.Gather(view);
+    instanceList.Gather(view, occluders);
     for (const InstanceList::Group& group : instanceList.Groups()) {
         Add({.mesh = &meshes.Get(*group.mesh),
              .material = group.material->get(),
@@ -57,7 +58,7 @@ void DrawQueue::AddScenery(const View& view) {
 }
 
 void DrawQueue::AddSkinned(const View& view) {
-    skinnedList.Gather(view);
+    skinnedList.Gather(view, occluders);
     const auto batches = skinnedList.Batches();
     skinnedMeshes.resize(std::max(skinnedMeshes.size(), batches.size()));
     skinnedPoses.clear();

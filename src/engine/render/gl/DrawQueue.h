@@ -41,6 +41,7 @@ private:
     void Add(const DrawCall& call);
 
     std::vector<DrawCall> solid, seeThrough;
+    Occluders occluders;
     InstanceList instanceList;
     Scenery scenery;
     /// One for each of the scenery's batches.

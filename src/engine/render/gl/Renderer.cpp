@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include <bitset>
 #include <optional>
 #include <string_view>
 
@@ -46,7 +47,11 @@ struct Renderer::Passes {
     explicit Passes(LatePictures latePictures) : quads(latePictures) {}
 
     void OrderTextures();
-    void DrawWorld(glm::ivec2 size);
+    /// Draws nothing with each compiled variant, in each state the passes draw in, so that the driver builds its code
+    /// for them while the loading screen still covers the world rather than at the first dusk.
+    /// Returns whether it warmed any.
+    bool WarmStates(const Lighting& lighting, const Quality& quality);
+    void DrawWorld(glm::ivec2 size, bool covered);
     /// Returns the projection onto the map.
     Mat4 DrawShadowMap(const View& view, const Quality& quality);
     void DrawSolids(const View& view);
@@ -58,6 +63,12 @@ struct Renderer::Passes {
 
     glm::ivec2 windowSize;
     std::optional<uint64_t> orderedForScenery;
+    bool warming = true;
+    /// The scenery that was last drawn while it was hidden.
+    std::optional<uint64_t> drawnHidden;
+    /// The sampling that textured variants have been warmed with: repeating, and clamped at the edges.
+    std::array<std::bitset<SurfaceShader::kVariants>, 2> warmed;
+    GpuMesh nothing{Mesh{.vertices = std::vector<Vertex>(3), .indices = {0, 1, 2}}};
     Pen pen;
     DrawQueue queue;
     OutlinePass outlines;
@@ -79,14 +90,50 @@ void Renderer::Passes::OrderTextures() {
     for (const TexturePtr& texture : Scene::Get<ExpectedTextures>().All()) pen.textures.Order(texture);
 }
 
-void Renderer::Passes::DrawWorld(glm::ivec2 size) {
+bool Renderer::Passes::WarmStates(const Lighting& lighting, const Quality& quality) {
+    const TexturePtr* samples[2] = {};
+    for (const MeshRenderer* renderer : MeshRenderer::All()) {
+        const TexturePtr& texture = renderer->GetMaterial()->texture;
+        if (texture && !samples[texture->repeats] && pen.textures.Ready(texture)) samples[texture->repeats] = &texture;
+    }
+    const bool lampLit = lampMap.texture != nullptr;
+    bool framed = false;
+    for (unsigned features = 0; features < SurfaceShader::kVariants; ++features) {
+        if (!pen.shader.Compiled(features) || (features & SurfaceShader::kLampLit && !lampLit) ||
+            features & (SurfaceShader::kShadowed | SurfaceShader::kSilhouette))
+            continue;
+        for (const bool repeats : {false, true}) {
+            const bool textured = features & SurfaceShader::kTextured;
+            if (warmed[repeats][features] || (textured && !samples[repeats])) continue;
+            warmed[repeats][features] = true;
+            if (!std::exchange(framed, true)) {
+                pen.shader.SetFrame(View(world->Size(), quality), lighting, Mat4(1), lampMap.placement);
+                if (lampLit) BindTexture(SurfaceShader::kLampUnit, pen.textures.Get(lampMap.texture));
+            }
+            if (textured) glBindTexture(GL_TEXTURE_2D, pen.textures.Get(*samples[repeats]));
+            pen.shader.Use(features, Material{});
+            // Solid, blended, and the ghost's depth alone.
+            SetSolidState();
+            nothing.Draw(InPlace(true));
+            SetBlendedState();
+            nothing.Draw(InPlace(true));
+            glDepthMask(GL_TRUE);
+            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+            nothing.Draw(InPlace(true));
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        }
+    }
+    return framed;
+}
+
+void Renderer::Passes::DrawWorld(glm::ivec2 size, bool covered) {
     const auto& lighting = Scene::Get<Lighting>();
     const Quality& quality = Quality::Of(lighting.quality);
     windowSize = size;
     pen.stats = {};
     pen.outdoorFeatures = 0;
     pen.textures.Tend();
-    pen.shader.WarmUp(quality.shadowSize > 0);
+    warming = pen.shader.WarmUp(quality.shadowSize > 0);
     OrderTextures();
     queue.meshes.DropUnused();
     outlines.hulls.DropUnused();
@@ -95,7 +142,14 @@ void Renderer::Passes::DrawWorld(glm::ivec2 size) {
         shadows.reset();
     }
 
-    if (Scene::Get<Interface>().HidesWorld()) {
+    world->Bind();
+    lampMap.Refresh();
+    warming |= WarmStates(lighting, quality);
+    // A hidden world is drawn all the same once after its scenery changes, so that what it first shows, its meshes and
+    // textures, is paid for while it is covered rather than in the frame in which it is uncovered.
+    const bool hidden = covered || Scene::Get<Interface>().HidesWorld();
+    const uint64_t scenery = MeshRenderer::SceneryRevision();
+    if (hidden && std::exchange(drawnHidden, scenery) == scenery) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, size.x, size.y);
         return;
@@ -104,7 +158,6 @@ void Renderer::Passes::DrawWorld(glm::ivec2 size) {
     SetSolidState();
     const View view(world->Size(), quality);
     const Mat4 shadowProjection = lighting.CastsShadows() ? DrawShadowMap(view, quality) : Mat4(1);
-    lampMap.Refresh();
     if (lampMap.texture && lighting.nightGlow > 0) {
         BindTexture(SurfaceShader::kLampUnit, pen.textures.Get(lampMap.texture));
         pen.outdoorFeatures |= SurfaceShader::kLampLit;
@@ -199,7 +252,8 @@ Renderer::Renderer(LatePictures latePictures) : passes(std::make_unique<Passes>(
 Renderer::~Renderer() = default;
 
 void Renderer::Draw(glm::ivec2 size, Subject subject) {
-    passes->DrawWorld(glm::max(size, 1));
+    passes->DrawWorld(glm::max(size, 1), subject == Subject::Covered);
+    passes->pen.stats.firstVariants = passes->pen.shader.TakeFirstDraws();
     if (subject == Subject::Everything) passes->Count(passes->quads.DrawScreen());
 }
 
@@ -215,6 +269,10 @@ Bitmap Renderer::ReadPixels() {
     for (int y = 0; y < size.y / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(size.y - 1 - y));
     for (Color32& pixel : picture.pixels) pixel.a = 255;
     return picture;
+}
+
+bool Renderer::Warming() const {
+    return passes->warming;
 }
 
 DrawStats Renderer::Stats() const {

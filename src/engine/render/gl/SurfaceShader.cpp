@@ -52,7 +52,7 @@ void SurfaceShader::UseSilhouette(Color color, Vec2 swell, float pull) {
     Use(kSilhouette, color, {swell, pull, 0});
 }
 
-void SurfaceShader::WarmUp(bool shadows) {
+bool SurfaceShader::WarmUp(bool shadows) {
     for (unsigned features = 0; features < variants.size(); ++features) {
         // Shadows and lamps light only the outdoors, and a silhouette has nothing else.
         const bool lit = features & (kShadowed | kLampLit);
@@ -60,13 +60,15 @@ void SurfaceShader::WarmUp(bool shadows) {
                           (!(features & kSilhouette) || features == kSilhouette);
         if (!used || variants[features].program) continue;
         variants[features] = Compile(features);
-        return;
+        return true;
     }
+    return false;
 }
 
 void SurfaceShader::Use(unsigned features, Color tint, Vec4 settings) {
     Variant& variant = variants[features];
     if (!variant.program) variant = Compile(features);
+    if (!std::exchange(variant.used, true)) ++firstDraws;
     glUseProgram(variant.program);
     glUniform4f(variant.tint, tint.r, tint.g, tint.b, tint.a);
     glUniform4fv(variant.settings, 1, &settings.x);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <utility>
 
 #include "engine/render/Lighting.h"
 #include "engine/render/Material.h"
@@ -32,22 +33,30 @@ public:
     void Use(unsigned features, const Material& material);
     /// Compiles one variant that no draw has asked for yet, so that, a frame at a time behind the loading screen,
     /// all are ready before the first dusk or the first shadow needs them.
-    void WarmUp(bool shadows);
+    /// Returns whether it compiled one.
+    bool WarmUp(bool shadows);
     /// Grows the shape along its normals by `swell`, a share of half the picture's width and height, and brings it
     /// `pull` metres nearer.
     void UseSilhouette(Color color, Vec2 swell = {}, float pull = 0);
+    /// Whether that variant has been compiled, by WarmUp or by a draw.
+    bool Compiled(unsigned features) const { return variants[features].program != 0; }
+    static constexpr unsigned kVariants = kSilhouette + 1;
+    /// How many variants have drawn for the first time since the last call.
+    int TakeFirstDraws() { return std::exchange(firstDraws, 0); }
 
 private:
     struct Variant {
         GLuint program = 0;
         GLint tint = -1, settings = -1;
+        bool used = false;
     };
 
     void Use(unsigned features, Color tint, Vec4 settings);
     static Variant Compile(unsigned features);
 
-    std::array<Variant, kSilhouette + 1> variants;
+    std::array<Variant, kVariants> variants;
     GlBuffer frame;
+    int firstDraws = 0;
 };
 
 }  // namespace sl
