@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Rng.h"
+#include "engine/storage/DatabaseMemory.h"
 #include "engine/storage/FolderLock.h"
 #include "engine/storage/Preferences.h"
 #include "playtest/TemporaryFolder.h"
@@ -94,6 +95,15 @@ TEST_F(Saving, AFramesFlushesReachTheDiskTogetherWhenItEnds) {
     Prefs().DeleteAll();
     Prefs().Commit();
     EXPECT_TRUE(OnDisk().empty());
+}
+
+TEST_F(Saving, CommitsLikeTheLastTakeNoNewMemoryForTheDatabase) {
+    Play(30);
+    const auto blocks = [] { return DatabaseMemory().Count().inUse + DatabaseMemory().Count().kept; };
+    const size_t warm = blocks();
+    EXPECT_GT(DatabaseMemory().Count().inUse, 0u) << "the database takes its memory from the keeper";
+    Play(60);
+    EXPECT_EQ(blocks(), warm);
 }
 
 TEST_F(Saving, AFailedWriteKeepsTheOldValueIsToldOnceAndIsTriedAgain) {
