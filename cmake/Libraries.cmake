@@ -9,6 +9,8 @@ pkg_check_modules(PlatformLibs REQUIRED IMPORTED_TARGET sdl2 libcurl)
 foreach(name Recast Detour DetourCrowd)
     find_library(${name}_LIBRARY ${name} REQUIRED)
 endforeach()
+# Recast's allocator header names its neighbours without their folder.
+find_path(Recast_INCLUDE_DIR RecastAlloc.h PATH_SUFFIXES recastnavigation REQUIRED)
 
 # What every layer may use.
 add_library(common INTERFACE)
