@@ -9,7 +9,7 @@ pkg_check_modules(PlatformLibs REQUIRED IMPORTED_TARGET sdl2 libcurl)
 foreach(name Recast Detour DetourCrowd)
     find_library(${name}_LIBRARY ${name} REQUIRED)
 endforeach()
-# Recast's allocator header names its neighbours without their folder.
+# Recast's allocator header finds its neighbours without the folder's name.
 find_path(Recast_INCLUDE_DIR RecastAlloc.h PATH_SUFFIXES recastnavigation REQUIRED)
 
 # What every layer may use.

@@ -60,6 +60,8 @@ void BuildSkin(GameObject& object, int pack) {
     skin.animator = rig;
     skin.bag = AddBagSocket(rig);
     skin.handSocket = AddHandSocket(rig);
+    // The card and cash, and a unit on its way to the bag.
+    skin.handSocket->gameObject->ReserveChildren(2);
     for (int variant = 0; variant < kLooksPerPack; ++variant) {
         skin.variants.push_back([&rig, &look = CustomerLook(pack, variant)](GameObject& body) {
             AddBody(body, rig, look);
@@ -86,6 +88,8 @@ GameObject& BuildTender(NPC& npc, std::string name, const MeshPtr& mesh, const M
 
 void BuildProps(NPC& npc, Color bagColor) {
     GameObject& bag = npc.gameObject->AddChild("Bag");
+    // The card and the cash are put away in it too.
+    bag.ReserveChildren(3);
     bag.AddChild("Contents", {0, -0.25f, 0});
     MeshRenderer& tote = bag.Add<MeshRenderer>(ShoppingBagMesh()).SetTint(bagColor);
     tote.farMesh = FarShoppingBagMesh();

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "engine/core/Faults.h"
+#include "engine/core/InPlaceFunction.h"
 #include "engine/core/Ref.h"
 
 namespace sl {
@@ -66,7 +67,7 @@ private:
     ObjectId owner;
     const std::type_info* type = nullptr;
     Bound bound;
-    std::function<void(Args...)> call;
+    InPlaceFunction<void(Args...)> call;
 };
 
 }  // namespace sl

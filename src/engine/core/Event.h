@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Callback.h"
+#include "engine/core/Recycler.h"
 #include "engine/core/Ref.h"
 
 namespace sl {
@@ -23,7 +24,7 @@ public:
     /// ended subscription is kept for the next, so that subscribing on every change of state costs nothing.
     template <class Owner, class Fn>
     void Subscribe(Owner& owner, Fn listener) {
-        if (!list) list = std::make_shared<List>();
+        if (!list) list = std::allocate_shared<List>(RecyclingAllocator<List>());
         list->Sweep();
         std::unique_ptr<Listener> added = list->TakeSpare();
         added->owner = owner.Id();
@@ -52,14 +53,16 @@ public:
     }
 
 private:
-    struct Listener {
+    struct Listener : Recycled {
         /// Cleared to end the subscription before its owner ends.
         ObjectId owner;
         Callback<Args...> call;
     };
-    /// Each listener has a place of its own, which a listener that subscribes during a raise does not move.
+    /// Each listener has a place of its own, which a listener that subscribes during a raise does not move. Their room
+    /// comes from the recycler, so that the events of a customer who comes in cost nothing once one has left.
     struct List {
-        std::vector<std::unique_ptr<Listener>> listeners, spare;
+        using Listeners = std::vector<std::unique_ptr<Listener>, RecyclingAllocator<std::unique_ptr<Listener>>>;
+        Listeners listeners, spare;
         int depth = 0;
 
         /// Sets the ended subscriptions aside, keeping the order of the others.

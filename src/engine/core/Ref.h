@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Recycler.h"
+
 namespace sl {
 
 /// Names one Object for as long as it lives, and never another after it.
@@ -16,8 +18,9 @@ struct ObjectId {
     bool operator==(const ObjectId&) const = default;
 };
 
-/// Anything that a Ref can point at. Objects belong to the game's thread.
-class Object {
+/// Anything that a Ref can point at. Objects belong to the game's thread. As they come and go all through play
+/// (customers, units, cars and their parts), their memory is recycled; a Ref still never names the next one.
+class Object : public Recycled {
 public:
     Object();
     virtual ~Object();

@@ -1,9 +1,7 @@
 #include "engine/navigation/NavMesh.h"
 
 #include <recastnavigation/DetourAlloc.h>
-#include <recastnavigation/RecastAlloc.h>
 
-#include "engine/core/KeptBlocks.h"
 #include "engine/navigation/NavMeshSource.h"
 #include "engine/physics/Physics.h"
 
@@ -14,22 +12,6 @@ constexpr int kTilesPerFrame = 2;
 constexpr int kMaxPolygonsPerTile = 1024;
 constexpr int kSearchNodes = 2048;
 constexpr float kStepHeight = 0.25f;
-
-/// A bake's working memory and a query's, kept for the next one. Never destroyed, as a mesh may be freed after the
-/// statics are.
-KeptBlocks& NavigationMemory() {
-    static KeptBlocks& blocks = *new KeptBlocks;
-    return blocks;
-}
-
-/// Set before the libraries allocate anything, so that all they free is theirs.
-[[maybe_unused]] const bool kNavigationMemorySet = [] {
-    rcAllocSetCustom([](size_t bytes, rcAllocHint) { return NavigationMemory().Take(bytes); },
-                     [](void* block) { NavigationMemory().Give(block); });
-    dtAllocSetCustom([](size_t bytes, dtAllocHint) { return NavigationMemory().Take(bytes); },
-                     [](void* block) { NavigationMemory().Give(block); });
-    return true;
-}();
 
 std::optional<NavSolid> SolidOf(const Collider& collider) {
     using Role = NavMeshSource::Role;

@@ -1,10 +1,20 @@
 #include "engine/navigation/Navigation.h"
 
+#include <recastnavigation/DetourAlloc.h>
+#include <recastnavigation/RecastAlloc.h>
+
+#include "engine/core/Recycler.h"
 #include "engine/navigation/Corridor.h"
 #include "engine/physics/Physics.h"
 
 namespace sl {
 namespace {
+
+/// A bake of a tile, a path query and a walker's corridor then reuse the memory of the last ones.
+void RecycleWorkingMemory() {
+    rcAllocSetCustom([](size_t size, rcAllocHint) { return Recycler::Allocate(size); }, Recycler::Free);
+    dtAllocSetCustom([](size_t size, dtAllocHint) { return Recycler::Allocate(size); }, Recycler::Free);
+}
 
 std::vector<Vec3> CornersOf(Corridor& corridor, const NavMesh& mesh) {
     std::array<Vec3, Corridor::kMaxCorners> room;
@@ -15,7 +25,7 @@ std::vector<Vec3> CornersOf(Corridor& corridor, const NavMesh& mesh) {
 
 }  // namespace
 
-Navigation::Navigation() : mesh(std::make_unique<NavMesh>()) {
+Navigation::Navigation() : mesh((RecycleWorkingMemory(), std::make_unique<NavMesh>())) {
     Scene::Get<Physics>().colliderChanged.Subscribe(
         *this, [this](Collider& collider, bool reconfigured) { mesh->Track(collider, reconfigured); });
 }

@@ -1,5 +1,6 @@
 #include "engine/physics/Simulation.h"
 
+#include "engine/core/Recycler.h"
 #include "engine/physics/ColliderTree.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/TouchList.h"
@@ -36,6 +37,13 @@ bool Same(Quat a, Quat b) {
     return Same(a * kUp, b * kUp) && Same(a * kForward, b * kForward);
 }
 
+/// A collider that comes and goes (a unit laid on a counter, a car) then takes the memory of the last one's shape.
+/// Set before the first body is made, as what one allocator gave only that one may take back.
+Physics& RecyclingMemory(Physics& owner) {
+    btAlignedAllocSetCustom(Recycler::Allocate, Recycler::Free);
+    return owner;
+}
+
 btDefaultCollisionConstructionInfo SmallPools() {
     btDefaultCollisionConstructionInfo info;
     info.m_defaultMaxPersistentManifoldPoolSize = 1024;
@@ -58,7 +66,7 @@ bool Simulation::LayerFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBr
 }
 
 Simulation::Simulation(Physics& owner)
-    : physics(owner),
+    : physics(RecyclingMemory(owner)),
       configuration(SmallPools()),
       dispatcher(&configuration),
       broadphase(ToBullet(Vec3(-kWorldReach)), ToBullet(Vec3(kWorldReach)), kMaxObjects, nullptr, true),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/core/Recycler.h"
 #include "engine/render/Listed.h"
 
 namespace sl {
@@ -55,13 +56,14 @@ public:
     void Stop() { playing = false; }
     bool IsPlaying() const { return playing; }
     void Burst(int count);
-    const std::vector<Particle>& Particles() const { return particles; }
+    const RecycledVector<Particle>& Particles() const { return particles; }
 
 private:
     void Update() override;
     void OnDisable() override;
 
-    std::vector<Particle> particles;
+    /// An emitter on a customer comes and goes with them.
+    RecycledVector<Particle> particles;
     Rng rng;
     float owed = 0;
     bool playing;

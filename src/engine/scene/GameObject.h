@@ -6,12 +6,17 @@
 #include <vector>
 
 #include "engine/core/Layers.h"
+#include "engine/core/Recycler.h"
 #include "engine/scene/Transform.h"
 
 namespace sl {
 
 class Component;
 class GameObject;
+
+/// An object's children or components. Their room is recycled, as objects come and go all through play.
+template <class T>
+using Members = RecycledVector<T*>;
 
 /// A function that builds an object. No hook runs until it returns, so it sets fields freely.
 using Template = std::function<void(GameObject&)>;
@@ -46,7 +51,7 @@ public:
     Ref<GameObject> Parent() const;
     void SetParent(Ref<GameObject> newParent, Keep keep = Keep::WorldPose);
     /// Copy the list before a loop that adds, moves or reorders children.
-    const std::vector<GameObject*>& Children() const { return children; }
+    const Members<GameObject>& Children() const { return children; }
     /// Makes room for this many children, for a holder that fills up a few at a time.
     void ReserveChildren(size_t count) { children.reserve(count); }
     int SiblingIndex() const;
@@ -99,7 +104,7 @@ public:
         }
         for (size_t i = 0; i < children.size(); ++i) children[i]->ForEach<T>(visit);
     }
-    const std::vector<Component*>& Components() const { return components; }
+    const Members<Component>& Components() const { return components; }
 
 private:
     friend class Scene;
@@ -121,8 +126,8 @@ private:
 
     Transform pose;
     GameObject* parent = nullptr;
-    std::vector<GameObject*> children;   // Owned.
-    std::vector<Component*> components;  // Owned.
+    Members<GameObject> children;   // Owned.
+    Members<Component> components;  // Owned.
     Layer layer = Layer::Default;
     bool activeSelf = true;
     bool activeInHierarchy = false;

@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/core/Recycler.h"
 #include "engine/core/Ref.h"
 
 namespace sl {
@@ -32,7 +33,8 @@ public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
-    struct promise_type {
+    /// A routine's state is kept for the next of its size when it ends.
+    struct promise_type : Recycled {
         RoutineTask* task = nullptr;
         Handle caller;
         std::exception_ptr error;

@@ -46,7 +46,7 @@ struct TweenState final : Object {
     bool unscaled = false;
     bool begun = false;
     bool ended = false;
-    std::function<void(float)> apply;
+    InPlaceFunction<void(float)> apply;
     PoseChange pose;
     Callback<> completed;
 
@@ -193,7 +193,7 @@ float OutBack(float t) {
 
 }  // namespace ease
 
-Tween::Tween(const Object& target, Property property, float seconds, std::function<void(float)> apply) {
+Tween::Tween(const Object& target, Property property, float seconds, InPlaceFunction<void(float)> apply) {
     state = Scene::Get<Tweens>().Start();
     state->target = target.Id();
     state->property = property;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 
 #include "engine/core/Callback.h"
 #include "engine/core/Color.h"
+#include "engine/core/InPlaceFunction.h"
 #include "engine/scene/Transform.h"
 
 namespace sl {
@@ -46,7 +46,7 @@ class Tween {
 public:
     Tween() = default;
     /// Calls `apply` with the eased progress on every frame after the delay, and with exactly 1 on the last.
-    Tween(const Object& target, Property property, float seconds, std::function<void(float)> apply);
+    Tween(const Object& target, Property property, float seconds, InPlaceFunction<void(float)> apply);
 
     Tween SetEase(Ease curve) const;
     Tween Delay(float seconds) const;

@@ -1,26 +1,38 @@
 #include "engine/storage/DatabaseMemory.h"
 
+#include <cstring>
+
 #include <sqlite3.h>
 
-namespace sl {
+#include "engine/core/Recycler.h"
 
-KeptBlocks& DatabaseMemory() {
-    // Never destroyed: the log's own thread may still free a block as the program ends.
-    static KeptBlocks& blocks = *[] {
-        auto* kept = new KeptBlocks;
-        static const sqlite3_mem_methods methods{
-            [](int bytes) { return DatabaseMemory().Take(size_t(bytes)); },
-            [](void* block) { DatabaseMemory().Give(block); },
-            [](void* block, int bytes) { return DatabaseMemory().Resize(block, size_t(bytes)); },
-            [](void* block) { return int(KeptBlocks::SizeOf(block)); },
-            [](int bytes) { return int(KeptBlocks::Roundup(size_t(bytes))); },
-            [](void*) { return SQLITE_OK; },
-            [](void*) {},
-            nullptr};
-        sqlite3_config(SQLITE_CONFIG_MALLOC, &methods);
-        return kept;
+namespace sl {
+namespace {
+
+void* Resize(void* block, int bytes) {
+    const size_t kept = Recycler::SizeOf(block);
+    if (size_t(bytes) <= kept) return block;
+    void* moved = Recycler::Allocate(size_t(bytes));
+    std::memcpy(moved, block, kept);
+    Recycler::Free(block);
+    return moved;
+}
+
+}  // namespace
+
+void RecycleDatabaseMemory() {
+    static const bool given = [] {
+        static const sqlite3_mem_methods methods{[](int bytes) { return Recycler::Allocate(size_t(bytes)); },
+                                                 Recycler::Free,
+                                                 Resize,
+                                                 [](void* block) { return int(Recycler::SizeOf(block)); },
+                                                 [](int bytes) { return bytes; },
+                                                 [](void*) { return SQLITE_OK; },
+                                                 [](void*) {},
+                                                 nullptr};
+        return sqlite3_config(SQLITE_CONFIG_MALLOC, &methods) == SQLITE_OK;
     }();
-    return blocks;
+    (void)given;
 }
 
 }  // namespace sl

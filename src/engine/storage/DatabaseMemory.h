@@ -1,11 +1,9 @@
 #pragma once
 
-#include "engine/core/KeptBlocks.h"
-
 namespace sl {
 
-/// The database's memory, kept from commit to commit. Call it before the first connection opens, and as often as
-/// wanted: only the first call gives the database its allocator.
-KeptBlocks& DatabaseMemory();
+/// Gives the database its memory from the recycler, so that a commit like the last asks the heap for nothing. Call it
+/// before the first connection opens; only the first call does anything.
+void RecycleDatabaseMemory();
 
 }  // namespace sl

@@ -206,7 +206,7 @@ void PreferenceFile::Abandon() {
 }
 
 PreferenceMap PreferenceFile::OpenAndRead(const fs::path& path) {
-    DatabaseMemory();
+    RecycleDatabaseMemory();
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(path.c_str(), &opened);
     prepared.reset();

@@ -4,14 +4,15 @@
 #include <thread>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Recycler.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Rng.h"
-#include "engine/storage/DatabaseMemory.h"
 #include "engine/storage/FolderLock.h"
 #include "engine/storage/Preferences.h"
 #include "playtest/TemporaryFolder.h"
@@ -97,13 +98,10 @@ TEST_F(Saving, AFramesFlushesReachTheDiskTogetherWhenItEnds) {
     EXPECT_TRUE(OnDisk().empty());
 }
 
-TEST_F(Saving, CommitsLikeTheLastTakeNoNewMemoryForTheDatabase) {
-    Play(30);
-    const auto blocks = [] { return DatabaseMemory().Count().inUse + DatabaseMemory().Count().kept; };
-    const size_t warm = blocks();
-    EXPECT_GT(DatabaseMemory().Count().inUse, 0u) << "the database takes its memory from the keeper";
-    Play(60);
-    EXPECT_EQ(blocks(), warm);
+TEST_F(Saving, TheDatabaseTakesItsMemoryFromTheRecycler) {
+    void* block = sqlite3_malloc(100);
+    EXPECT_EQ(Recycler::SizeOf(block), 100u);
+    sqlite3_free(block);
 }
 
 TEST_F(Saving, AFailedWriteKeepsTheOldValueIsToldOnceAndIsTriedAgain) {

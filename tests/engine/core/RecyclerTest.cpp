@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/InPlaceFunction.h"
+#include "engine/core/Recycler.h"
+#include "engine/core/Ref.h"
+
+namespace sl {
+namespace {
+
+TEST(Recycler, GivesBackWhatWasFreedToTheNextOfTheSameSizeOnly) {
+    void* first = Recycler::Take(40);
+    Recycler::Give(first, 40);
+    void* larger = Recycler::Take(200);
+    EXPECT_NE(larger, first);
+    // 40 and 60 bytes fit the same kept block; the last freed goes first.
+    void* again = Recycler::Take(60);
+    EXPECT_EQ(again, first);
+    void* fresh = Recycler::Take(40);
+    EXPECT_NE(fresh, first);
+    for (auto [memory, size] : {std::pair{larger, 200}, {again, 60}, {fresh, 40}}) Recycler::Give(memory, size);
+    // Larger sizes are kept in powers of two; the largest go straight back to the heap.
+    void* tile = Recycler::Take(5000);
+    Recycler::Give(tile, 5000);
+    EXPECT_EQ(Recycler::Take(8192), tile);
+    Recycler::Give(tile, 8192);
+    Recycler::Give(Recycler::Take(1 << 21), 1 << 21);
+}
+
+TEST(Recycler, ABlockForALibraryKnowsItsSize) {
+    for (size_t size : {1, 100, 5000}) {
+        void* memory = Recycler::Allocate(size);
+        EXPECT_EQ(Recycler::SizeOf(memory), size);
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(memory) % alignof(std::max_align_t), 0u);
+        Recycler::Free(memory);
+    }
+}
+
+TEST(Recycler, ARefToAnObjectThatIsGoneStaysNullWhenAnotherTakesItsMemory) {
+    struct Thing : Object {
+        int value = 7;
+    };
+    auto* first = new Thing;
+    const Ref<Thing> kept = first;
+    delete first;
+    auto* second = new Thing;
+    EXPECT_EQ(second, first) << "the same memory";
+    EXPECT_FALSE(kept);
+    EXPECT_EQ(second->value, 7);
+    EXPECT_EQ(Ref<Thing>(second)->value, 7);
+    delete second;
+}
+
+TEST(InPlaceFunction, KeepsEachCopysOwnStateWhetherHeldInPlaceOrNot) {
+    int calls = 0;
+    InPlaceFunction<int(int)> small = [&calls, total = 0](int add) mutable {
+        ++calls;
+        return total += add;
+    };
+    InPlaceFunction<int(int)> large = [text = std::string(100, 'x'), total = 0](int add) mutable {
+        return total += add + int(text.size());
+    };
+    for (auto* function : {&small, &large}) {
+        InPlaceFunction<int(int)>& original = *function;
+        EXPECT_TRUE(original);
+        const int once = original(1);
+        InPlaceFunction<int(int)> copy = original;
+        EXPECT_EQ(copy(1), original(1)) << "a copy goes on from where the original was";
+        EXPECT_EQ(original(0), copy(0));
+        EXPECT_GT(original(0), once);
+    }
+    EXPECT_EQ(calls, 6);
+    EXPECT_FALSE(InPlaceFunction<void()>());
+    EXPECT_FALSE(InPlaceFunction<void()>(nullptr));
+}
+
+}  // namespace
+}  // namespace sl
