@@ -60,11 +60,6 @@ bool IsBurning(const GameObject& holder) {
     return false;
 }
 
-/// One that is switched off is still being packed, and arrives when it is switched on.
-bool InTheWorld(const ItemBox& carton) {
-    return carton.gameObject->ActiveInHierarchy();
-}
-
 }  // namespace
 
 void Ledger::Break(std::string law) {
@@ -154,13 +149,10 @@ std::unordered_map<const Item*, Ledger::Place> Ledger::TakeStock() {
     };
     GameObject& root = Scene::Current().Root();
     root.ForEach<ItemArea>([&](const ItemArea& face) { put(face.itemList, *face.gameObject, Holder::Face); });
-    root.ForEach<ItemBox>([&](const ItemBox& carton) {
-        if (InTheWorld(carton)) put(carton.itemList, *carton.gameObject, Holder::Carton);
-    });
+    root.ForEach<ItemBox>([&](const ItemBox& carton) { put(carton.itemList, *carton.gameObject, Holder::Carton); });
     root.ForEach<NPC>([&](const NPC& npc) { put(npc.collectedItems, *npc.gameObject, Holder::Basket); });
     root.ForEach<Item>([&](const Item& unit) {
-        const Ref<ItemBox> carton = unit.gameObject->GetInParent<ItemBox>();
-        if (!places.contains(&unit) && (!carton || InTheWorld(*carton))) {
+        if (!places.contains(&unit)) {
             Break(fmt::format("a unit of {} at {} is in no carton, face or basket", unit.productData->serializationKey,
                               unit.gameObject->Path()));
         }
@@ -215,14 +207,12 @@ void Ledger::Reconcile(const std::unordered_map<const Item*, Place>& now) {
 
 void Ledger::CountCartons() {
     cartons.clear();
-    Scene::Current().Root().ForEach<ItemBox>([this](const ItemBox& carton) {
-        if (InTheWorld(carton)) cartons.emplace(carton.gameObject.Get(), carton.gameObject);
-    });
+    Scene::Current().Root().ForEach<ItemBox>(
+        [this](const ItemBox& carton) { cartons.emplace(carton.gameObject.Get(), carton.gameObject); });
 }
 
 void Ledger::NoteNewCartons() {
     Scene::Current().Root().ForEach<ItemBox>([this](const ItemBox& carton) {
-        if (!InTheWorld(carton)) return;
         auto [known, added] = cartons.try_emplace(carton.gameObject.Get(), carton.gameObject);
         if (!added && known->second == carton.gameObject) return;
         known->second = carton.gameObject;

@@ -51,12 +51,9 @@ Vec3 FreeOffset(const GameObject& object, float height) {
 }  // namespace
 
 Pickable& DropOff(const ItemSO& item, Vec3 spot, Quat rotation) {
-    return DropOff(*item.Spawn(spot, rotation), spot);
-}
-
-Pickable& DropOff(GameObject& object, Vec3 spot) {
-    object.transform->SetPosition(spot + FreeOffset(object, std::max(0.f, spot.y)));
-    Pickable& pickable = *object.Get<Pickable>();
+    const Ref<GameObject> object = item.Spawn(spot, rotation);
+    object->transform->SetPosition(spot + FreeOffset(*object, std::max(0.f, spot.y)));
+    Pickable& pickable = *object->Get<Pickable>();
     pickable.GiveBody();
     // Listed at once, so that a save or a search in this same frame finds it.
     pickable.SetLoose(true);

@@ -48,11 +48,6 @@ void ItemBox::Fill(ProductSO& product, int count) {
     gridLayout->UpdateLayout();
 }
 
-void ItemBox::AddUnit() {
-    itemList.push_back(Item::Create(*productData, *gridLayout->gameObject));
-    gridLayout->UpdateLayout();
-}
-
 void ItemBox::Open() {
     if (std::exchange(isOpened, true)) return;
     ShowInside(true);

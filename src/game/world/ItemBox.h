@@ -53,8 +53,6 @@ public:
 
     /// Replaces what it holds with `count` new units, or a whole package if that is less.
     void Fill(ProductSO& product, int count);
-    /// One more unit of its product, for a carton that is packed a unit at a time.
-    void AddUnit();
 
     void Open();
     void Close();

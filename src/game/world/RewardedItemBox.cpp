@@ -4,9 +4,6 @@
 #include "engine/ui/Text.h"
 #include "game/core/LocalizationStringManager.h"
 #include "game/core/Money.h"
-#include "game/core/ProductSO.h"
-#include "game/core/SceneReferences.h"
-#include "game/core/StoreDatabase.h"
 #include "game/hud/Notification.h"
 #include "game/services/AdsManagerAdmob.h"
 #include "game/services/RemoteConfigControl.h"
@@ -47,36 +44,15 @@ void RewardedItemBoxSpawner::Update() {
 }
 
 Routine RewardedItemBoxSpawner::IE_SpawnGiftBox() {
-    const double due = Time::Now() + spawnInterval;
-    // Drawn as the wait begins rather than at its end, so that the carton can be packed meanwhile.
-    const ProductSO* product = Random().Pick(productDatas);
-    co_await IE_PackAhead(product);
-    co_await Seconds(float(due - Time::Now()));
-    comingGift->SetActive(true);
-    Pickable& gift = DropOff(*std::exchange(comingGift, nullptr), spawnPoint->Position());
-    const Ref<GameObject> glow = gift.gameObject->Get<RewardedItemBoxAddOn>()->particle;
+    co_await Seconds(float(spawnInterval));
+    Pickable& gift = DropOff(*Random().Pick(productDatas), spawnPoint->Position(), spawnPoint->Rotation());
+    gift.canSave = false;
+    const Ref<GameObject> glow = Spawn(effect, gift.gameObject);
+    gift.gameObject->Add<RewardedItemBoxAddOn>().particle = glow;
     spawnedGiftBox = gift.gameObject->Get<ItemBox>();
     spawnedGiftBox->boxPicked.Subscribe(*this, &RewardedItemBoxSpawner::BoxPicked);
     ShowSuccess(Strings().giftBoxAppeared);
     co_await IE_Countdown(glow->GetInChildren<Text>());
-}
-
-Routine RewardedItemBoxSpawner::IE_PackAhead(const ProductSO* product) {
-    // One left from a wait that was cut short.
-    Destroy(comingGift);
-    ProductSO& packed = Refs().storeDatabase->GetProduct(product->serializationKey);
-    comingGift = product->boxData.boxSO->Spawn(spawnPoint->Position(), spawnPoint->Rotation());
-    comingGift->SetActive(false);
-    const Ref<ItemBox> carton = comingGift->Get<ItemBox>();
-    carton->canSave = false;
-    carton->Fill(packed, 0);
-    for (int unit = 0; unit < product->packageSize; ++unit) {
-        co_await NextFrame();
-        carton->AddUnit();
-    }
-    co_await NextFrame();
-    const Ref<GameObject> glow = Spawn(effect, comingGift);
-    comingGift->Add<RewardedItemBoxAddOn>().particle = glow;
 }
 
 Routine RewardedItemBoxSpawner::IE_Countdown(Ref<Text> timerText) {

@@ -38,13 +38,9 @@ private:
     void Start() override;
     void Update() override;
     Routine IE_SpawnGiftBox();
-    /// Makes the carton out of sight, a unit a frame, so that no frame has to make it whole when it appears.
-    Routine IE_PackAhead(const ProductSO* product);
     Routine IE_Countdown(Ref<Text> timerText);
     void BoxPicked(ItemBox& box);
 
-    /// The next gift, switched off while it is packed and waits to appear.
-    Ref<GameObject> comingGift;
     int spawnInterval = 10;
     int stayTime = 15;
     RoutineHandle offer;

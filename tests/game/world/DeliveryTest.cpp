@@ -8,7 +8,6 @@
 #include "game/hud/UIManager.h"
 #include "game/services/RemoteConfigControl.h"
 #include "game/world/Deliverer.h"
-#include "game/world/Item.h"
 #include "game/world/ItemBox.h"
 #include "game/world/Player.h"
 #include "game/world/RewardedItemBox.h"
@@ -111,27 +110,6 @@ TEST_F(Deliveries, EachIsReportedAsItsOwnWaitEndedWhileTheNextOneIsTimed) {
                 UnorderedElementsAre(AllOf(HasSubstr("Chips"), HasSubstr("_energy")),
                                      AllOf(HasSubstr("Milk"), HasSubstr("_default")),
                                      AllOf(HasSubstr("Cereal"), HasSubstr("_energy"))));
-}
-
-// It is packed out of sight while it waits, so that no frame has to make it whole, and appears full when the wait ends.
-TEST_F(Deliveries, AGiftAppearsWholeWhenItsWaitEnds) {
-    const auto spawner = Scene::Current().Root().GetInChildren<RewardedItemBoxSpawner>();
-    int mostPacked = 0;
-    const auto packing = [&] {
-        Scene::Current().Root().ForEach<ItemBox>([&](const ItemBox& carton) {
-            if (!carton.gameObject->ActiveInHierarchy()) mostPacked = std::max(mostPacked, int(carton.itemList.size()));
-        });
-        return bool(spawner->spawnedGiftBox);
-    };
-    ASSERT_TRUE(game.WaitUntil(packing, 61));
-    EXPECT_GE(Time::Now(), Tuning().rewardItemBoxInterval - 0.05);
-    const ItemBox& gift = *spawner->spawnedGiftBox;
-    EXPECT_GT(mostPacked, 0) << "packed while it waited";
-    EXPECT_EQ(gift.itemList.size(), size_t(gift.productData->packageSize));
-    for (const Ref<Item>& unit : gift.itemList) EXPECT_TRUE(unit->gameObject->IsUnder(*gift.gameObject));
-    EXPECT_TRUE(gift.gameObject->ActiveInHierarchy());
-    EXPECT_FALSE(gift.canSave);
-    game.Do("check");
 }
 
 TEST_F(Deliveries, AGiftIsKeptOnlyForAnAdWatchedToItsEnd) {
