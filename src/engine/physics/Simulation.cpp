@@ -87,30 +87,37 @@ void Simulation::Place(Collider& collider, bool resized) {
         return Enqueue(*collider.body);
     }
     const btTransform pose = ToBullet(collider.volume.center, collider.volume.rotation);
-    if (collider.staticShape) {
-        WakeAround(collider.staticShape->object);
-        collider.staticShape->object.setWorldTransform(pose);
-        world.updateSingleAabb(&collider.staticShape->object);
+    if (!collider.staticShape) collider.staticShape = std::make_unique<StaticShape>();
+    StaticShape& solid = *collider.staticShape;
+    btCollisionObject& object = solid.object;
+    if (solid.placed) {
+        WakeAround(object);
+        object.setWorldTransform(pose);
+        world.updateSingleAabb(&object);
     } else {
-        collider.staticShape = std::make_unique<StaticShape>();
-        collider.staticShape->shape = ShapeOf(collider.volume);
-        btCollisionObject& object = collider.staticShape->object;
-        object.setCollisionShape(collider.staticShape->shape.get());
+        if (!solid.shape || solid.halfExtents != collider.volume.halfExtents ||
+            solid.radius != collider.volume.radius) {
+            solid.shape = ShapeOf(collider.volume);
+            solid.halfExtents = collider.volume.halfExtents;
+            solid.radius = collider.volume.radius;
+        }
+        object.setCollisionShape(solid.shape.get());
         object.setWorldTransform(pose);
         object.setFriction(FrictionOf(collider));
         object.setRestitution(1);
         object.setUserPointer(&collider);
         object.setActivationState(ISLAND_SLEEPING);
         world.addCollisionObject(&object, int(LayerMask(collider.layer).Bits()), int(meets.Bits()));
+        solid.placed = true;
     }
-    WakeAround(collider.staticShape->object);
+    WakeAround(object);
 }
 
 void Simulation::Remove(Collider& collider) {
-    if (!collider.staticShape) return;
+    if (!collider.staticShape || !collider.staticShape->placed) return;
     WakeAround(collider.staticShape->object);
     world.removeCollisionObject(&collider.staticShape->object);
-    collider.staticShape.reset();
+    collider.staticShape->placed = false;
 }
 
 void Simulation::Enqueue(Rigidbody& body) {
@@ -248,7 +255,7 @@ void Simulation::StopAtWalls(Rigidbody& body) {
     float clear = length;
     const Bounds reach = Volume::Sphere(core.center, core.radius + length).Extent();
     physics.solidTree->ForEachIn(reach, [&](const Collider& other) {
-        if (!other.staticShape || !(LayerMask(other.layer).Bits() & meets)) return;
+        if (!other.staticShape || !other.staticShape->placed || !(LayerMask(other.layer).Bits() & meets)) return;
         // One that it is in already is the solver's business.
         const auto hit = Sweep(core, direction, clear, other.volume);
         if (hit && hit->distance > 0) clear = hit->distance;

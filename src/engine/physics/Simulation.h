@@ -13,10 +13,15 @@ namespace sl {
 class Physics;
 class TouchList;
 
-/// A solid collider that bodies run into and cannot move.
+/// A solid collider that bodies run into and cannot move. It is kept while the collider is off, to be placed again.
 struct StaticShape {
     std::unique_ptr<btCollisionShape> shape;
+    /// The size that the shape was made for.
+    Vec3 halfExtents;
+    float radius = 0;
     btCollisionObject object;
+    /// In the world now.
+    bool placed = false;
 };
 
 struct Rigidbody::State {

@@ -2,9 +2,12 @@
 
 #include <sqlite3.h>
 
+#include "engine/storage/DatabaseMemory.h"
+
 namespace sl {
 
 LogFolder::LogFolder(const std::filesystem::path& database) : connection(nullptr, sqlite3_close) {
+    RecycleDatabaseMemory();
     sqlite3* opened = nullptr;
     const int result = sqlite3_open_v2(database.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
     if (result != SQLITE_OK) {

@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include "engine/core/Log.h"
+#include "engine/storage/DatabaseMemory.h"
 #include "engine/storage/WriteAheadLog.h"
 
 namespace sl {
@@ -205,6 +206,7 @@ void PreferenceFile::Abandon() {
 }
 
 PreferenceMap PreferenceFile::OpenAndRead(const fs::path& path) {
+    RecycleDatabaseMemory();
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(path.c_str(), &opened);
     prepared.reset();

@@ -1,5 +1,7 @@
 #include "game/core/SaveManager.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Tween.h"
 #include "engine/storage/Preferences.h"
@@ -125,7 +127,10 @@ void SaveManager::LoadOnlineGiftProgress() {
 void SaveManager::SaveOnlineGiftProgress() {
     const std::string today = Host().device.today();
     const OnlineGift& gift = *Refs().onlineGift;
-    Save(saveKey::kOnlineGiftTime + today, gift.OnlineTime());
+    // Every few seconds, so the key is written on the stack.
+    fmt::basic_memory_buffer<char, 64> timeKey;
+    fmt::format_to(std::back_inserter(timeKey), "{}{}", saveKey::kOnlineGiftTime, today);
+    Save({timeKey.data(), timeKey.size()}, gift.OnlineTime());
     for (const OnlineGiftMileStone* milestone : gift.giftMilestones) {
         if (milestone->Claimed()) Save(milestone->name + today, 1);
     }

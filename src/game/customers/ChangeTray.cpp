@@ -35,19 +35,20 @@ bool ChangeTray::HasMoney() const {
 
 void ChangeTray::UpdateMoney(float amount) {
     if (Resetting()) return;
-    pieces.push_back({amount, amount > 0 ? PutDown(amount) : nullptr});
-    screen->ShowGiven(Given());
-}
-
-Ref<GameObject> ChangeTray::PutDown(float amount) {
     auto kind = std::ranges::find(denominations, RoundToCents(amount), &Denomination::value);
     if (kind == denominations.end()) {
         kind = std::ranges::find(denominations, IsCoin(amount) ? kCommonCoin : kCommonBill, &Denomination::value);
     }
+    const size_t index = kind - denominations.begin();
+    pieces.push_back({amount, amount > 0 ? PutDown(amount, index) : nullptr, index});
+    screen->ShowGiven(Given());
+}
+
+Ref<GameObject> ChangeTray::PutDown(float amount, size_t kind) {
     Vec3 offset{Random().Range(-kScatter, kScatter), 0, Random().Range(-kScatter, kScatter)};
     for (const Piece& below : pieces) offset.y += IsCoin(below.amount) ? kCoinThickness : kBillThickness;
 
-    const Ref<GameObject> money = Spawn(kind->object, cashSpawnPos->gameObject);
+    const Ref<GameObject> money = TakeOut(kind);
     money->transform->SetLocalScale(kMoneyScale);
     TweenMove(*money->transform, cashDisplacePos->Position() + offset, kMoveSeconds);
     TweenRotate(*money->transform, Euler(90, Random().Range(0.f, 360.f), 0), kTurnSeconds);
@@ -55,17 +56,42 @@ Ref<GameObject> ChangeTray::PutDown(float amount) {
     return money;
 }
 
+Ref<GameObject> ChangeTray::TakeOut(size_t kind) {
+    if (putAway[kind].empty()) return Spawn(denominations[kind].object, cashSpawnPos->gameObject);
+    const Ref<GameObject> money = putAway[kind].back();
+    putAway[kind].pop_back();
+    money->transform->SetLocalPosition({});
+    money->transform->SetLocalRotation({});
+    money->SetActive(true);
+    return money;
+}
+
+void ChangeTray::PutAway(const Piece& piece) {
+    if (!piece.object) return;
+    KillTweens(*piece.object->transform, Property::Position);
+    KillTweens(*piece.object->transform, Property::Rotation);
+    piece.object->SetActive(false);
+    putAway[piece.kind].push_back(piece.object);
+}
+
+void ChangeTray::PutAwayFirstReturning() {
+    PutAway(returning.front());
+    returning.erase(returning.begin());
+}
+
 void ChangeTray::UndoGiveMoney() {
     if (CanUndo() && !Resetting()) TakeBack();
 }
 
 void ChangeTray::TakeBack() {
-    const auto [amount, money] = pieces.back();
+    const Piece piece = pieces.back();
     pieces.pop_back();
     screen->ShowGiven(Given());
-    if (!money) return;
-    TweenLocalMove(*money->transform, {}, kMoveSeconds).OnComplete({*money, [gone = money] { Destroy(gone); }});
-    PlaySoundOf(amount);
+    if (!piece.object) return;
+    // All take the same time, so they reach the drawer in the order in which they left.
+    returning.push_back(piece);
+    TweenLocalMove(*piece.object->transform, {}, kMoveSeconds).OnComplete({*this, &ChangeTray::PutAwayFirstReturning});
+    PlaySoundOf(piece.amount);
 }
 
 void ChangeTray::ResetGiveMoney() {
@@ -81,8 +107,11 @@ Routine ChangeTray::IE_ResetGiveMoney() {
 
 void ChangeTray::Clear() {
     resetting.Stop();
-    for (const Piece& piece : pieces) Destroy(piece.object);
+    for (const std::vector<Piece>* list : {&pieces, &returning}) {
+        for (const Piece& piece : *list) PutAway(piece);
+    }
     pieces.clear();
+    returning.clear();
 }
 
 void ChangeTray::PlaySoundOf(float amount) const {

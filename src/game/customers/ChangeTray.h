@@ -41,14 +41,25 @@ private:
         float amount;
         /// Null for an amount of nothing, or less.
         Ref<GameObject> object;
+        /// Which of the denominations it looks like.
+        size_t kind = 0;
     };
 
-    Ref<GameObject> PutDown(float amount);
+    void Awake() override { putAway.resize(denominations.size()); }
+    Ref<GameObject> PutDown(float amount, size_t kind);
+    /// Money that was put away is taken out again as it was first made.
+    Ref<GameObject> TakeOut(size_t kind);
+    void PutAway(const Piece& piece);
+    void PutAwayFirstReturning();
     void TakeBack();
     void PlaySoundOf(float amount) const;
     Routine IE_ResetGiveMoney();
 
     std::vector<Piece> pieces;
+    /// Taken back, and on the way to the drawer.
+    std::vector<Piece> returning;
+    /// By denomination: money taken back into the drawer, switched off.
+    std::vector<std::vector<Ref<GameObject>>> putAway;
     RoutineHandle resetting;
 };
 

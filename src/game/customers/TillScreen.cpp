@@ -5,6 +5,12 @@
 
 namespace sl {
 
+void TillScreen::Start() {
+    // Each panel is shown once before the till is first used, so that the first sale finds its lines ready.
+    for (const Ref<GameObject>& panel : {cashPanel, cardPanel}) ChangeScreen(*panel);
+    ShowIdle();
+}
+
 void TillScreen::ShowIdle() {
     waitingText->SetActive(true);
     totalWaitingText->SetActive(false);

@@ -27,6 +27,7 @@ public:
 
 private:
     void Awake() override { ShowIdle(); }
+    void Start() override;
     void ChangeScreen(const GameObject& shown);
 
     float changeDue = 0;

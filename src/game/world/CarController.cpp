@@ -15,6 +15,11 @@ constexpr LayerMask kBrakeFor{layer::kPlayer, layer::kNPC, layer::kInteractable,
 
 }  // namespace
 
+void CarController::Awake() {
+    wheelsAtRest.reserve(wheels.size());
+    for (const Ref<Transform>& wheel : wheels) wheelsAtRest.push_back(wheel->LocalRotation());
+}
+
 void CarController::SetTarget(Transform& targetPos) {
     speed = Random().Range(kSlowest, kFastest);
     target = targetPos;
@@ -30,8 +35,14 @@ void CarController::Update() {
 
     if (glm::distance(transform->Position(), target->Position()) < kArrived) {
         OnCarDestroyed.Raise();
-        Destroy(gameObject);
+        Park();
     }
+}
+
+void CarController::Park() {
+    currentSpeed = 0;
+    for (size_t i = 0; i < wheels.size(); ++i) wheels[i]->SetLocalRotation(wheelsAtRest[i]);
+    gameObject->SetActive(false);
 }
 
 bool CarController::CheckForHit(LayerMask checkLayer) const {

@@ -4,11 +4,13 @@
 #include <thread>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Recycler.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Rng.h"
 #include "engine/storage/FolderLock.h"
@@ -94,6 +96,12 @@ TEST_F(Saving, AFramesFlushesReachTheDiskTogetherWhenItEnds) {
     Prefs().DeleteAll();
     Prefs().Commit();
     EXPECT_TRUE(OnDisk().empty());
+}
+
+TEST_F(Saving, TheDatabaseTakesItsMemoryFromTheRecycler) {
+    void* block = sqlite3_malloc(100);
+    EXPECT_EQ(Recycler::SizeOf(block), 100u);
+    sqlite3_free(block);
 }
 
 TEST_F(Saving, AFailedWriteKeepsTheOldValueIsToldOnceAndIsTriedAgain) {

@@ -1,4 +1,5 @@
 #include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/text/LocalizedString.h"
 #include "game/core/GameManager.h"
 #include "game/core/Layers.h"
@@ -102,6 +103,15 @@ TEST_F(CheckoutTest, BooksTheTotalLessAnyChangeBeyondWhatWasDue) {
         {12.35f, "OK", 12.35f},
         {10, "OK", 10},
     };
+    // The money counted out is put back in the drawer, and the next sale takes it out again.
+    const auto change = [] {
+        std::pair<int, int> made;
+        Table().tray->cashSpawnPos->gameObject->ForEach<MeshRenderer>([&](const MeshRenderer& money) {
+            ++made.first;
+            made.second += money.gameObject->ActiveInHierarchy();
+        });
+        return made;
+    };
     for (const auto& c : cases) {
         const float before = Cash();
         const Ref<NPC> npc = OpenBoard({10, 2.35f}, c.tendered);
@@ -114,9 +124,11 @@ TEST_F(CheckoutTest, BooksTheTotalLessAnyChangeBeyondWhatWasDue) {
         ASSERT_TRUE(game.WaitUntil([] { return Table().Queue().empty(); }, 5)) << c.keys;
         game.Wait(0.5f);
         EXPECT_FALSE(Table().tray->HasMoney());
+        EXPECT_EQ(change().second, 0) << c.keys;
         EXPECT_FALSE(game.Offers("Bill1"));
         EXPECT_TRUE(game.Offers("leaveString"));
     }
+    EXPECT_EQ(change().first, 9) << "as many as the most of each kind that lay out at once";
     EXPECT_EQ(Refs().storeDatabase->exp, 400);
     game.Do("tap leaveString\nwait 0.2\ncheck");
     EXPECT_FALSE(game.State()["inputDisabled"].Bool());
