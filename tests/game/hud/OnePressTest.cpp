@@ -4,12 +4,16 @@
 #include "game/core/InputManager.h"
 #include "game/core/Money.h"
 #include "game/core/SceneReferences.h"
+#include "game/core/SettingManager.h"
+#include "game/core/StoreDatabase.h"
 #include "game/customers/CashierTab.h"
 #include "game/customers/CashierTable.h"
 #include "game/hud/NumpadKeyboard.h"
 #include "game/hud/UIManager.h"
 #include "game/services/RateBox.h"
+#include "game/world/Deliverer.h"
 #include "game/world/Player.h"
+#include "platform/builtin/ServiceScreens.h"
 #include "playtest/Checkout.h"
 #include "playtest/Fingers.h"
 #include "support/WholeGame.h"
@@ -38,6 +42,9 @@ void TypeWhatTheCardPays(WholeGame& game) {
 TEST(OnePress, ADoubleClickThatClosesAScreenReachesNothingBelow) {
     WholeGame game;
     game.Do("stage stocked\nbot start\nads ready");
+    Component& ear = Scene::Current().Root().AddChild("Ear").Add<Component>();
+    std::string tenTapsOnTheTitle;
+    for (int tap = 0; tap < 10; ++tap) tenTapsOnTheTitle += "tap SettingsPanel/Window/Header/Title\n";
     constexpr const char* kPriceEditor = "walk 0.6 8.8\naim Shelf/Face4\nwait 0.5\ntap setPriceString\nwait 1.5";
     const Overlay kOverlays[] = {
         {"wait 1\ntap Star4", "RateBox/Window/Body/SubmitSlot/Submit",
@@ -57,9 +64,21 @@ TEST(OnePress, ADoubleClickThatClosesAScreenReachesNothingBelow) {
         {fmt::format("bot start\n{}\ntap PriceEditor/Edit\ntype 2.5", kPriceEditor), "Keypad/Window/Body/OK"},
         {"wait 0", "PriceEditor/Confirm"},
         {"wait 0", "CardBoard/OK", [&game] { TypeWhatTheCardPays(game); }},
+        {"bot start\ngive SlotMachine 2.55 8 270\nwalk 1.5 8\naim 2.55 1 8\nwait 0.6\ntap deposit\ntype 5",
+         "Keypad/Window/Body/OK"},
+        {"wait 1", "Delivery/ForEnergy",
+         [] { Refs().deliverer->AddOders({Order(Refs().storeDatabase->GetItem("Pasta"), 1)}, false); }},
+        {"wait 0", "Answers/Accept",
+         [&ear] {
+             ServiceScreens::instance->AskConsent({ear, [](bool) {}});
+         }},
+        {"tap Settings\nwait 1\n" + tenTapsOnTheTitle + "type 7", "Keypad/Window/Body/OK"},
+        {"tap Cheats\nwait 1\ntap AddCash\ntype 5", "Keypad/Window/Body/OK",
+         [] { Refs().settingManager->cheatBtn->SetActive(true); }},
+        {"ads none", "CheatPanel/Window/Header/Close"},
+        {"wait 0", "SettingsPanel/Window/Header/Close"},
         {"wait 4", "DaySummary/Window/Body/Buttons/NoThanks", [] { Refs().uiManager->OpenDaySummaryPanel(); }},
     };
-    Component& ear = Scene::Current().Root().AddChild("Ear").Add<Component>();
     for (const Overlay& overlay : kOverlays) {
         if (overlay.open) overlay.open();
         std::vector<std::string> reached;
@@ -70,7 +89,7 @@ TEST(OnePress, ADoubleClickThatClosesAScreenReachesNothingBelow) {
         game.Do(fmt::format("{}\nwait 1", overlay.opening));
         reached.clear();
         const auto close = ReachControl(overlay.close);
-        ASSERT_TRUE(close) << overlay.opening;
+        ASSERT_TRUE(close) << overlay.opening << " then " << overlay.close;
         game.Do(fmt::format("click {0} {1}\nclick {0} {1}\nwait 1", close->x, close->y));
         EXPECT_FALSE(ReachControl(overlay.close)) << overlay.opening;
         // A screen that was open already heard its own close.
