@@ -42,6 +42,17 @@ bool UnderInterface(Vec2 foot, Vec2 size, const GameObject& compass) {
         [&](Vec2 point) { return bool(ui.CoverAt(point, kCover, &compass)); });
 }
 
+/// A lesson's mask, or a dialog's backdrop, spans the view: the player is to look at what it holds, and neither the
+/// arrow nor the needle may lead the eye elsewhere.
+bool Masked() {
+    Interface& ui = Scene::Get<Interface>();
+    const Ref<Widget> top = ui.TopAt(ui.Size() / 2.f);
+    const Area view = Area{{}, ui.Size()}.Inset(0.01f);
+    return top && std::ranges::any_of(ui.Shown(), [&](const ShownWidget& shown) {
+               return shown.widget == top.Get() && shown.area.Within(shown.state.clip).Within(view) == view;
+           });
+}
+
 }  // namespace
 
 void Tutorial::OnStartObjective() {
@@ -111,7 +122,9 @@ void ArrowCompass::LateUpdate() {
     const auto step = Refs().objectiveManager->GetCurrentObjective().As<ObjectTurorial>();
     const Ref<GameObject> arrow = step ? step->Arrow() : nullptr;
     bool outOfView = false, distant = false;
-    if (arrow && arrow->ActiveSelf()) {
+    if (arrow && arrow->ActiveSelf() && Masked()) {
+        arrow->transform->SetLocalScale(0.f);
+    } else if (arrow && arrow->ActiveSelf()) {
         const MainCamera& camera = Scene::Get<MainCamera>();
         const Vec3 place = arrow->transform->Position(), seen = camera.WorldToViewportPoint(place);
         const Vec3 way = glm::conjugate(camera.Rotation()) * (place - camera.Position());
