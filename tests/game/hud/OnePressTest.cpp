@@ -12,6 +12,7 @@
 #include "game/hud/UIManager.h"
 #include "game/services/RateBox.h"
 #include "game/world/Deliverer.h"
+#include "game/world/Interactable.h"
 #include "game/world/Player.h"
 #include "platform/builtin/ServiceScreens.h"
 #include "playtest/Checkout.h"
@@ -81,22 +82,28 @@ TEST(OnePress, ADoubleClickThatClosesAScreenReachesNothingBelow) {
     };
     for (const Overlay& overlay : kOverlays) {
         if (overlay.open) overlay.open();
-        std::vector<std::string> reached;
-        for (const VisibleControl& visible : VisibleControls()) {
-            const std::string name = visible.control->gameObject->Path();
-            visible.control->pressed.Subscribe(ear, [&reached, name] { reached.push_back(name); });
-        }
         game.Do(fmt::format("{}\nwait 1", overlay.opening));
-        reached.clear();
         const auto close = ReachControl(overlay.close);
         ASSERT_TRUE(close) << overlay.opening << " then " << overlay.close;
-        game.Do(fmt::format("click {0} {1}\nclick {0} {1}\nwait 1", close->x, close->y));
+        // Whatever the screen hides or brings back when it goes: every control and every thing in the world.
+        std::vector<std::string> reached;
+        Scene::Current().Root().ForEach<PointerArea>([&](PointerArea& control) {
+            control.pressed.Subscribe(ear, [&reached, name = control.gameObject->Path()] { reached.push_back(name); });
+        });
+        Scene::Current().Root().ForEach<Interactable>([&](Interactable& thing) {
+            thing.tapped.Subscribe(ear, [&reached, name = thing.gameObject->Path()] { reached.push_back(name); });
+        });
+        game.Do(fmt::format("click {0} {1}\nmouse down {0} {1}", close->x, close->y));
+        for (const Touch& touch : Scene::Get<Input>().Touches()) {
+            EXPECT_TRUE(touch.overUi) << overlay.opening << ": the world took the second press";
+        }
+        game.Do(fmt::format("mouse up {} {}\nwait 1", close->x, close->y));
         EXPECT_FALSE(ReachControl(overlay.close)) << overlay.opening;
         // A screen that was open already heard its own close.
         std::erase_if(reached, [&](const std::string& name) { return name.ends_with(overlay.close); });
         EXPECT_EQ(reached, std::vector<std::string>()) << overlay.opening;
-        EXPECT_EQ(InputManager::instance->look, Vec2()) << overlay.opening;
-        for (const VisibleControl& visible : VisibleControls()) visible.control->pressed.Unsubscribe(ear);
+        Scene::Current().Root().ForEach<PointerArea>([&](PointerArea& control) { control.pressed.Unsubscribe(ear); });
+        Scene::Current().Root().ForEach<Interactable>([&](Interactable& thing) { thing.tapped.Unsubscribe(ear); });
     }
 }
 
