@@ -10,6 +10,8 @@
 #include "game/customers/CashierTable.h"
 #include "game/hud/NumpadKeyboard.h"
 #include "game/hud/UIManager.h"
+#include "game/progression/OnlineGift.h"
+#include "game/progression/OnlineGiftMileStone.h"
 #include "game/services/RateBox.h"
 #include "game/world/Deliverer.h"
 #include "game/world/Interactable.h"
@@ -56,7 +58,15 @@ TEST(OnePress, ADoubleClickThatClosesAScreenReachesNothingBelow) {
         {"tap Decor", "Computer/Close"},
         {"tap Settings", "SettingsPanel/Window/Header/Close"},
         {"tap Gift", "GiftPanel/Window/Header/Close"},
-        {"walk 0 -1.6\naim StoreName\nwait 0.5\nkey F", "StoreName/Window/Body/Confirm"},
+        // Every gift is ready, so that a second claim would be paid.
+        {"tap Gift\nwait 0.5\ntap OnlineGift1", "GiftClaim/Window/Body/Buttons/Claim",
+         [] { Refs().onlineGift->SetOnlineTimer(Refs().onlineGift->giftMilestones.back()->GetTime()); }},
+        {"wait 0", "GiftPanel/Window/Header/Close"},
+        {"tap Shop\nwait 1\ntap Tabs/StoreTab\nwait 0.5\ntap Cereal/Foot/Add\ntap Store/Cart",
+         "CartPanel/Drawer/Head/Back"},
+        {"tap Tabs/DecorTab\nwait 1\ntap FloorOak/Showcase/Preview", "Carousel/Window/Side/Head/Back"},
+        {"wait 0", "Computer/Close"},
+        {"bot start\nwalk 0 -1.6\naim StoreName\nwait 0.5\nkey F", "StoreName/Window/Body/Confirm"},
         {"cheat exp 600", "LevelUp/Column/Reward/Buttons/Continue"},
         {"panel WhatsNew on", "WhatsNew/Window/Body/OK"},
         // These open over another screen, which their row leaves open for the next.
@@ -78,6 +88,8 @@ TEST(OnePress, ADoubleClickThatClosesAScreenReachesNothingBelow) {
          [] { Refs().settingManager->cheatBtn->SetActive(true); }},
         {"ads none", "CheatPanel/Window/Header/Close"},
         {"wait 0", "SettingsPanel/Window/Header/Close"},
+        {"panel LitterLesson on", "LitterLesson/Window/Body/OK"},
+        {"panel FireLesson on", "FireLesson/Window/Body/OK"},
         {"wait 4", "DaySummary/Window/Body/Buttons/NoThanks", [] { Refs().uiManager->OpenDaySummaryPanel(); }},
     };
     for (const Overlay& overlay : kOverlays) {
