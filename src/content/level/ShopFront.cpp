@@ -68,11 +68,12 @@ void Portal(SetPiece& s, Rng& rng) {
     });
     // The security gates inside the jambs. Whoever slides along the glazing meets one, and is not carried out
     // through the open door beside it.
-    constexpr Vec3 kGate{0.08f, 1.1f, 0.5f};
+    constexpr Vec3 kGate{0.08f, 1.45f, 0.5f};
     constexpr float kGateX = kHalfDoor + 0.02f + kGate.x / 2;
     m.Mirror([&] {
         m.Paint(kSteel).BevelBox({kGateX, kGate.y / 2, kInnerZ + kGate.z / 2}, kGate, 0.03f);
-        m.Paint(kBrand).Box({kGateX, kGate.y - 0.2f, kInnerZ + kGate.z / 2}, {kGate.x + 0.01f, 0.08f, kGate.z - 0.06f});
+        m.Paint(kBrand).Box({kGateX, kGate.y - 0.25f, kInnerZ + kGate.z / 2},
+                            {kGate.x + 0.01f, 0.08f, kGate.z - 0.06f});
     });
     for (const float side : {-1.f, 1.f}) {
         const float x = side * kGateX;
