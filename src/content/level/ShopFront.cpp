@@ -66,19 +66,6 @@ void Portal(SetPiece& s, Rng& rng) {
     m.Mirror([&] {
         m.Paint(kDeepBrand).Box({kHalfDoor, kDoorHeight / 2, kFrontZ + 0.03f}, {0.12f, kDoorHeight, 0.12f});
     });
-    // The security gates inside the jambs. Whoever slides along the glazing meets one, and is not carried out
-    // through the open door beside it.
-    constexpr Vec3 kGate{0.08f, 1.45f, 0.5f};
-    constexpr float kGateX = kHalfDoor + 0.02f + kGate.x / 2;
-    m.Mirror([&] {
-        m.Paint(kSteel).BevelBox({kGateX, kGate.y / 2, kInnerZ + kGate.z / 2}, kGate, 0.03f);
-        m.Paint(kBrand).Box({kGateX, kGate.y - 0.25f, kInnerZ + kGate.z / 2},
-                            {kGate.x + 0.01f, 0.08f, kGate.z - 0.06f});
-    });
-    for (const float side : {-1.f, 1.f}) {
-        const float x = side * kGateX;
-        s.Solid({x - kGate.x / 2, 0, kInnerZ}, {x + kGate.x / 2, kGate.y, kInnerZ + kGate.z});
-    }
     for (const float z : {kFrontZ - 0.6f, kInnerZ + 0.6f}) {
         m.Push({0, 0.006f, z}, {90, 0, 0}).Paint(kDeepBrand).Extrude({}, RoundedOutline({2, 0.95f}, 0.1f), 0.012f);
         m.Paint(kBrand).Extrude({}, RoundedOutline({1.84f, 0.79f}, 0.05f), 0.018f).Pop();
