@@ -89,6 +89,8 @@ TEST(OnePress, ADoubleClickThatClosesAScreenReachesNothingBelow) {
         {"ads none", "CheatPanel/Window/Header/Close"},
         {"wait 0", "SettingsPanel/Window/Header/Close"},
         {"panel LitterLesson on", "LitterLesson/Window/Body/OK"},
+        {"panel DataConverted on", "DataConverted/Window/Body/OK"},
+        {"panel Spotlight on", "Spotlight/Card/OK"},
         {"panel FireLesson on", "FireLesson/Window/Body/OK"},
         {"wait 4", "DaySummary/Window/Body/Buttons/NoThanks", [] { Refs().uiManager->OpenDaySummaryPanel(); }},
     };
