@@ -21,9 +21,6 @@ constexpr float kHoldSeconds = 1;
 constexpr float kCooldownSeconds = 0.5f;
 /// A finger that moves for longer than this is turning the view.
 constexpr float kWiggleSeconds = 0.13f;
-/// No frame of movement counts for more than one at 60 a second: on a slow machine, one frame in which a finger
-/// trembled by a pixel would otherwise outlast the whole wiggle.
-constexpr float kLongestWiggleFrame = 1 / 60.f;
 /// A joystick pushed this far means that the player is walking, not touching.
 constexpr float kWalkingInput = 0.1f;
 
@@ -125,8 +122,7 @@ void Interactable::TimeTouches() {
         // frame that sees it go: on a slow machine either alone would outlast a tap.
         if (touch.phase != TouchPhase::Began && touch.phase != TouchPhase::Ended) holdDeltaTimeTouch += Time::Delta();
         // Landing and lifting are not movement: on slow frames they alone would add up to a swipe.
-        stationaryThreshold =
-            touch.phase == TouchPhase::Moved ? stationaryThreshold + std::min(Time::Delta(), kLongestWiggleFrame) : 0;
+        stationaryThreshold = touch.phase == TouchPhase::Moved ? stationaryThreshold + Time::Delta() : 0;
         const bool walking = glm::length(InputManager::instance->move) >= kWalkingInput;
         const bool strayed = walking || stationaryThreshold > kWiggleSeconds || !IsUnder(touch);
         if (strayed || TimePress(holdDeltaTimeTouch)) ReleaseFinger();

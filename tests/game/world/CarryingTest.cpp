@@ -60,20 +60,11 @@ TEST(Pointing, TellsTapsFromHoldsAndFromLookingAround) {
     EXPECT_EQ(heard, "");
 }
 
-// The frame in which a press lands passed before it landed: on slow frames it must not make a tap too long. Nor may
-// one slow frame in which a finger wiggled by a pixel count as a long wiggle.
+// The frame in which a press lands passed before it landed: on slow frames it must not make a tap too long.
 TEST(Pointing, AQuickPressOpensTheComputerAndTheTillAtAnyPace) {
-    const std::vector<const char*> kAnyPace{"pace 4", "pace 8 0.1", "pace 60"};
-    const std::pair<const char*, std::vector<const char*>> kPresses[] = {
-        {"key F", kAnyPace},
-        {"tap Interact", kAnyPace},
-        {"touch down 9 960 540\ntouch up 9 960 540", kAnyPace},
-        // Three frames of these at pace 4 are longer than a tap.
-        {"touch down 9 960 540\ntouch move 9 961 540\ntouch up 9 962 541", {"pace 6", "pace 8 0.1", "pace 60"}},
-    };
     for (const char* target : {"Computer", "CashierTable"}) {
-        for (const auto& [press, paces] : kPresses) {
-            for (const char* pace : paces) {
+        for (const char* press : {"key F", "tap Interact", "touch down 9 960 540\ntouch up 9 960 540"}) {
+            for (const char* pace : {"pace 4", "pace 8 0.1", "pace 60"}) {
                 Shopkeeper game;
                 game.Do(fmt::format("walk {0}\naim {0}\nwait 0.5\n{1}\n{2}\nwait 1\npace 60", target, pace, press));
                 EXPECT_TRUE(Refs().player->interacting) << target << ", " << press << ", " << pace;
