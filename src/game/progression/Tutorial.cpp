@@ -39,9 +39,9 @@ bool UnderInterface(Vec2 foot, Vec2 size, const GameObject& compass) {
         [&](Vec2 point) { return bool(ui.CoverAt(point, ArrowCompass::kCover, &compass)); });
 }
 
-/// A lesson's mask, or a dialog's backdrop, spans the view: the player is to look at what it holds, and neither the
-/// arrow nor the needle may lead the eye elsewhere.
-bool Masked() {
+}  // namespace
+
+bool ArrowCompass::Masked() {
     Interface& ui = Scene::Get<Interface>();
     const Ref<Widget> top = ui.TopAt(ui.Size() / 2.f);
     const Area view = Area{{}, ui.Size()}.Inset(0.01f);
@@ -49,8 +49,6 @@ bool Masked() {
                return shown.widget == top.Get() && shown.area.Within(shown.state.clip).Within(view) == view;
            });
 }
-
-}  // namespace
 
 void Tutorial::OnStartObjective() {
     Objective::OnStartObjective();

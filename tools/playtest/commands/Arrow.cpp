@@ -15,7 +15,8 @@ Json Point(Vec2 point) {
 
 /// The lesson's arrow as the player sees it: what it hangs over; whether it is `shown`, or far away the `marker` that
 /// stands in for it, and where; or whether the needle shows the way to it; and what of the interface covers it. Fails
-/// when nothing leads to the step's target, and with a name unless the arrow hangs over that and can be seen.
+/// when nothing leads to the step's target but a mask over the view, and with a name unless the arrow hangs over that
+/// and can be seen.
 void DescribeArrow(Playtest&, Arguments& args, Json& answer) {
     const auto step = Refs().objectiveManager->GetCurrentObjective().As<ObjectTurorial>();
     const Ref<GameObject> target = step ? step->Target() : nullptr;
@@ -58,7 +59,9 @@ void DescribeArrow(Playtest&, Arguments& args, Json& answer) {
     // Out of view or under the interface, the needle shows the way.
     const bool needle = compass->needle->ActiveInHierarchy();
     answer.Set("needle", needle);
-    if (target && !shown && !marked && !needle) FailCommand("nothing leads to " + target->Path());
+    if (target && !shown && !marked && !needle && !ArrowCompass::Masked()) {
+        FailCommand("nothing leads to " + target->Path());
+    }
     if (!args.More()) return;
     const std::string expected = args.Word();
     if (!target || (target->name != expected && !target->Path().ends_with("/" + expected))) {
