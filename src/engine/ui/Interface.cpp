@@ -151,8 +151,10 @@ bool Interface::EchoesClick(Vec2 point) {
     const double now = Time::RealNow();
     if (now - uncoveredAt < kEchoSeconds && uncovered.Contains(point)) return true;
     const bool recent = now - lastClick.time < kEchoSeconds;
+    // A control that its click destroyed has gone as surely as one that went with its press.
+    const bool gone = lastClick.gone || !lastClick.area;
     return recent && glm::distance(point, lastClick.point) < kEchoReach &&
-           (lastClick.gone || ReceiverAt(point) != lastClick.area);
+           (gone || ReceiverAt(point) != lastClick.area);
 }
 
 void Interface::Uncover(const Area& area) {

@@ -23,14 +23,11 @@ constexpr float kDistant = 4.5f;
 /// Closer than this, an arrow shrinks so as not to fill the view.
 constexpr float kClose = 2.5f;
 
-/// Smaller boxes, such as the hint's pill and the pointer's dot, leave the arrow to be seen round them.
-constexpr Vec2 kCover{64, 64};
-
 /// A control, a card or a panel of the interface, other than the compass's own, would hide the point.
 bool UnderInterface(const MainCamera& camera, Vec3 point, const GameObject& compass) {
     Interface& ui = Scene::Get<Interface>();
     const Vec3 seen = camera.WorldToViewportPoint(point);
-    return seen.z > 0 && ui.CoverAt(Vec2(seen) * ui.Size(), kCover, &compass);
+    return seen.z > 0 && ui.CoverAt(Vec2(seen) * ui.Size(), ArrowCompass::kCover, &compass);
 }
 
 /// The same for a marker of that size standing on a point of the screen: at its middle or at any corner.
@@ -39,10 +36,19 @@ bool UnderInterface(Vec2 foot, Vec2 size, const GameObject& compass) {
     const Area box{foot - Vec2(size.x / 2, 0), foot + Vec2(size.x / 2, size.y)};
     return std::ranges::any_of(
         std::initializer_list<Vec2>{box.Center(), box.min, box.max, {box.min.x, box.max.y}, {box.max.x, box.min.y}},
-        [&](Vec2 point) { return bool(ui.CoverAt(point, kCover, &compass)); });
+        [&](Vec2 point) { return bool(ui.CoverAt(point, ArrowCompass::kCover, &compass)); });
 }
 
 }  // namespace
+
+bool ArrowCompass::Masked() {
+    Interface& ui = Scene::Get<Interface>();
+    const Ref<Widget> top = ui.TopAt(ui.Size() / 2.f);
+    const Area view = Area{{}, ui.Size()}.Inset(0.01f);
+    return top && std::ranges::any_of(ui.Shown(), [&](const ShownWidget& shown) {
+               return shown.widget == top.Get() && shown.area.Within(shown.state.clip).Within(view) == view;
+           });
+}
 
 void Tutorial::OnStartObjective() {
     Objective::OnStartObjective();
@@ -111,7 +117,9 @@ void ArrowCompass::LateUpdate() {
     const auto step = Refs().objectiveManager->GetCurrentObjective().As<ObjectTurorial>();
     const Ref<GameObject> arrow = step ? step->Arrow() : nullptr;
     bool outOfView = false, distant = false;
-    if (arrow && arrow->ActiveSelf()) {
+    if (arrow && arrow->ActiveSelf() && Masked()) {
+        arrow->transform->SetLocalScale(0.f);
+    } else if (arrow && arrow->ActiveSelf()) {
         const MainCamera& camera = Scene::Get<MainCamera>();
         const Vec3 place = arrow->transform->Position(), seen = camera.WorldToViewportPoint(place);
         const Vec3 way = glm::conjugate(camera.Rotation()) * (place - camera.Position());

@@ -79,6 +79,14 @@ private:
 /// away, where it is small and may be behind a wall.
 class ArrowCompass final : public Component {
 public:
+    /// What of the interface, at least this large, hides the arrow. Smaller boxes, such as the hint's pill and the
+    /// pointer's dot, leave it to be seen round them.
+    static constexpr Vec2 kCover{64, 64};
+
+    /// A lesson's mask, or a dialog's backdrop, spans the view: the player is to look at what it holds, and neither
+    /// the arrow nor the needle may lead the eye elsewhere.
+    static bool Masked();
+
     /// Turns about the middle of the screen. At rest it points to the right.
     Ref<GameObject> needle;
     /// Anchored to the bottom left of the screen.

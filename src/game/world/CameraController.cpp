@@ -37,12 +37,17 @@ void CameraController::KeepEyeClear() {
     LayerMask solid = Physics::LayersMeeting(gameObject->GetLayer());
     if (body) solid = ~(~solid | body->yielding);
     const Volume clearance = Volume::Sphere(home, kEyeMargin);
-    Vec3 lean;
+    // Solids that meet or overlap, as the pieces of a wall do, push the eye back once between them, not once each.
+    Vec3 most{}, least{};
     for (Collider* collider : Physics::OverlapVolume(clearance, solid, Triggers::Ignore)) {
         if (collider->OnFreeBody() || collider->gameObject->IsUnder(*gameObject)) continue;
         const Gap gap = GapBetween(clearance, collider->WorldVolume());
-        if (gap.distance < 0) lean -= Flat(gap.normal) * gap.distance;
+        if (gap.distance >= 0) continue;
+        const Vec3 push = -Flat(gap.normal) * gap.distance;
+        most = glm::max(most, push);
+        least = glm::min(least, push);
     }
+    Vec3 lean = most + least;
     if (glm::length(lean) > kMostLean) lean = Normalized(lean) * kMostLean;
     // Never into something behind.
     if (const float room = glm::length(lean); room > 0) {

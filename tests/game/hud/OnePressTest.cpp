@@ -4,12 +4,19 @@
 #include "game/core/InputManager.h"
 #include "game/core/Money.h"
 #include "game/core/SceneReferences.h"
+#include "game/core/SettingManager.h"
+#include "game/core/StoreDatabase.h"
 #include "game/customers/CashierTab.h"
 #include "game/customers/CashierTable.h"
 #include "game/hud/NumpadKeyboard.h"
 #include "game/hud/UIManager.h"
+#include "game/progression/OnlineGift.h"
+#include "game/progression/OnlineGiftMileStone.h"
 #include "game/services/RateBox.h"
+#include "game/world/Deliverer.h"
+#include "game/world/Interactable.h"
 #include "game/world/Player.h"
+#include "platform/builtin/ServiceScreens.h"
 #include "playtest/Checkout.h"
 #include "playtest/Fingers.h"
 #include "support/WholeGame.h"
@@ -38,6 +45,9 @@ void TypeWhatTheCardPays(WholeGame& game) {
 TEST(OnePress, ADoubleClickThatClosesAScreenReachesNothingBelow) {
     WholeGame game;
     game.Do("stage stocked\nbot start\nads ready");
+    Component& ear = Scene::Current().Root().AddChild("Ear").Add<Component>();
+    std::string tenTapsOnTheTitle;
+    for (int tap = 0; tap < 10; ++tap) tenTapsOnTheTitle += "tap SettingsPanel/Window/Header/Title\n";
     constexpr const char* kPriceEditor = "walk 0.6 8.8\naim Shelf/Face4\nwait 0.5\ntap setPriceString\nwait 1.5";
     const Overlay kOverlays[] = {
         {"wait 1\ntap Star4", "RateBox/Window/Body/SubmitSlot/Submit",
@@ -48,7 +58,15 @@ TEST(OnePress, ADoubleClickThatClosesAScreenReachesNothingBelow) {
         {"tap Decor", "Computer/Close"},
         {"tap Settings", "SettingsPanel/Window/Header/Close"},
         {"tap Gift", "GiftPanel/Window/Header/Close"},
-        {"walk 0 -1.6\naim StoreName\nwait 0.5\nkey F", "StoreName/Window/Body/Confirm"},
+        // Every gift is ready, so that a second claim would be paid.
+        {"tap Gift\nwait 0.5\ntap OnlineGift1", "GiftClaim/Window/Body/Buttons/Claim",
+         [] { Refs().onlineGift->SetOnlineTimer(Refs().onlineGift->giftMilestones.back()->GetTime()); }},
+        {"wait 0", "GiftPanel/Window/Header/Close"},
+        {"tap Shop\nwait 1\ntap Tabs/StoreTab\nwait 0.5\ntap Cereal/Foot/Add\ntap Store/Cart",
+         "CartPanel/Drawer/Head/Back"},
+        {"tap Tabs/DecorTab\nwait 1\ntap FloorOak/Showcase/Preview", "Carousel/Window/Side/Head/Back"},
+        {"wait 0", "Computer/Close"},
+        {"bot start\nwalk 0 -1.6\naim StoreName\nwait 0.5\nkey F", "StoreName/Window/Body/Confirm"},
         {"cheat exp 600", "LevelUp/Column/Reward/Buttons/Continue"},
         {"panel WhatsNew on", "WhatsNew/Window/Body/OK"},
         // These open over another screen, which their row leaves open for the next.
@@ -57,27 +75,49 @@ TEST(OnePress, ADoubleClickThatClosesAScreenReachesNothingBelow) {
         {fmt::format("bot start\n{}\ntap PriceEditor/Edit\ntype 2.5", kPriceEditor), "Keypad/Window/Body/OK"},
         {"wait 0", "PriceEditor/Confirm"},
         {"wait 0", "CardBoard/OK", [&game] { TypeWhatTheCardPays(game); }},
+        {"bot start\ngive SlotMachine 2.55 8 270\nwalk 1.5 8\naim 2.55 1 8\nwait 0.6\ntap deposit\ntype 5",
+         "Keypad/Window/Body/OK"},
+        {"wait 1", "Delivery/ForEnergy",
+         [] { Refs().deliverer->AddOders({Order(Refs().storeDatabase->GetItem("Pasta"), 1)}, false); }},
+        {"wait 0", "Answers/Accept",
+         [&ear] {
+             ServiceScreens::instance->AskConsent({ear, [](bool) {}});
+         }},
+        {"tap Settings\nwait 1\n" + tenTapsOnTheTitle + "type 7", "Keypad/Window/Body/OK"},
+        {"tap Cheats\nwait 1\ntap AddCash\ntype 5", "Keypad/Window/Body/OK",
+         [] { Refs().settingManager->cheatBtn->SetActive(true); }},
+        {"ads none", "CheatPanel/Window/Header/Close"},
+        {"wait 0", "SettingsPanel/Window/Header/Close"},
+        {"panel LitterLesson on", "LitterLesson/Window/Body/OK"},
+        {"panel DataConverted on", "DataConverted/Window/Body/OK"},
+        {"panel Spotlight on", "Spotlight/Card/OK"},
+        {"panel FireLesson on", "FireLesson/Window/Body/OK"},
         {"wait 4", "DaySummary/Window/Body/Buttons/NoThanks", [] { Refs().uiManager->OpenDaySummaryPanel(); }},
     };
-    Component& ear = Scene::Current().Root().AddChild("Ear").Add<Component>();
     for (const Overlay& overlay : kOverlays) {
         if (overlay.open) overlay.open();
-        std::vector<std::string> reached;
-        for (const VisibleControl& visible : VisibleControls()) {
-            const std::string name = visible.control->gameObject->Path();
-            visible.control->pressed.Subscribe(ear, [&reached, name] { reached.push_back(name); });
-        }
         game.Do(fmt::format("{}\nwait 1", overlay.opening));
-        reached.clear();
         const auto close = ReachControl(overlay.close);
-        ASSERT_TRUE(close) << overlay.opening;
-        game.Do(fmt::format("click {0} {1}\nclick {0} {1}\nwait 1", close->x, close->y));
+        ASSERT_TRUE(close) << overlay.opening << " then " << overlay.close;
+        // Whatever the screen hides or brings back when it goes: every control and every thing in the world.
+        std::vector<std::string> reached;
+        Scene::Current().Root().ForEach<PointerArea>([&](PointerArea& control) {
+            control.pressed.Subscribe(ear, [&reached, name = control.gameObject->Path()] { reached.push_back(name); });
+        });
+        Scene::Current().Root().ForEach<Interactable>([&](Interactable& thing) {
+            thing.tapped.Subscribe(ear, [&reached, name = thing.gameObject->Path()] { reached.push_back(name); });
+        });
+        game.Do(fmt::format("click {0} {1}\nmouse down {0} {1}", close->x, close->y));
+        for (const Touch& touch : Scene::Get<Input>().Touches()) {
+            EXPECT_TRUE(touch.overUi) << overlay.opening << ": the world took the second press";
+        }
+        game.Do(fmt::format("mouse up {} {}\nwait 1", close->x, close->y));
         EXPECT_FALSE(ReachControl(overlay.close)) << overlay.opening;
         // A screen that was open already heard its own close.
         std::erase_if(reached, [&](const std::string& name) { return name.ends_with(overlay.close); });
         EXPECT_EQ(reached, std::vector<std::string>()) << overlay.opening;
-        EXPECT_EQ(InputManager::instance->look, Vec2()) << overlay.opening;
-        for (const VisibleControl& visible : VisibleControls()) visible.control->pressed.Unsubscribe(ear);
+        Scene::Current().Root().ForEach<PointerArea>([&](PointerArea& control) { control.pressed.Unsubscribe(ear); });
+        Scene::Current().Root().ForEach<Interactable>([&](Interactable& thing) { thing.tapped.Unsubscribe(ear); });
     }
 }
 

@@ -10,6 +10,7 @@
 #include "game/hud/effects/Loops.h"
 #include "game/progression/ObjectiveManager.h"
 #include "game/progression/StockingSteps.h"
+#include "game/progression/Tutorial.h"
 #include "game/services/RemoteConfigControl.h"
 #include "game/world/Container.h"
 #include "game/world/Deliverer.h"
@@ -17,6 +18,7 @@
 #include "game/world/ItemBox.h"
 #include "game/world/StoreBoard.h"
 #include "game/world/StoreProperties.h"
+#include "playtest/Fingers.h"
 #include "playtest/bot/Handling.h"
 #include "playtest/bot/Shelving.h"
 #include "support/WholeGame.h"
@@ -118,6 +120,21 @@ TEST(Tutorial, ThePriceLessonPointsAtThePriceLabelOfTheFirstStockedFace) {
     EXPECT_EQ(game.Objective(), step);
     (*face)->itemSetPrice.Raise();
     EXPECT_EQ(game.Objective(), step + 1);
+}
+
+// The first time the Set Price button shows, a lesson dims the view round it. The arrow does not show through, and
+// neither does the needle that stands in for an arrow under the interface, as it would point away from the button.
+TEST(Tutorial, ALessonThatDimsTheViewHidesTheArrowAndItsNeedleUntilItGoes) {
+    NewPlayer game;
+    game.Do("ads none\nbot tutorial 5\nwait 1\nwalk -1.6 8.8\naim Shelf/Face0\nwait 1.5");
+    ASSERT_TRUE(ReachControl("Skip"));
+    const ArrowCompass& compass = *Scene::Current().Root().GetInChildren<ArrowCompass>();
+    const auto step = Refs().objectiveManager->GetCurrentObjective().As<ObjectTurorial>();
+    EXPECT_FALSE(compass.needle->ActiveSelf());
+    EXPECT_FALSE(compass.marker->gameObject->ActiveSelf());
+    EXPECT_EQ(step->Arrow()->transform->LocalScale(), Vec3(0));
+    game.Do("tap Skip\nwait 1");
+    EXPECT_EQ(game.ErrorOf("arrow Price"), "");
 }
 
 /// Nothing solid stands between the eye and the object.

@@ -78,5 +78,35 @@ TEST_F(PlayerMotion, TheEyeKeepsAMarginFromWhatIsSolid) {
     }
 }
 
+// Pressed to a shelf or the counter and walking sideways past its end and into a wall, the eye goes with the body: it
+// never steps back against the walk, as leaning twice from two solids that meet would make it, and never jumps ahead
+// where the solid beside it ends.
+TEST_F(PlayerMotion, TheEyeGoesSmoothlyWithTheBodyPastWhatIsSolid) {
+    Do("give Shelf 0 9");
+    for (const auto& [target, toward] : {std::pair(Vec3(0, 1.6f, 9), 0.f), std::pair(Vec3(-3.8f, 1.6f, 5.2f), 90.f)}) {
+        for (const Key side : {Key::A, Key::D}) {
+            WalkTo(*this, target - Euler(0, toward, 0) * kForward * 1.5f);
+            Face(*this, toward, 20);
+            Do("key W 1.5");
+            const auto eye = [] { return Flat(Scene::Get<MainCamera>().Position()); };
+            Vec3 lastEye = eye(), lastFeet = Feet();
+            float back = 0, ahead = 0;
+            Scene::Get<Input>().FeedKey(side, true);
+            for (int frame = 0; frame < 90; ++frame) {
+                Frames();
+                const Vec3 seen = eye() - lastEye, walked = Flat(Feet() - lastFeet);
+                if (glm::length(walked) > 0.001f) back = std::max(back, -glm::dot(seen, Normalized(walked)));
+                ahead = std::max(ahead, glm::length(seen) - glm::length(walked));
+                lastEye = eye();
+                lastFeet = Feet();
+            }
+            Scene::Get<Input>().FeedKey(side, false);
+            const std::string way = fmt::format("{} to the {}", target.x, side == Key::A ? "left" : "right");
+            EXPECT_LT(back, 0.01f) << way;
+            EXPECT_LT(ahead, 0.03f) << way;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace sl

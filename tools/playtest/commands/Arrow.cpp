@@ -9,15 +9,13 @@
 namespace sl {
 namespace {
 
-/// A card, a bar or a control as large as this would hide a pointer.
-constexpr Vec2 kCover{64, 64};
-
 Json Point(Vec2 point) {
     return Json::Array().Push(point.x).Push(point.y);
 }
 
 /// The lesson's arrow as the player sees it: what it hangs over; whether it is `shown`, or far away the `marker` that
-/// stands in for it, and where; and what of the interface covers it. With a name, fails unless it hangs over that
+/// stands in for it, and where; or whether the needle shows the way to it; and what of the interface covers it. Fails
+/// when nothing leads to the step's target but a mask over the view, and with a name unless the arrow hangs over that
 /// and can be seen.
 void DescribeArrow(Playtest&, Arguments& args, Json& answer) {
     const auto step = Refs().objectiveManager->GetCurrentObjective().As<ObjectTurorial>();
@@ -26,7 +24,7 @@ void DescribeArrow(Playtest&, Arguments& args, Json& answer) {
     Interface& ui = Scene::Get<Interface>();
     const Ref<ArrowCompass> compass = Scene::Current().Root().GetInChildren<ArrowCompass>();
     const auto uncovered = [&](Vec2 point, std::string_view what) {
-        if (const Ref<Widget> cover = ui.CoverAt(point, kCover, compass->gameObject.Get())) {
+        if (const Ref<Widget> cover = ui.CoverAt(point, ArrowCompass::kCover, compass->gameObject.Get())) {
             FailCommand(fmt::format("the {} is under {}", what, cover->gameObject->Path()));
         }
     };
@@ -57,6 +55,12 @@ void DescribeArrow(Playtest&, Arguments& args, Json& answer) {
     if (shown) {
         answer.Set("point", Point(ends.front()));
         for (const Vec2& end : ends) uncovered(end, "arrow");
+    }
+    // Out of view or under the interface, the needle shows the way.
+    const bool needle = compass->needle->ActiveInHierarchy();
+    answer.Set("needle", needle);
+    if (target && !shown && !marked && !needle && !ArrowCompass::Masked()) {
+        FailCommand("nothing leads to " + target->Path());
     }
     if (!args.More()) return;
     const std::string expected = args.Word();
