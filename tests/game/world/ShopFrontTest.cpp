@@ -67,7 +67,7 @@ TEST_F(ShopFront, HoldingWIntoTheGlassEndsInside) {
         Do(fmt::format("pace {}", pace));
         for (const float side : {-1.f, 1.f}) {
             for (const float along : {1.6f, 2.4f}) {
-                for (const float slant : {-30.f, -20.f, -13.f, 0.f, 13.f, 20.f, 30.f}) {
+                for (const float slant : {-30.f, -20.f, -13.f, -8.f, 0.f, 8.f, 13.f, 20.f, 30.f}) {
                     // Positive slants lean toward the door; the body's middle would meet the glass `along` from it.
                     const float yaw = 180 + side * slant;
                     const Vec3 ahead{std::sin(glm::radians(yaw)), 0, std::cos(glm::radians(yaw))};
