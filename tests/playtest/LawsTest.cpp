@@ -9,6 +9,7 @@
 #include "game/customers/CashierTable.h"
 #include "game/customers/NPC.h"
 #include "game/hud/UIManager.h"
+#include "game/world/CameraController.h"
 #include "game/world/Container.h"
 #include "game/world/Item.h"
 #include "game/world/ItemArea.h"
@@ -16,6 +17,7 @@
 #include "game/world/Player.h"
 #include "game/world/StoreProperties.h"
 #include "playtest/Ledger.h"
+#include "playtest/Steering.h"
 #include "support/WholeGame.h"
 
 namespace sl {
@@ -144,6 +146,35 @@ TEST(Laws, CheckFindsUnitsAndCashThatDoNotAddUp) {
         c.breakIt(game);
         game.Frames(30);
         EXPECT_THAT(game.ErrorOf("check"), HasSubstr(c.found)) << c.fault;
+    }
+}
+
+// On a slow machine a frame is long enough to carry a body through the glass: `check` has to notice, and must not take
+// walking into the glass and stopping there for it.
+TEST(Laws, CheckFindsABodyThatWentThroughASolid) {
+    const struct {
+        const char* what;
+        Transform& (*body)();
+        Vec3 from, to;
+    } plants[] = {{"the player", []() -> Transform& { return *Refs().player->transform; }, {2, 0, 3.5f}, {2, 0, 2.3f}},
+                  {"the player, sideways",
+                   []() -> Transform& { return *Refs().player->transform; },
+                   {-6.5f, 0, 5},
+                   {-7.6f, 0, 5}}};
+    for (const auto& [what, body, from, to] : plants) {
+        WholeGame game;
+        game.Do("bot start\npace 4\ngive Beans -6.2 5\nwait 1");
+        Refs().player->transform->SetPosition({2, 0, 4.5f});
+        Refs().player->gameObject->Get<CameraController>()->Face(180, 0);
+        game.Do("key W 2");
+        EXPECT_EQ(game.ErrorOf("check"), "") << "walking into the glass";
+
+        body().SetPosition(from);
+        game.Frames();
+        EXPECT_EQ(game.ErrorOf("check"), "") << what;
+        body().SetPosition(to);
+        game.Frames();
+        EXPECT_THAT(game.ErrorOf("check"), HasSubstr("went through")) << what;
     }
 }
 

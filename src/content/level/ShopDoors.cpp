@@ -57,6 +57,26 @@ MeshPtr Architrave(float width) {
     return m.Paint(kSteel).Box({}, {width, 0.012f, kWallThickness + 0.02f}).Build();
 }
 
+/// The entrance's casing, across X and standing out into the shop along +Z: deeper than a walker's radius, so that
+/// whoever slides along the glazing toward the door stops in the corner against it, rather than slipping round into
+/// the doorway.
+constexpr float kJamb = 0.1f, kCasingDepth = 0.36f, kCasingHeight = kDoorHeight + 0.32f;
+
+MeshPtr EntranceCasing() {
+    constexpr float kMiddle = kEntranceWidth / 2 + kJamb / 2, kFace = kCasingDepth / 2;
+    MeshBuilder m;
+    m.Mirror([&] {
+        m.Paint(kDeepBrand)
+            .Gloss(0.2f)
+            .BevelBox({kMiddle, kCasingHeight / 2, kFace}, {kJamb, kCasingHeight, kCasingDepth}, 0.02f);
+        m.Paint(kCream).Box({kMiddle, kCasingHeight / 2, kCasingDepth}, {kJamb - 0.05f, kCasingHeight - 0.2f, 0.02f});
+        m.Paint(kSteel).Box({kMiddle, 0.1f, kFace}, {kJamb + 0.01f, 0.2f, kCasingDepth + 0.01f});
+    });
+    m.Paint(kDeepBrand)
+        .BevelBox({0, kCasingHeight - 0.07f, kFace}, {kEntranceWidth + 0.02f, 0.14f, kCasingDepth}, 0.02f);
+    return m.Build();
+}
+
 /// A padlock on a strip of warning tape, facing -Z.
 MeshPtr Padlock(float width) {
     MeshBuilder m;
@@ -138,7 +158,7 @@ Ref<Transform> AddLeaf(Door& door, const MeshPtr& mesh, float x) {
 }  // namespace
 
 void BuildEntranceDoors(GameObject& shop) {
-    static const MeshPtr frame = SlidingFrame(), glass = SlidingGlass();
+    static const MeshPtr frame = SlidingFrame(), glass = SlidingGlass(), casingMesh = EntranceCasing();
     GameObject& object = shop.AddChild("Entrance", kEntrance.position, {0, kEntrance.yaw - 90, 0});
     auto& door = AddDoor<AutomaticDoubleDoor>(object, {4.4f, kDoorHeight, kEntranceWidth + 0.4f});
     const auto leaf = [&](float yaw) {
@@ -154,6 +174,13 @@ void BuildEntranceDoors(GameObject& shop) {
     };
     door.leftDoor = leaf(0);
     door.rightDoor = leaf(180);
+    GameObject& casing = shop.AddChild("Casing", {0, 0, kShop.south});
+    casing.Add<MeshRenderer>(casingMesh).SetStatic();
+    for (const float side : {-1.f, 1.f}) {
+        GameObject& jamb = casing.AddChild("Jamb", {side * (kEntranceWidth + kJamb) / 2, 0, kCasingDepth / 2});
+        jamb.SetLayer(layer::kWall);
+        jamb.Add<BoxCollider>(Vec3{kJamb, kCasingHeight, kCasingDepth}, kUp * (kCasingHeight / 2));
+    }
     KeepClear(shop, kEntrance, {kEntranceWidth + 0.8f, 3.2f});
 }
 

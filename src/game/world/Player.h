@@ -40,6 +40,8 @@ public:
 
     /// `position`, or the nearest point on the way to it that leaves `clearance` before a wall.
     Vec3 ShortOfWalls(Vec3 position, float clearance) const;
+    /// Where what is carried is held from.
+    Vec3 Chest() const;
 
 private:
     void Update() override;
@@ -51,7 +53,6 @@ private:
     bool HasRoomToThrow() const;
     /// F, or a tap, on something that needs empty hands: the player is told so.
     void RemindOfFullHands();
-    Vec3 Chest() const;
     void EmptyHands();
 
     ContextButton throwBtn;

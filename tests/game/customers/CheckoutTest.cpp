@@ -406,7 +406,8 @@ const Furnishing kFurnishings[] = {
     {"IntoACorner", {{1.85f, 0, 4.25f}, 90}},
     {"FacingAWallAndAShelfToo", {{-5.85f, 0, 6}, 0}, "give Shelf 2.7 7 90"},
     {"NarrowAisle", layout::kCashierTable, "give Shelf -0.5 8 0\ngive Shelf -0.5 9.3 180"},
-    {"WalledIn", {{-5.85f, 0, 4.15f}, 270}, "give Shelf -4.4 3.9 90"},
+    // Clear of the glass by a body's width, or the till would be sealed off from the door.
+    {"WalledIn", {{-5.85f, 0, 4.15f}, 270}, "give Shelf -4.4 4.5 90"},
     {"PastACarton", layout::kCashierTable, "give Beans -1.35 5.94"},
 };
 INSTANTIATE_TEST_SUITE_P(Checkout, QueueTest, testing::ValuesIn(kFurnishings),

@@ -52,7 +52,9 @@ void Use(Playtest& test, Ref<Interactable> thing, float seconds, const std::func
     // It may have rolled, or a customer may be walking past.
     AimAt(test, MiddleOf(*thing->gameObject));
     if (!test.WaitUntil([&] { return Refs().player->pointingObject == thing; }, kButtonPatience)) {
-        FailCommand(fmt::format("'{}' is hidden behind something", thing->gameObject->name));
+        const Vec3 at = thing->transform->Position();
+        FailCommand(
+            fmt::format("'{}' at {:.2f} {:.2f} is hidden behind something", thing->gameObject->name, at.x, at.z));
     }
     HoldDown(test, "Interact", done, std::max(seconds, 0.05f));
     test.Wait(0.3f);
