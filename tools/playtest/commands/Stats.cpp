@@ -3,6 +3,7 @@
 #include <ctime>
 #include <fstream>
 #include <iostream>
+#include <numeric>
 
 #include <unistd.h>
 
@@ -91,9 +92,18 @@ float ResidentMegabytes() {
     return float(residentPages * sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
+/// A count of nothing would pass for a frame that allocates nothing: one allocation planted here has to be seen once.
+void CheckCounting() {
+    const uint64_t before = allocationCount;
+    void* volatile planted = ::operator new(1);
+    ::operator delete(planted);
+    if (allocationCount - before != 1) FailCommand("this build does not count allocations: measure with playtest");
+}
+
 void Measure(Playtest& test, Arguments& args, Json& answer) {
     const long frames = std::lround(args.Real() * Playtest::kFrameRate);
     if (frames < 1) FailCommand("that is less than a frame");
+    CheckCounting();
     const bool draws = args.More() && args.OneOf({"draw"}) == 0;
     // The first picture pays for whatever a covered world does not prepare: it is reported on its own.
     if (draws) {
@@ -148,6 +158,8 @@ void Measure(Playtest& test, Arguments& args, Json& answer) {
     answer.Set("stepMs", Spread(stepTimes))
         .Set("stepCpuMs", Spread(stepCpuTimes))
         .Set("allocationsPerFrame", Percentile(allocations, 50))
+        .Set("allocatingFrames", int64_t(std::ranges::count_if(allocations, [](uint64_t count) { return count > 0; })))
+        .Set("allocationsTotal", std::accumulate(allocations.begin(), allocations.end(), uint64_t(0)))
         .Set("allocations", Spread(allocations))
         .Set("rssMb", ResidentMegabytes())
         .Set("slowest", Slowest(records, &FrameRecord::Ms))
