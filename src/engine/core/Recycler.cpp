@@ -24,6 +24,9 @@ constexpr size_t kLargestStep = 4096;
 constexpr size_t kLargest = size_t(1) << 20;
 constexpr size_t kSteps = kLargestStep / kStep;
 constexpr size_t kClasses = kSteps + std::countr_zero(kLargest) - std::countr_zero(kLargestStep);
+/// What Stock keeps of each size up to the largest stocked: 1,024 blocks of the smallest, 16 of the largest.
+constexpr size_t kStockedBytes = 32 << 10;
+constexpr size_t kLargestStocked = 2048;
 
 struct Block {
     Block* next;
@@ -33,6 +36,7 @@ struct Block {
 /// back is still caught.
 struct Kept {
     std::array<Block*, kClasses> first{};
+    std::array<size_t, kClasses> count{};
     /// The thread is ending: what is freed from now on goes straight back to the heap.
     bool closed = false;
 };
@@ -50,6 +54,7 @@ struct Drain {
             while (Block* block = kept.first[sizeClass]) {
                 SL_SHOW(block, RoomOf(sizeClass));
                 kept.first[sizeClass] = block->next;
+                --kept.count[sizeClass];
                 ::operator delete(block);
             }
         }
@@ -83,6 +88,7 @@ void* Recycler::Take(size_t size) {
     Block* block = first;
     SL_SHOW(block, RoomOf(sizeClass));
     first = block->next;
+    --kept.count[sizeClass];
     return block;
 }
 
@@ -93,7 +99,20 @@ void Recycler::Give(void* memory, size_t size) noexcept {
     const size_t sizeClass = ClassOf(size);
     Block*& first = kept.first[sizeClass];
     first = new (memory) Block{first};
+    ++kept.count[sizeClass];
     SL_HIDE(memory, RoomOf(sizeClass));
+}
+
+void Recycler::Stock() {
+    if (kept.closed) return;
+    for (size_t sizeClass = 0; RoomOf(sizeClass) <= kLargestStocked; ++sizeClass) {
+        const size_t room = RoomOf(sizeClass);
+        while (kept.count[sizeClass] * room < kStockedBytes) Give(::operator new(room), room);
+    }
+}
+
+size_t Recycler::Kept(size_t size) {
+    return Keeps(size) ? kept.count[ClassOf(size)] : 0;
 }
 
 void* Recycler::Allocate(size_t size) {

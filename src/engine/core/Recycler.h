@@ -18,6 +18,11 @@ public:
     static void Free(void* memory) noexcept;
     /// What was asked of Allocate for this block.
     static size_t SizeOf(const void* memory);
+    /// Fills up what this thread keeps of every small size, behind the loading screen, so that what comes and goes
+    /// more in play than it did while loading finds its room kept.
+    static void Stock();
+    /// How many blocks of the size of `size` this thread keeps.
+    static size_t Kept(size_t size);
 };
 
 /// Gives a class's objects their memory from the recycler.

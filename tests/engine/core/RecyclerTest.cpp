@@ -1,3 +1,6 @@
+#include <thread>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/InPlaceFunction.h"
@@ -24,6 +27,26 @@ TEST(Recycler, GivesBackWhatWasFreedToTheNextOfTheSameSizeOnly) {
     EXPECT_EQ(Recycler::Take(8192), tile);
     Recycler::Give(tile, 8192);
     Recycler::Give(Recycler::Take(1 << 21), 1 << 21);
+}
+
+TEST(Recycler, StockingKeepsRoomForManySmallThingsOnlyAndTopsUpWhatWasTaken) {
+    // A thread of its own starts with nothing kept, and gives its stock back to the heap as it ends.
+    std::thread([] {
+        Recycler::Stock();
+        const size_t small = Recycler::Kept(40), largest = Recycler::Kept(2048);
+        EXPECT_GE(small, 500u);
+        EXPECT_GE(largest, 8u);
+        EXPECT_EQ(Recycler::Kept(5000), 0u) << "larger sizes are not stocked";
+        std::vector<void*> taken;
+        for (size_t i = 0; i < 500; ++i) taken.push_back(Recycler::Take(40));
+        EXPECT_EQ(Recycler::Kept(40), small - 500) << "each came from the stock";
+        Recycler::Stock();
+        EXPECT_EQ(Recycler::Kept(40), small);
+        for (void* memory : taken) Recycler::Give(memory, 40);
+        Recycler::Stock();
+        EXPECT_EQ(Recycler::Kept(40), small + 500) << "what is given back is kept, and stocking takes nothing more";
+        EXPECT_EQ(Recycler::Kept(2048), largest);
+    }).join();
 }
 
 TEST(Recycler, ABlockForALibraryKnowsItsSize) {

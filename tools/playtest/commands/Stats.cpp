@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "engine/core/Recycler.h"
 #include "game/core/DayNightCycleVipPro.h"
 #include "game/core/DaynightManager.h"
 #include "game/core/SceneReferences.h"
@@ -104,6 +105,8 @@ void Measure(Playtest& test, Arguments& args, Json& answer) {
     const long frames = std::lround(args.Real() * Playtest::kFrameRate);
     if (frames < 1) FailCommand("that is less than a frame");
     CheckCounting();
+    // What the stage made in the covered world came after the loading screen had stocked the recycler.
+    Recycler::Stock();
     const bool draws = args.More() && args.OneOf({"draw"}) == 0;
     // The first picture pays for whatever a covered world does not prepare: it is reported on its own.
     if (draws) {
