@@ -78,7 +78,11 @@ private:
             for (auto& listener : listeners) {
                 if (listener->owner.Alive()) std::swap(listeners[kept++], listener);
             }
-            for (size_t i = kept; i < listeners.size(); ++i) spare.push_back(std::move(listeners[i]));
+            // An ended action lets go of what it holds now, and not when its room is taken again.
+            for (size_t i = kept; i < listeners.size(); ++i) {
+                listeners[i]->call = {};
+                spare.push_back(std::move(listeners[i]));
+            }
             listeners.resize(kept);
         }
 
