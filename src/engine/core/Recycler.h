@@ -10,6 +10,13 @@ namespace sl {
 /// thread keeps its own; what is kept is never given back.
 class Recycler {
 public:
+#if defined(__SANITIZE_ADDRESS__)
+    /// How many blocks freed after one have to be freed before it is handed out again.
+    static constexpr size_t kWaiting = 4096;
+#else
+    static constexpr size_t kWaiting = 0;
+#endif
+
     static void* Take(size_t size);
     static void Give(void* memory, size_t size) noexcept;
     /// The same for a library that frees without saying how much (physics, navigation): each block carries its size
