@@ -5,6 +5,7 @@
 #include <iostream>
 #include <numeric>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "engine/core/Recycler.h"
@@ -51,7 +52,9 @@ Json Spread(std::vector<T>& samples) {
 struct FrameRecord {
     long frame;
     float hour, stepMs, stepCpuMs, drawMs = 0, drawCpuMs = 0;
-    uint64_t allocations, drawAllocations = 0;
+    uint64_t allocations;
+    long stepPageFaults;
+    uint64_t drawAllocations = 0;
     DrawStats drawn;
 
     float Ms() const { return stepMs + drawMs; }
@@ -68,6 +71,7 @@ struct FrameRecord {
             .Set("drawMs", drawMs)
             .Set("drawCpuMs", drawCpuMs)
             .Set("allocations", allocations)
+            .Set("stepPageFaults", int64_t(stepPageFaults))
             .Set("drawAllocations", drawAllocations)
             .Set("drawCalls", drawn.drawCalls)
             .Set("triangles", drawn.triangles);
@@ -85,6 +89,13 @@ Json Slowest(std::vector<FrameRecord> records, Cost cost) {
     Json list = Json::Array();
     for (const FrameRecord& record : records) list.Push(record.ToJson());
     return list;
+}
+
+/// The first touches of fresh memory on this thread: the kernel's time for them is in the thread's processor time.
+long PageFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
 }
 
 float ResidentMegabytes() {
@@ -127,10 +138,12 @@ void Measure(Playtest& test, Arguments& args, Json& answer) {
     for (long frame = 0; frame < frames; ++frame) {
         const uint64_t before = allocationCount;
         const double cpuBefore = CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
+        const long faultsBefore = PageFaults();
         if (traces) std::cerr << "frame " << frame << std::endl;
         allocationTrace = traces;
         const float stepTime = Milliseconds([&] { test.Step(); });
         allocationTrace = false;
+        const long stepPageFaults = PageFaults() - faultsBefore;
         allocations.push_back(allocationCount - before);
         stepTimes.push_back(stepTime);
         stepCpuTimes.push_back(float(CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - cpuBefore));
@@ -139,7 +152,8 @@ void Measure(Playtest& test, Arguments& args, Json& answer) {
                                              .hour = Refs().daynightManager->dayNightCycleVipPro->hour,
                                              .stepMs = stepTime,
                                              .stepCpuMs = stepCpuTimes.back(),
-                                             .allocations = allocations.back()});
+                                             .allocations = allocations.back(),
+                                             .stepPageFaults = stepPageFaults});
         test.Watch();
         if (!draws) continue;
         const double drawCpuBefore = CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
