@@ -1,19 +1,21 @@
 #include "platform/Mailbox.h"
 
-#include <utility>
+#include "engine/core/Faults.h"
 
 namespace sl {
 
-void Mailbox::Post(std::function<void()> work) {
+void Mailbox::Add(std::unique_ptr<Work> work) {
     const std::lock_guard lock(mutex);
     waiting.push_back(std::move(work));
 }
 
 void Mailbox::Deliver() {
-    std::unique_lock lock(mutex);
-    const auto due = std::exchange(waiting, {});
-    lock.unlock();
-    for (const auto& work : due) Guarded(typeid(Mailbox), "Deliver", work);
+    {
+        const std::lock_guard lock(mutex);
+        due.swap(waiting);
+    }
+    for (const auto& work : due) Guarded(typeid(Mailbox), "Deliver", [&] { work->Run(); });
+    due.clear();
 }
 
 }  // namespace sl

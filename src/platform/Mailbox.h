@@ -1,17 +1,22 @@
 #pragma once
 
-#include <functional>
+#include <memory>
 #include <mutex>
 #include <vector>
 
 #include "engine/core/Callback.h"
+#include "engine/core/Recycler.h"
 
 namespace sl {
 
-/// Carries work from any thread to the game's, where it runs in order at the start of the next frame.
+/// Carries work from any thread to the game's, where it runs in order at the start of the next frame. What is posted
+/// is held in recycled room and the lists keep theirs, so that an answer posted every few seconds costs nothing.
 class Mailbox {
 public:
-    void Post(std::function<void()> work);
+    template <class Fn>
+    void Post(Fn work) {
+        Add(std::make_unique<Held<Fn>>(std::move(work)));
+    }
     template <class... Args>
     void Post(Callback<Args...> action, std::type_identity_t<Args>... args) {
         Post([action = std::move(action), ... args = std::move(args)] { action(args...); });
@@ -27,8 +32,24 @@ public:
     void Deliver();
 
 private:
+    struct Work : Recycled {
+        virtual ~Work() = default;
+        virtual void Run() = 0;
+    };
+    template <class Fn>
+    struct Held final : Work {
+        explicit Held(Fn work) : work(std::move(work)) {}
+        void Run() override { work(); }
+        Fn work;
+    };
+    using Works = std::vector<std::unique_ptr<Work>>;
+
+    void Add(std::unique_ptr<Work> work);
+
     std::mutex mutex;
-    std::vector<std::function<void()>> waiting;
+    Works waiting;
+    /// What Deliver is running, which a work that posts again does not disturb.
+    Works due;
 };
 
 }  // namespace sl

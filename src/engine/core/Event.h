@@ -45,11 +45,17 @@ public:
         const auto raised = list;
         if (!raised) return;
         ++raised->depth;
+        bool ended = false;
         for (size_t i = 0, count = raised->listeners.size(); i < count; ++i) {
             Listener& listener = *raised->listeners[i];
-            if (listener.owner.Alive()) listener.call.CallInPlace("listener", args...);
+            if (listener.owner.Alive()) {
+                listener.call.CallInPlace("listener", args...);
+            } else {
+                ended = true;
+            }
         }
-        --raised->depth;
+        // What ended while the event was raised is set aside here, as subscribing could not.
+        if (--raised->depth == 0 && ended) raised->Sweep();
     }
 
 private:
@@ -72,7 +78,11 @@ private:
             for (auto& listener : listeners) {
                 if (listener->owner.Alive()) std::swap(listeners[kept++], listener);
             }
-            for (size_t i = kept; i < listeners.size(); ++i) spare.push_back(std::move(listeners[i]));
+            // An ended action lets go of what it holds now, and not when its room is taken again.
+            for (size_t i = kept; i < listeners.size(); ++i) {
+                listeners[i]->call = {};
+                spare.push_back(std::move(listeners[i]));
+            }
             listeners.resize(kept);
         }
 

@@ -1,9 +1,11 @@
 #include "engine/core/Recycler.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
 #include <new>
+#include <utility>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -24,15 +26,32 @@ constexpr size_t kLargestStep = 4096;
 constexpr size_t kLargest = size_t(1) << 20;
 constexpr size_t kSteps = kLargestStep / kStep;
 constexpr size_t kClasses = kSteps + std::countr_zero(kLargest) - std::countr_zero(kLargestStep);
+/// What Stock keeps of each size up to the largest stocked: 1,024 blocks of the smallest, 16 of the largest.
+constexpr size_t kStockedBytes = 32 << 10;
+constexpr size_t kLargestStocked = 2048;
 
 struct Block {
     Block* next;
+};
+
+/// Under the address sanitizer a freed block waits behind this many others before it is handed out again, so that a
+/// use after it was freed is still caught rather than landing in the next thing of its size.
+constexpr size_t kWaiting = Recycler::kWaiting;
+
+/// A freed block on its way to the kept ones, with its class.
+struct Waiting {
+    void* memory = nullptr;
+    size_t sizeClass = 0;
 };
 
 /// Kept blocks, by class. A kept block stays out of bounds for the address sanitizer, so a use after it was given
 /// back is still caught.
 struct Kept {
     std::array<Block*, kClasses> first{};
+    /// Kept or waiting, by class.
+    std::array<size_t, kClasses> count{};
+    std::array<Waiting, kWaiting> waiting{};
+    size_t nextWaiting = 0;
     /// The thread is ending: what is freed from now on goes straight back to the heap.
     bool closed = false;
 };
@@ -40,16 +59,28 @@ thread_local Kept kept;
 
 size_t RoomOf(size_t sizeClass);
 
+/// Keeps a block that is out of bounds already for the next `Take` of its class.
+void Push(void* memory, size_t sizeClass) {
+    SL_SHOW(memory, sizeof(Block));
+    Block*& first = kept.first[sizeClass];
+    first = new (memory) Block{first};
+    SL_HIDE(memory, RoomOf(sizeClass));
+}
+
 /// Gives everything kept back to the heap as the thread ends, so that a leak checker sees only real leaks.
 struct Drain {
     // Made on first use in each thread, which is what has it called at the thread's end.
     Drain() noexcept {}
     ~Drain() {
         kept.closed = true;
+        for (Waiting& waiting : kept.waiting) {
+            if (waiting.memory) Push(std::exchange(waiting.memory, nullptr), waiting.sizeClass);
+        }
         for (size_t sizeClass = 0; sizeClass < kClasses; ++sizeClass) {
             while (Block* block = kept.first[sizeClass]) {
                 SL_SHOW(block, RoomOf(sizeClass));
                 kept.first[sizeClass] = block->next;
+                --kept.count[sizeClass];
                 ::operator delete(block);
             }
         }
@@ -83,6 +114,7 @@ void* Recycler::Take(size_t size) {
     Block* block = first;
     SL_SHOW(block, RoomOf(sizeClass));
     first = block->next;
+    --kept.count[sizeClass];
     return block;
 }
 
@@ -91,9 +123,28 @@ void Recycler::Give(void* memory, size_t size) noexcept {
     if (!Keeps(size) || kept.closed) return ::operator delete(memory);
     (void)&drain;
     const size_t sizeClass = ClassOf(size);
-    Block*& first = kept.first[sizeClass];
-    first = new (memory) Block{first};
+    ++kept.count[sizeClass];
     SL_HIDE(memory, RoomOf(sizeClass));
+    if constexpr (kWaiting == 0) return Push(memory, sizeClass);
+    Waiting& oldest = kept.waiting[kept.nextWaiting];
+    kept.nextWaiting = (kept.nextWaiting + 1) % std::max<size_t>(kWaiting, 1);
+    const Waiting released = std::exchange(oldest, {memory, sizeClass});
+    if (released.memory) Push(released.memory, released.sizeClass);
+}
+
+void Recycler::Stock() {
+    if (kept.closed) return;
+    for (size_t sizeClass = 0; RoomOf(sizeClass) <= kLargestStocked; ++sizeClass) {
+        const size_t room = RoomOf(sizeClass);
+        // Fresh blocks have nothing to catch, and go straight to the kept ones.
+        for (; kept.count[sizeClass] * room < kStockedBytes; ++kept.count[sizeClass]) {
+            Push(::operator new(room), sizeClass);
+        }
+    }
+}
+
+size_t Recycler::Kept(size_t size) {
+    return Keeps(size) ? kept.count[ClassOf(size)] : 0;
 }
 
 void* Recycler::Allocate(size_t size) {

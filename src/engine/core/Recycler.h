@@ -10,6 +10,13 @@ namespace sl {
 /// thread keeps its own; what is kept is never given back.
 class Recycler {
 public:
+#if defined(__SANITIZE_ADDRESS__)
+    /// How many blocks freed after one have to be freed before it is handed out again.
+    static constexpr size_t kWaiting = 4096;
+#else
+    static constexpr size_t kWaiting = 0;
+#endif
+
     static void* Take(size_t size);
     static void Give(void* memory, size_t size) noexcept;
     /// The same for a library that frees without saying how much (physics, navigation): each block carries its size
@@ -18,6 +25,11 @@ public:
     static void Free(void* memory) noexcept;
     /// What was asked of Allocate for this block.
     static size_t SizeOf(const void* memory);
+    /// Fills up what this thread keeps of every small size, behind the loading screen, so that what comes and goes
+    /// more in play than it did while loading finds its room kept.
+    static void Stock();
+    /// How many blocks of the size of `size` this thread keeps.
+    static size_t Kept(size_t size);
 };
 
 /// Gives a class's objects their memory from the recycler.

@@ -14,7 +14,7 @@ class Physics;
 class TouchList;
 
 /// A solid collider that bodies run into and cannot move. It is kept while the collider is off, to be placed again.
-struct StaticShape {
+struct StaticShape : Recycled {
     std::unique_ptr<btCollisionShape> shape;
     /// The size that the shape was made for.
     Vec3 halfExtents;

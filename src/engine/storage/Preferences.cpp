@@ -58,6 +58,15 @@ void Preferences::Set(std::string_view key, PreferenceValue value) {
     MarkChanged(key);
 }
 
+void Preferences::SetString(std::string_view key, std::string_view value) {
+    const auto entry = values.find(key);
+    std::string* kept = entry == values.end() ? nullptr : std::get_if<std::string>(&entry->second);
+    if (!kept) return Set(key, std::string(value));
+    if (*kept == value) return;
+    kept->assign(value);
+    MarkChanged(key);
+}
+
 void Preferences::DeleteAll() {
     for (const auto& [key, value] : values) MarkChanged(key);
     values.clear();

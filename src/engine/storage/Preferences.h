@@ -57,7 +57,8 @@ public:
 
     void SetInt(std::string_view key, int value) { Set(key, value); }
     void SetFloat(std::string_view key, float value) { Set(key, value); }
-    void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
+    /// Writes over the text kept for `key`, in its room, as a large record is saved again and again.
+    void SetString(std::string_view key, std::string_view value);
     void Set(std::string_view key, PreferenceValue value);
     void DeleteAll();
 

@@ -62,7 +62,7 @@ private:
 
     RectPlace place;
     Ref<Canvas> canvas;
-    std::vector<Widget*> widgets;
+    RecycledVector<Widget*> widgets;
     /// Good only while the canvas's layout is.
     std::vector<Rect*> children;
     Vec2 wanted;

@@ -1,5 +1,6 @@
 #include "game/core/LoadingPanel.h"
 
+#include "engine/core/Recycler.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "game/core/AudioManager.h"
@@ -34,6 +35,7 @@ void LoadingPanel::FinishLoading() {
     TrackerManager::instance->TrackLoadingScreen(Feature_LOADING_SCREEN::ACTION_NAME::_end, float(Time::RealNow()));
     gameObject->SetActive(false);
     Refs().audioManager->gameObject->SetActive(true);
+    Recycler::Stock();
     if (!Refs().saveManager->isFirstSession) return StartGame();
     languagePanel->onClose = {*this, &LoadingPanel::StartGame};
     languagePanel->gameObject->SetActive(true);

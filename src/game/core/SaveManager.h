@@ -1,13 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
 #include "game/core/TutorialSaveData.h"
+#include "game/core/WorldSaveData.h"
 
 namespace sl {
 
+struct InteractableData;
 class DataImporterExporter;
 class LicenseSO;
 class ProductSO;
@@ -76,7 +79,8 @@ private:
 
     float worldSaveTimer = 0;
     bool worldSaveDue = false;
-    /// Kept, so that its room is there for the next save.
+    /// Kept, so that their room is there for the next save.
+    WorldSaveData<std::shared_ptr<InteractableData>> worldData;
     std::string worldText;
     std::vector<SavableSO*> saveSOs;
 };

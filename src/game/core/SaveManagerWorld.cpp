@@ -29,8 +29,8 @@ constexpr size_t kMostObjects = 10'000;
 
 const std::string& SaveManager::WorldRecord() {
     const SceneReferences& refs = Refs();
-    WorldSaveData<std::shared_ptr<InteractableData>> world;
-    world.pickableList.reserve(refs.storeDatabase->spawnedPickables.size());
+    WorldSaveData<std::shared_ptr<InteractableData>>& world = worldData;
+    world.pickableList.clear();
     for (Ref<Pickable> pickable : refs.storeDatabase->spawnedPickables) {
         if (pickable->canSave && !pickable->gameObject->Doomed()) world.pickableList.push_back(pickable->Serialize());
     }
@@ -45,6 +45,8 @@ const std::string& SaveManager::WorldRecord() {
     world.freeSlotMachineClaimed = freeSlotMachineClaimed;
     world.shipmentOrderIndex = shipmentOrderIndex;
     Archive::Write(world, worldText);
+    // The list keeps its room for the next save, and none of the records.
+    world.pickableList.clear();
     return worldText;
 }
 

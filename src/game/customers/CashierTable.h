@@ -53,7 +53,7 @@ public:
     float receivedMoney = 0;
     /// The units still to scan, and those of them that have come to rest on the counter.
     int checkOutItemCount = 0;
-    std::vector<Ref<Item>> readiedItem;
+    RecycledVector<Ref<Item>> readiedItem;
     /// Successful payments since the launch.
     int checkoutCount = 0;
     float cashierTimeLeft = 0;
@@ -63,7 +63,7 @@ public:
     Event<> counterCleared;
 
     /// Head first.
-    const std::vector<Ref<NPC>>& Queue() const { return npcQueue; }
+    const RecycledVector<Ref<NPC>>& Queue() const { return npcQueue; }
     /// A queue that outgrows its slots shares the last.
     const Transform& QueueSlot(int index) const;
     /// Returns the customer's place.
@@ -135,7 +135,7 @@ private:
     void TellCustomer(PaymentResultType result);
     void EndPayment();
 
-    std::vector<Ref<NPC>> npcQueue;
+    RecycledVector<Ref<NPC>> npcQueue;
     bool holdsTender = false;
     /// The game time from which the next scan is accepted.
     double checkoutCooldown = 0;

@@ -107,7 +107,7 @@ Routine ChangeTray::IE_ResetGiveMoney() {
 
 void ChangeTray::Clear() {
     resetting.Stop();
-    for (const std::vector<Piece>* list : {&pieces, &returning}) {
+    for (const RecycledVector<Piece>* list : {&pieces, &returning}) {
         for (const Piece& piece : *list) PutAway(piece);
     }
     pieces.clear();

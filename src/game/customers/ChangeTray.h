@@ -55,11 +55,11 @@ private:
     void PlaySoundOf(float amount) const;
     Routine IE_ResetGiveMoney();
 
-    std::vector<Piece> pieces;
+    RecycledVector<Piece> pieces;
     /// Taken back, and on the way to the drawer.
-    std::vector<Piece> returning;
+    RecycledVector<Piece> returning;
     /// By denomination: money taken back into the drawer, switched off.
-    std::vector<std::vector<Ref<GameObject>>> putAway;
+    std::vector<RecycledVector<Ref<GameObject>>> putAway;
     RoutineHandle resetting;
 };
 

@@ -103,8 +103,7 @@ bool AdsManagerAdmob::IsIntertitialAdsReady() const {
     return interstitial.CanShow() && doneAdInterval;
 }
 
-void AdsManagerAdmob::ShowInterstitialAd(Callback<> closeAction, const std::string& position,
-                                         bool ignore_ads_interval) {
+void AdsManagerAdmob::ShowInterstitialAd(Callback<> closeAction, std::string_view position, bool ignore_ads_interval) {
     if (!interstitial.ad || Tuning().fullads_enable == 0 || Constants::NoAds()) return closeAction();
     interstitial.position = position;
     if (!ignore_ads_interval && !doneAdInterval) return closeAction();

@@ -19,7 +19,7 @@ public:
     Event<> onRewardedShowed;
 
     /// `closeAction` runs exactly once: when the ad has gone, or at once when none is shown.
-    void ShowInterstitialAd(Callback<> closeAction, const std::string& position, bool ignore_ads_interval = false);
+    void ShowInterstitialAd(Callback<> closeAction, std::string_view position, bool ignore_ads_interval = false);
     /// `succeededAction` runs when the reward is earned, `failedAction` when there is no ad to show. Closing the ad
     /// early runs neither.
     void ShowRewardVideo(Callback<> succeededAction, const std::string& position, Callback<> failedAction = {});

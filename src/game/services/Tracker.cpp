@@ -19,11 +19,20 @@ void TrackerController::Awake() {
 }
 
 void TrackerController::LogEvent(const AnalyticsEvent& event) const {
-    if (ready) Host().analytics->LogEvent(event.name, {event.parameters.begin(), event.parameters.end()});
+    if (!ready) return;
+    name = event.name;
+    parameters.resize(event.fields);
+    for (size_t i = 0; i < event.fields; ++i) {
+        parameters[i].first = event.parameters[i].first;
+        parameters[i].second = event.parameters[i].second;
+    }
+    Host().analytics->LogEvent(name, parameters);
 }
 
-void TrackerController::SetUserProperty(const char* name, const std::string& value) const {
-    if (ready) Host().analytics->SetUserProperty(name, value);
+void TrackerController::SetUserProperty(const char* property, const std::string& value) const {
+    if (!ready) return;
+    name = property;
+    Host().analytics->SetUserProperty(name, value);
 }
 
 void Tracker::LogName(const std::string& name) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/services/TrackerRecords.h"
+#include "platform/Services.h"
 
 namespace sl {
 
@@ -17,6 +18,9 @@ private:
     void Awake() override;
 
     bool ready = false;
+    /// Written over for each event, as one comes with every sale.
+    mutable std::string name;
+    mutable Analytics::Parameters parameters;
 };
 
 struct Tracker {

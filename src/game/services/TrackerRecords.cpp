@@ -1,9 +1,14 @@
 #include "game/services/TrackerRecords.h"
 
+#include <stdexcept>
+
 namespace sl {
 
 AnalyticsEvent& AnalyticsEvent::Add(const char* field, const EventText& text) {
-    if (text && *text != "NONE") parameters.emplace_back(field, *text);
+    if (!text || *text == "NONE") return *this;
+    if (fields == kMostFields) throw std::logic_error(std::string("too many fields in ") + name);
+    parameters[fields].first = field;
+    parameters[fields++].second = *text;
     return *this;
 }
 

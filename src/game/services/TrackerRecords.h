@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,9 +11,13 @@ namespace sl {
 
 using EventText = std::optional<std::string>;
 
+/// Built on the stack at every sale, so it holds its fields in place.
 struct AnalyticsEvent {
-    std::string name;
-    std::vector<std::pair<std::string, std::string>> parameters;
+    static constexpr size_t kMostFields = 9;
+
+    const char* name;
+    std::array<std::pair<const char*, std::string>, kMostFields> parameters{};
+    size_t fields = 0;
 
     /// A field without a value, or at NONE, is left out.
     AnalyticsEvent& Add(const char* field, const EventText& text);

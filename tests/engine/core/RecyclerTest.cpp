@@ -1,3 +1,6 @@
+#include <thread>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/InPlaceFunction.h"
@@ -7,9 +10,18 @@
 namespace sl {
 namespace {
 
+/// A freed block is handed out again only once enough others were freed after it (none, but under the address
+/// sanitizer): these are.
+void FreeEnoughAfter() {
+    std::vector<void*> others(Recycler::kWaiting);
+    for (void*& other : others) other = Recycler::Take(3000);
+    for (void* other : others) Recycler::Give(other, 3000);
+}
+
 TEST(Recycler, GivesBackWhatWasFreedToTheNextOfTheSameSizeOnly) {
     void* first = Recycler::Take(40);
     Recycler::Give(first, 40);
+    FreeEnoughAfter();
     void* larger = Recycler::Take(200);
     EXPECT_NE(larger, first);
     // 40 and 60 bytes fit the same kept block; the last freed goes first.
@@ -21,9 +33,47 @@ TEST(Recycler, GivesBackWhatWasFreedToTheNextOfTheSameSizeOnly) {
     // Larger sizes are kept in powers of two; the largest go straight back to the heap.
     void* tile = Recycler::Take(5000);
     Recycler::Give(tile, 5000);
+    FreeEnoughAfter();
     EXPECT_EQ(Recycler::Take(8192), tile);
     Recycler::Give(tile, 8192);
     Recycler::Give(Recycler::Take(1 << 21), 1 << 21);
+}
+
+TEST(Recycler, UnderTheAddressSanitizerAFreedBlockWaitsBehindOthersBeforeItIsHandedOutAgain) {
+    if (Recycler::kWaiting == 0) GTEST_SKIP() << "only under the address sanitizer";
+    std::thread([] {
+        void* freed = Recycler::Take(40);
+        Recycler::Give(freed, 40);
+        std::vector<void*> taken;
+        for (size_t i = 0; i < Recycler::kWaiting; ++i) {
+            taken.push_back(Recycler::Take(40));
+            ASSERT_NE(taken.back(), freed);
+            Recycler::Give(Recycler::Take(3000), 3000);
+        }
+        EXPECT_EQ(Recycler::Take(40), freed);
+        taken.push_back(freed);
+        for (void* memory : taken) Recycler::Give(memory, 40);
+    }).join();
+}
+
+TEST(Recycler, StockingKeepsRoomForManySmallThingsOnlyAndTopsUpWhatWasTaken) {
+    // A thread of its own starts with nothing kept, and gives its stock back to the heap as it ends.
+    std::thread([] {
+        Recycler::Stock();
+        const size_t small = Recycler::Kept(40), largest = Recycler::Kept(2048);
+        EXPECT_GE(small, 500u);
+        EXPECT_GE(largest, 8u);
+        EXPECT_EQ(Recycler::Kept(5000), 0u) << "larger sizes are not stocked";
+        std::vector<void*> taken;
+        for (size_t i = 0; i < 500; ++i) taken.push_back(Recycler::Take(40));
+        EXPECT_EQ(Recycler::Kept(40), small - 500) << "each came from the stock";
+        Recycler::Stock();
+        EXPECT_EQ(Recycler::Kept(40), small);
+        for (void* memory : taken) Recycler::Give(memory, 40);
+        Recycler::Stock();
+        EXPECT_EQ(Recycler::Kept(40), small + 500) << "what is given back is kept, and stocking takes nothing more";
+        EXPECT_EQ(Recycler::Kept(2048), largest);
+    }).join();
 }
 
 TEST(Recycler, ABlockForALibraryKnowsItsSize) {
@@ -41,11 +91,13 @@ TEST(Recycler, ARefToAnObjectThatIsGoneStaysNullWhenAnotherTakesItsMemory) {
     };
     auto* first = new Thing;
     const Ref<Thing> kept = first;
+    first->value = 3;
     delete first;
+    FreeEnoughAfter();
     auto* second = new Thing;
     EXPECT_EQ(second, first) << "the same memory";
     EXPECT_FALSE(kept);
-    EXPECT_EQ(second->value, 7);
+    EXPECT_EQ(second->value, 7) << "made afresh";
     EXPECT_EQ(Ref<Thing>(second)->value, 7);
     delete second;
 }

@@ -1,3 +1,5 @@
+#include <memory>
+
 #include <gmock/gmock.h>
 
 #include "support/TestScene.h"
@@ -147,6 +149,20 @@ TEST_F(Scenes, ListenersMayChangeTheListWhileItIsRaised) {
     scene.Frames();
     event.Raise(0);
     EXPECT_EQ(Taken(), "late ");
+}
+
+TEST_F(Scenes, AnEndedSubscriptionLetsGoOfItsActionAtTheNextRaise) {
+    Event<> event;
+    const auto held = std::make_shared<int>(1);
+    const Ref<Component> ending = scene.Make<Component>(), staying = scene.Make<Component>();
+    event.Subscribe(*ending, [held] {});
+    event.Subscribe(*staying, [&] { log += "heard "; });
+    Destroy(ending->gameObject);
+    scene.Frames();
+    EXPECT_EQ(held.use_count(), 2);
+    event.Raise();
+    EXPECT_EQ(Taken(), "heard ");
+    EXPECT_EQ(held.use_count(), 1) << "what an ended action held is let go, though nothing subscribed since";
 }
 
 /// Hears an event through its methods, one taking the argument and one not.

@@ -384,7 +384,7 @@ TEST_P(QueueTest, FoldsIntoTheRoomAndIsServed) {
     }
     // Once all have come to a stand, nobody is inside anybody else, nor inside a carton or furniture.
     EXPECT_TRUE(game.WaitUntil([] { return std::ranges::none_of(Table().Queue(), Walking); }, 30));
-    const std::vector<Ref<NPC>>& queue = Table().Queue();
+    const auto& queue = Table().Queue();
     for (size_t i = 0; i < queue.size(); ++i) {
         const Vec3 spot = queue[i]->transform->Position();
         EXPECT_EQ(InTheWay(spot), "") << i;

@@ -209,7 +209,7 @@ TEST_F(CustomerTest, AFireDuringAReachNeitherLosesNorAddsAUnit) {
 TEST_F(CustomerTest, TheQueueMovesUpWhoeverLeavesIt) {
     for (int i = 0; i < 3; ++i) Shopper(1);
     ASSERT_TRUE(game.WaitUntil([&] { return Table().Queue().size() == 3 && Table().customerReady; }, 40));
-    const std::vector<Ref<NPC>> queue = Table().Queue();
+    const RecycledVector<Ref<NPC>> queue = Table().Queue();
     queue[1]->MoveToDespawn();
     EXPECT_EQ(queue[2]->queueIndex, 1);
     Fire(queue[2], [&] { queue[0]->MoveToDespawn(); });

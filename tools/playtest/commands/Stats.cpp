@@ -3,9 +3,12 @@
 #include <ctime>
 #include <fstream>
 #include <iostream>
+#include <numeric>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include "engine/core/Recycler.h"
 #include "game/core/DayNightCycleVipPro.h"
 #include "game/core/DaynightManager.h"
 #include "game/core/SceneReferences.h"
@@ -49,7 +52,9 @@ Json Spread(std::vector<T>& samples) {
 struct FrameRecord {
     long frame;
     float hour, stepMs, stepCpuMs, drawMs = 0, drawCpuMs = 0;
-    uint64_t allocations, drawAllocations = 0;
+    uint64_t allocations;
+    long stepPageFaults;
+    uint64_t drawAllocations = 0;
     DrawStats drawn;
 
     float Ms() const { return stepMs + drawMs; }
@@ -66,6 +71,7 @@ struct FrameRecord {
             .Set("drawMs", drawMs)
             .Set("drawCpuMs", drawCpuMs)
             .Set("allocations", allocations)
+            .Set("stepPageFaults", int64_t(stepPageFaults))
             .Set("drawAllocations", drawAllocations)
             .Set("drawCalls", drawn.drawCalls)
             .Set("triangles", drawn.triangles);
@@ -85,15 +91,33 @@ Json Slowest(std::vector<FrameRecord> records, Cost cost) {
     return list;
 }
 
+/// The first touches of fresh memory on this thread: the kernel's time for them is in the thread's processor time.
+long PageFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
 float ResidentMegabytes() {
     size_t allPages = 0, residentPages = 0;
     std::ifstream("/proc/self/statm") >> allPages >> residentPages;
     return float(residentPages * sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
+/// A count of nothing would pass for a frame that allocates nothing: one allocation planted here has to be seen once.
+void CheckCounting() {
+    const uint64_t before = allocationCount;
+    void* volatile planted = ::operator new(1);
+    ::operator delete(planted);
+    if (allocationCount - before != 1) FailCommand("this build does not count allocations: measure with playtest");
+}
+
 void Measure(Playtest& test, Arguments& args, Json& answer) {
     const long frames = std::lround(args.Real() * Playtest::kFrameRate);
     if (frames < 1) FailCommand("that is less than a frame");
+    CheckCounting();
+    // What the stage made in the covered world came after the loading screen had stocked the recycler.
+    Recycler::Stock();
     const bool draws = args.More() && args.OneOf({"draw"}) == 0;
     // The first picture pays for whatever a covered world does not prepare: it is reported on its own.
     if (draws) {
@@ -114,10 +138,12 @@ void Measure(Playtest& test, Arguments& args, Json& answer) {
     for (long frame = 0; frame < frames; ++frame) {
         const uint64_t before = allocationCount;
         const double cpuBefore = CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
+        const long faultsBefore = PageFaults();
         if (traces) std::cerr << "frame " << frame << std::endl;
         allocationTrace = traces;
         const float stepTime = Milliseconds([&] { test.Step(); });
         allocationTrace = false;
+        const long stepPageFaults = PageFaults() - faultsBefore;
         allocations.push_back(allocationCount - before);
         stepTimes.push_back(stepTime);
         stepCpuTimes.push_back(float(CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - cpuBefore));
@@ -126,7 +152,8 @@ void Measure(Playtest& test, Arguments& args, Json& answer) {
                                              .hour = Refs().daynightManager->dayNightCycleVipPro->hour,
                                              .stepMs = stepTime,
                                              .stepCpuMs = stepCpuTimes.back(),
-                                             .allocations = allocations.back()});
+                                             .allocations = allocations.back(),
+                                             .stepPageFaults = stepPageFaults});
         test.Watch();
         if (!draws) continue;
         const double drawCpuBefore = CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
@@ -148,6 +175,8 @@ void Measure(Playtest& test, Arguments& args, Json& answer) {
     answer.Set("stepMs", Spread(stepTimes))
         .Set("stepCpuMs", Spread(stepCpuTimes))
         .Set("allocationsPerFrame", Percentile(allocations, 50))
+        .Set("allocatingFrames", int64_t(std::ranges::count_if(allocations, [](uint64_t count) { return count > 0; })))
+        .Set("allocationsTotal", std::accumulate(allocations.begin(), allocations.end(), uint64_t(0)))
         .Set("allocations", Spread(allocations))
         .Set("rssMb", ResidentMegabytes())
         .Set("slowest", Slowest(records, &FrameRecord::Ms))
