@@ -289,6 +289,9 @@ TEST_F(Picture, PreparesEveryVariantBeforeTheFirstNight) {
     lighting.nightGlow = 1;
     Take();
     EXPECT_EQ(renderer.Stats().firstVariants, 0) << "at the first dusk";
+    Put(Cube(kRed), {1, 0, 12}).gameObject->Add<Outline>();
+    Take();
+    EXPECT_EQ(renderer.Stats().firstVariants, 0) << "at the first thing outlined";
 }
 
 TEST_F(Picture, TheSunCastsShadowsFromQualityTwo) {
