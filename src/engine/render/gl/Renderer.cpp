@@ -49,7 +49,7 @@ struct Renderer::Passes {
     void OrderTextures();
     /// Draws nothing with each compiled variant, in each state the passes draw in, outlines' included, so that the
     /// driver builds its code for them while the loading screen still covers the world rather than at the first dusk.
-    /// Returns whether it warmed any.
+    /// Returns whether it warmed any, or waits for a texture to warm one with.
     bool WarmStates(const Lighting& lighting, const Quality& quality);
     void DrawWorld(glm::ivec2 size, bool covered);
     /// Returns the projection onto the map.
@@ -93,12 +93,19 @@ void Renderer::Passes::OrderTextures() {
 
 bool Renderer::Passes::WarmStates(const Lighting& lighting, const Quality& quality) {
     const TexturePtr* samples[2] = {};
+    // A sampling whose textures are all still being painted is warmed once one is ready.
+    bool painting[2] = {};
     for (const MeshRenderer* renderer : MeshRenderer::All()) {
         const TexturePtr& texture = renderer->GetMaterial()->texture;
-        if (texture && !samples[texture->repeats] && pen.textures.Ready(texture)) samples[texture->repeats] = &texture;
+        if (!texture || samples[texture->repeats]) continue;
+        if (pen.textures.Ready(texture)) {
+            samples[texture->repeats] = &texture;
+        } else {
+            painting[texture->repeats] = true;
+        }
     }
     const bool lampLit = lampMap.texture != nullptr;
-    bool framed = false;
+    bool framed = false, waiting = false;
     const auto frame = [&] {
         if (std::exchange(framed, true)) return;
         pen.shader.SetFrame(View(world->Size(), quality), lighting, Mat4(1), lampMap.placement);
@@ -110,7 +117,11 @@ bool Renderer::Passes::WarmStates(const Lighting& lighting, const Quality& quali
             continue;
         for (const bool repeats : {false, true}) {
             const bool textured = features & SurfaceShader::kTextured;
-            if (warmed[repeats][features] || (textured && !samples[repeats])) continue;
+            if (warmed[repeats][features]) continue;
+            if (textured && !samples[repeats]) {
+                waiting |= painting[repeats];
+                continue;
+            }
             warmed[repeats][features] = true;
             frame();
             if (textured) glBindTexture(GL_TEXTURE_2D, pen.textures.Get(*samples[repeats]));
@@ -131,7 +142,7 @@ bool Renderer::Passes::WarmStates(const Lighting& lighting, const Quality& quali
         SetBlendedState();
         outlines.Warm(pen, nothing);
     }
-    return framed;
+    return framed || waiting;
 }
 
 void Renderer::Passes::DrawWorld(glm::ivec2 size, bool covered) {
