@@ -2,6 +2,7 @@
 
 #include "content/models/furniture/CoolerModels.h"
 #include "content/models/furniture/ShelfModel.h"
+#include "content/templates/CabinetBoards.h"
 #include "content/templates/PlaceableTemplate.h"
 #include "content/templates/ShelfFaces.h"
 #include "content/templates/StockTemplates.h"
@@ -71,8 +72,9 @@ void BuildFridgeCabinet(Container& cabinet, const ItemSO& item, int bays) {
     using namespace fridge;
     AddModel(*cabinet.gameObject, FridgeMesh(bays));
     MakePlaceable(cabinet, item, Extent(bays), FridgeParts(bays));
+    AddFridgeBoards(*cabinet.gameObject, bays);
     // The bays are closer together inside than their doors are.
-    AddFaces(cabinet, Extent(bays), FacesOnBoards(kBoards, bays, kBayWidth - 0.04f, kFaceZ, kRailZ), Back(bays));
+    AddFaces(cabinet, Extent(bays), FacesOnBoards(kBoards, bays, kBayWidth - 0.04f, kFaceZ, kRailZ));
 }
 
 }  // namespace

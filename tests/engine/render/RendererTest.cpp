@@ -289,6 +289,31 @@ TEST_F(Picture, PreparesEveryVariantBeforeTheFirstNight) {
     lighting.nightGlow = 1;
     Take();
     EXPECT_EQ(renderer.Stats().firstVariants, 0) << "at the first dusk";
+    Put(Cube(kRed), {1, 0, 12}).gameObject->Add<Outline>();
+    Take();
+    EXPECT_EQ(renderer.Stats().firstVariants, 0) << "at the first thing outlined";
+}
+
+TEST_F(Picture, KeepsWarmingUntilATextureIsPaintedToWarmItsVariantsWith) {
+    const auto cover = [&] { renderer.Draw(kSize, Renderer::Subject::Covered); };
+    // The world is drawn once under the cover, and then left for the loading screen to hide.
+    cover();
+    std::promise<void> release;
+    const auto job = [released = release.get_future().share()] {
+        released.wait();
+        return Bitmap{1, 1, {kRed}};
+    };
+    const auto texture = std::make_shared<Texture>(Texture{BackgroundPaint{[job] { return job; }}});
+    Put(Cube(kWhite), {0, 0, 12}).SetMaterial(std::make_shared<Material>(Material{.texture = texture}));
+    for (int frame = 0; frame < 30; ++frame) cover();
+    EXPECT_TRUE(renderer.Warming()) << "while its texture is painted";
+    release.set_value();
+    for (int frames = 0; renderer.Warming(); ++frames) {
+        ASSERT_LT(frames, 5000);
+        cover();
+    }
+    Take();
+    EXPECT_EQ(renderer.Stats().firstVariants, 0);
 }
 
 TEST_F(Picture, TheSunCastsShadowsFromQualityTwo) {

@@ -135,6 +135,9 @@ void Measure(Playtest& test, Arguments& args, Json& answer) {
     DrawStats most;
     std::vector<FrameRecord> records;
     const bool traces = std::getenv("SHELFLIFE_TRACE_ALLOCATIONS") != nullptr;
+    // A drawing allocates thousands of times in the driver, so only the one frame asked for is traced.
+    const char* drawTrace = std::getenv("SHELFLIFE_TRACE_DRAW");
+    const long tracedDraw = drawTrace ? std::atol(drawTrace) : -1;
     for (long frame = 0; frame < frames; ++frame) {
         const uint64_t before = allocationCount;
         const double cpuBefore = CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
@@ -158,6 +161,7 @@ void Measure(Playtest& test, Arguments& args, Json& answer) {
         if (!draws) continue;
         const double drawCpuBefore = CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
         const uint64_t drawBefore = allocationCount;
+        allocationTrace = frame == tracedDraw;
         drawTimes.push_back(Milliseconds([&] {
             Renderer& renderer = test.Draw();
             renderer.Finish();
@@ -165,6 +169,7 @@ void Measure(Playtest& test, Arguments& args, Json& answer) {
             most.drawCalls = std::max(most.drawCalls, record.drawn.drawCalls);
             most.triangles = std::max(most.triangles, record.drawn.triangles);
         }));
+        allocationTrace = false;
         drawCpuTimes.push_back(float(CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - drawCpuBefore));
         drawAllocations.push_back(allocationCount - drawBefore);
         record.drawMs = drawTimes.back();

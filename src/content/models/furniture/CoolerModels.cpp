@@ -17,6 +17,8 @@ constexpr float kFridgeWall = 0.04f;
 constexpr float kFridgeBack = -0.25f, kFridgeRear = -0.31f, kFridgeFront = 0.26f;
 constexpr float kFridgeHeight = 2.06f;
 constexpr float kDoorHeight = 1.58f;
+/// The widest bevel on the cabinet's blocks.
+constexpr float kBevel = 0.025f;
 
 /// A pane in X and Y, seen from both sides, with two streaks of reflection.
 void AddPane(MeshBuilder& m, Vec2 size) {
@@ -57,7 +59,7 @@ void DescribeFridge(Joinery& m, int bays) {
     m.Mirror([&] { m.Block(kEnamel, {inner, sill - 0.01f, kFridgeRear}, {outer, lintel + 0.02f, kFridgeFront}); });
     const Bounds back = Back(bays);
     m.Paint(kEnamel.Shaded(0.9f)).Push(back.Center(), {0, 180, 0}).Panel({}, Vec2(back.Size())).Pop();
-    m.Block(kEnamel, {-outer, lintel, kFridgeRear}, {outer, kFridgeHeight, kFridgeFront + 0.04f}, 0.025f);
+    m.Block(kEnamel, {-outer, lintel, kFridgeRear}, {outer, kFridgeHeight, kFridgeFront + 0.04f}, kBevel);
     m.Paint(0x0F1824);
     AddVent(m, {0, sill / 2, kFridgeFront + 0.022f}, 2 * inner - 0.1f);
     // A band of colour down each flank.
@@ -134,8 +136,22 @@ Bounds fridge::Extent(int bays) {
 }
 
 Bounds fridge::Back(int bays) {
-    const float inner = bays * kBayWidth / 2 - 0.02f, z = kFridgeRear + 0.005f;
-    return {{-inner, kHinge.y - kDoorHeight / 2, z}, {inner, kHinge.y + kDoorHeight / 2, z}};
+    // It reaches into the sides and the top, so that no crack opens along their bevels.
+    const float inner = bays * kBayWidth / 2 - 0.02f + kBevel, z = kFridgeRear + 0.005f;
+    return {{-inner, kHinge.y - kDoorHeight / 2, z}, {inner, kHinge.y + kDoorHeight / 2 + kBevel, z}};
+}
+
+Bounds fridge::Screen(int bays) {
+    // Just inside the plinth, whose rear face stands forward of the rest.
+    const float outer = bays * kBayWidth / 2 + kFridgeWall - kBevel, z = kFridgeRear + 0.012f;
+    return {{-outer, kBevel, z}, {outer, kFridgeHeight - kBevel, z}};
+}
+
+Bounds fridge::Flank(int bays) {
+    // The side between the doors' sill and lintel, the plinth below it and the top above it.
+    const float inner = bays * kBayWidth / 2 - 0.02f, outer = bays * kBayWidth / 2 + kFridgeWall;
+    return {{inner + kBevel / 2, kBevel, kFridgeRear + 0.01f + kBevel},
+            {outer - kBevel, kFridgeHeight - kBevel, kFridgeFront - kBevel / 2}};
 }
 
 const DetailedMesh& FridgeMesh(int bays) {

@@ -22,8 +22,13 @@ inline constexpr float kRailZ = 0.2f;
 inline constexpr Vec3 kHinge{0, 0.99f, 0.28f};
 
 Bounds Extent(int bays);
-/// The rear face of the cabinet between its plinth, its sides and its top, flat in Z.
+/// The rear face of the cabinet between its plinth, its sides and its top, flat in Z, reaching in under their edges.
 Bounds Back(int bays);
+/// Through which nothing is seen, from either side: the cabinet's outline from behind, flat in Z. Its plinth, sides and
+/// top are solid, and Back() closes the rest.
+Bounds Screen(int bays);
+/// The solid part of the cabinet's right flank, from its plinth to its top; the left one is its mirror image.
+Bounds Flank(int bays);
 }  // namespace fridge
 
 const DetailedMesh& FridgeMesh(int bays);

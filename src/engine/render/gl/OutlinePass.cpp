@@ -32,6 +32,22 @@ GpuMesh MakeHull(const Mesh& mesh) {
     return GpuMesh(hull);
 }
 
+/// Marks what is outlined with `mark`, then draws its line wherever there is no such mark.
+template <class Pass>
+void MarkThenLine(int mark, const Pass& pass) {
+    glEnable(GL_STENCIL_TEST);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glStencilFunc(GL_NOTEQUAL, mark, 0xFF);
+    // Hidden parts are marked too, or a shelf's boards would draw lines across the goods on them.
+    glDisable(GL_DEPTH_TEST);
+    pass(false);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    pass(true);
+    glEnable(GL_CULL_FACE);
+    glDisable(GL_STENCIL_TEST);
+}
+
 }  // namespace
 
 OutlinePass::OutlinePass() : hulls(MakeHull) {}
@@ -43,22 +59,22 @@ void OutlinePass::Draw(Pen& pen, const View& view, Vec2 size) {
     if (entries.empty()) return;
     std::ranges::sort(entries, {}, &Entry::Key);
 
-    glEnable(GL_STENCIL_TEST);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     const auto& colors = Scene::Get<Lighting>().outlineColors;
     // Each colour has its own mark, so that a line shows inside an object that is outlined in another.
     for (int index = int(colors.size()) - 1; index >= 0; --index) {
         const std::span<const Entry> group = std::ranges::equal_range(entries, index, {}, &Entry::color);
-        glStencilFunc(GL_NOTEQUAL, index + 1, 0xFF);
-        // Hidden parts are marked too, or a shelf's boards would draw lines across the goods on them.
-        glDisable(GL_DEPTH_TEST);
-        DrawHulls(pen, group, kClear, {});
-        glEnable(GL_DEPTH_TEST);
-        glDisable(GL_CULL_FACE);
-        DrawHulls(pen, group, colors[index], 2 * kLineWidth * size.y / size);
-        glEnable(GL_CULL_FACE);
+        MarkThenLine(index + 1, [&](bool line) {
+            line ? DrawHulls(pen, group, colors[index], 2 * kLineWidth * size.y / size)
+                 : DrawHulls(pen, group, kClear, {});
+        });
     }
-    glDisable(GL_STENCIL_TEST);
+}
+
+void OutlinePass::Warm(Pen& pen, const GpuMesh& shape) {
+    MarkThenLine(1, [&](bool line) {
+        pen.shader.UseSilhouette(line ? kWhite : kClear);
+        shape.Draw(InPlace(true));
+    });
 }
 
 void OutlinePass::Collect(const GameObject& object, int color, const View& view) {

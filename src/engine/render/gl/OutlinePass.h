@@ -14,6 +14,9 @@ public:
 
     /// After the world, with blending on and depth writing off. `size` is the picture's, in pixels.
     void Draw(Pen& pen, const View& view, Vec2 size);
+    /// Draws `shape` as Draw draws each outline, in each of its states, so that the driver builds its code for them
+    /// before anything is outlined. In the same state as Draw.
+    void Warm(Pen& pen, const GpuMesh& shape);
 
     /// Each mesh with its corners joined, so that it swells without cracks.
     GpuCache<Mesh, GpuMesh> hulls;

@@ -47,9 +47,9 @@ struct Renderer::Passes {
     explicit Passes(LatePictures latePictures) : quads(latePictures) {}
 
     void OrderTextures();
-    /// Draws nothing with each compiled variant, in each state the passes draw in, so that the driver builds its code
-    /// for them while the loading screen still covers the world rather than at the first dusk.
-    /// Returns whether it warmed any.
+    /// Draws nothing with each compiled variant, in each state the passes draw in, outlines' included, so that the
+    /// driver builds its code for them while the loading screen still covers the world rather than at the first dusk.
+    /// Returns whether it warmed any, or waits for a texture to warm one with.
     bool WarmStates(const Lighting& lighting, const Quality& quality);
     void DrawWorld(glm::ivec2 size, bool covered);
     /// Returns the projection onto the map.
@@ -68,6 +68,7 @@ struct Renderer::Passes {
     std::optional<uint64_t> drawnHidden;
     /// The sampling that textured variants have been warmed with: repeating, and clamped at the edges.
     std::array<std::bitset<SurfaceShader::kVariants>, 2> warmed;
+    bool warmedOutlines = false;
     GpuMesh nothing{Mesh{.vertices = std::vector<Vertex>(3), .indices = {0, 1, 2}}};
     Pen pen;
     DrawQueue queue;
@@ -92,24 +93,37 @@ void Renderer::Passes::OrderTextures() {
 
 bool Renderer::Passes::WarmStates(const Lighting& lighting, const Quality& quality) {
     const TexturePtr* samples[2] = {};
+    // A sampling whose textures are all still being painted is warmed once one is ready.
+    bool painting[2] = {};
     for (const MeshRenderer* renderer : MeshRenderer::All()) {
         const TexturePtr& texture = renderer->GetMaterial()->texture;
-        if (texture && !samples[texture->repeats] && pen.textures.Ready(texture)) samples[texture->repeats] = &texture;
+        if (!texture || samples[texture->repeats]) continue;
+        if (pen.textures.Ready(texture)) {
+            samples[texture->repeats] = &texture;
+        } else {
+            painting[texture->repeats] = true;
+        }
     }
     const bool lampLit = lampMap.texture != nullptr;
-    bool framed = false;
+    bool framed = false, waiting = false;
+    const auto frame = [&] {
+        if (std::exchange(framed, true)) return;
+        pen.shader.SetFrame(View(world->Size(), quality), lighting, Mat4(1), lampMap.placement);
+        if (lampLit) BindTexture(SurfaceShader::kLampUnit, pen.textures.Get(lampMap.texture));
+    };
     for (unsigned features = 0; features < SurfaceShader::kVariants; ++features) {
         if (!pen.shader.Compiled(features) || (features & SurfaceShader::kLampLit && !lampLit) ||
             features & (SurfaceShader::kShadowed | SurfaceShader::kSilhouette))
             continue;
         for (const bool repeats : {false, true}) {
             const bool textured = features & SurfaceShader::kTextured;
-            if (warmed[repeats][features] || (textured && !samples[repeats])) continue;
-            warmed[repeats][features] = true;
-            if (!std::exchange(framed, true)) {
-                pen.shader.SetFrame(View(world->Size(), quality), lighting, Mat4(1), lampMap.placement);
-                if (lampLit) BindTexture(SurfaceShader::kLampUnit, pen.textures.Get(lampMap.texture));
+            if (warmed[repeats][features]) continue;
+            if (textured && !samples[repeats]) {
+                waiting |= painting[repeats];
+                continue;
             }
+            warmed[repeats][features] = true;
+            frame();
             if (textured) glBindTexture(GL_TEXTURE_2D, pen.textures.Get(*samples[repeats]));
             pen.shader.Use(features, Material{});
             // Solid, blended, and the ghost's depth alone.
@@ -123,7 +137,12 @@ bool Renderer::Passes::WarmStates(const Lighting& lighting, const Quality& quali
             glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         }
     }
-    return framed;
+    if (pen.shader.Compiled(SurfaceShader::kSilhouette) && !std::exchange(warmedOutlines, true)) {
+        frame();
+        SetBlendedState();
+        outlines.Warm(pen, nothing);
+    }
+    return framed || waiting;
 }
 
 void Renderer::Passes::DrawWorld(glm::ivec2 size, bool covered) {
