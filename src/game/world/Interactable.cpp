@@ -161,18 +161,14 @@ void Interactable::ShowPress(float seconds) {
     Refs().uiManager->SetHoldIndicator(PressDone(seconds) || seconds < kTapSeconds ? 0 : seconds);
 }
 
-void Interactable::React() {
+bool Interactable::TimePress(float seconds) {
+    ShowPress(seconds);
+    if (!PressDone(seconds)) return false;
     if (holdRequired) {
         OnHeld();
     } else {
         OnTapped();
     }
-}
-
-bool Interactable::TimePress(float seconds) {
-    ShowPress(seconds);
-    if (!PressDone(seconds)) return false;
-    React();
     return true;
 }
 

@@ -90,8 +90,6 @@ private:
     bool PressDone(float seconds) const;
     /// The hold indicator, for a press that has lasted this long.
     void ShowPress(float seconds);
-    /// Holds or taps, as this object takes a press that is done.
-    void React();
     /// Shows the progress of a press, and reacts once it has lasted long enough. True when it has.
     bool TimePress(float seconds);
     void ReleaseFinger();
