@@ -50,8 +50,9 @@ void TypeWhatTheCardPays(WholeGame& game) {
 }
 
 /// Opens the screen, and closes it by a quick double click of the mouse on the control that closes it: the second
-/// click lands on whatever the screen was covering, and must not reach it.
-void CloseByADoubleClick(WholeGame& game, Component& ear, const Overlay& overlay) {
+/// click lands on whatever the screen was covering, and must not reach it. `inOnePoll`, it comes as on a slow
+/// machine, whole between two frames.
+void CloseByADoubleClick(WholeGame& game, Component& ear, const Overlay& overlay, bool inOnePoll = false) {
     if (overlay.open) overlay.open();
     game.Do(fmt::format("{}\nwait 1", overlay.opening));
     const auto close = ReachControl(overlay.close);
@@ -64,11 +65,15 @@ void CloseByADoubleClick(WholeGame& game, Component& ear, const Overlay& overlay
     Scene::Current().Root().ForEach<Interactable>([&](Interactable& thing) {
         thing.tapped.Subscribe(ear, [&reached, name = thing.gameObject->Path()] { reached.push_back(name); });
     });
-    game.Do(fmt::format("click {0} {1}\nmouse down {0} {1}", close->x, close->y));
-    for (const Touch& touch : Scene::Get<Input>().Touches()) {
-        EXPECT_TRUE(touch.overUi) << overlay.opening << ": the world took the second press";
+    if (inOnePoll) {
+        game.Do(fmt::format("click {} {} 2\nwait 1", close->x, close->y));
+    } else {
+        game.Do(fmt::format("click {0} {1}\nmouse down {0} {1}", close->x, close->y));
+        for (const Touch& touch : Scene::Get<Input>().Touches()) {
+            EXPECT_TRUE(touch.overUi) << overlay.opening << ": the world took the second press";
+        }
+        game.Do(fmt::format("mouse up {} {}\nwait 1", close->x, close->y));
     }
-    game.Do(fmt::format("mouse up {} {}\nwait 1", close->x, close->y));
     EXPECT_FALSE(ReachControl(overlay.close)) << overlay.opening;
     // A screen that was open already heard its own close.
     std::erase_if(reached, [&](const std::string& name) { return name.ends_with(overlay.close); });
@@ -137,6 +142,8 @@ TEST(OnePress, ADoubleClickThatClosesAScreenReachesNothingBelow) {
         {"wait 0", "PriceEditor/Confirm"},
         // Closed once its reward is earned, which also takes away the screen that it was watched for.
         {"ads ready\ncheat exp 3000\nwait 1\ntap LevelUp/Column/Reward/Buttons/ClaimX2\nwait 4.2", "Ad/Corner/Close"},
+        // The interstitial that comes as a screen closes, with its close where the screen's gear was.
+        {"wait 21\ntap Settings\nwait 1\ntap SettingsPanel/Window/Header/Close\nwait 0.5", "Ad/Corner/Close"},
         {"walk CashierTable\naim CashierTable\nwait 0.5\nkey F\nwait 21\ntap leaveString\nwait 1.5", "Ad/Corner/Close",
          [] { Refs().gameManager->firstCustomerInteracted = true; }},
         // Last, for a hired cashier lets the timed break come from then on. Each interstitial waits for the last to be
@@ -150,6 +157,23 @@ TEST(OnePress, ADoubleClickThatClosesAScreenReachesNothingBelow) {
          }},
     };
     for (const Overlay& overlay : kOverlays) CloseByADoubleClick(game, ear, overlay);
+}
+
+// On a slow machine a double click arrives whole between two frames, and the game takes it a press or a release a
+// frame: by the clock its second press comes long after the first, and it is still the same double click.
+TEST(OnePress, ADoubleClickThatArrivesInOneSlowFrameReachesNothingBelow) {
+    WholeGame game;
+    game.Do("stage stocked\nbot start\nads ready");
+    Component& ear = Scene::Current().Root().AddChild("Ear").Add<Component>();
+    const Overlay kOverlays[] = {
+        {"tap Settings", "SettingsPanel/Window/Header/Close"},
+        {"ad rewarded", "Ad/Corner/Close"},
+        {"tap Gift", "GiftPanel/Window/Header/Close"},
+    };
+    for (const char* pace : {"pace 2.5", "pace 4 0.3"}) {
+        game.Do(pace);
+        for (const Overlay& overlay : kOverlays) CloseByADoubleClick(game, ear, overlay, true);
+    }
 }
 
 // A new player's first screens: the greeting, and the shop's name, which the look lesson follows.
@@ -229,13 +253,9 @@ TEST(OnePress, QuickTapsOnKeysThatStayAllCount) {
     EXPECT_EQ(Refs().uiManager->numpadKeyboard->value->GetText(), "$1124");
 }
 
-// The desktop can be asked, through its environment, to copy each mouse press as a touch. The game still feels one.
+// SDL can be asked, through its environment, to copy each mouse press as a touch; the game's window says no, and
+// the tool's mouse sends that copy beside every press all the same. The game still feels one.
 TEST(OnePress, AMousePressIsOneTouchEvenWhenTheDesktopCopiesIt) {
-    // Asked for this test alone, even when it fails half way.
-    struct Asking {
-        Asking() { setenv("SDL_MOUSE_TOUCH_EVENTS", "1", 1); }
-        ~Asking() { unsetenv("SDL_MOUSE_TOUCH_EVENTS"); }
-    } asking;
     WholeGame game;
     game.Do("bot start\nmouse down 960 600");
     EXPECT_EQ(Scene::Get<Input>().Touches().size(), 1u);
