@@ -10,6 +10,7 @@
 #include "game/core/StoreDatabase.h"
 #include "game/customers/CashierTab.h"
 #include "game/customers/CashierTable.h"
+#include "game/customers/ChangeTray.h"
 #include "game/hud/NumpadKeyboard.h"
 #include "game/hud/UIManager.h"
 #include "game/progression/OnlineGift.h"
@@ -82,6 +83,14 @@ void CloseByADoubleClick(WholeGame& game, Component& ear, const Overlay& overlay
     Scene::Current().Root().ForEach<Interactable>([&](Interactable& thing) { thing.tapped.Unsubscribe(ear); });
 }
 
+/// Serves on until a customer pays in cash, and counts out all of the change but the last tap on OK.
+void CountTheChange(WholeGame& game) {
+    game.Do("serve-until cash\nwait 1\nserve-step\nwait 1.5");
+    const CashierTable& table = FirstCheckout();
+    const auto owed = [&table] { return RoundToCents(table.ChangeDue() - table.tray->Given()); };
+    for (int key = 0; key < 12 && owed() > 0; ++key) game.Do("serve-step");
+}
+
 // Every screen that opens over the play view, closed by a quick double click of the mouse on the control that closes
 // it: the second click lands on whatever the screen was covering, and must not reach it.
 TEST(OnePress, ADoubleClickThatClosesAScreenReachesNothingBelow) {
@@ -107,6 +116,8 @@ TEST(OnePress, ADoubleClickThatClosesAScreenReachesNothingBelow) {
         {"tap Shop\nwait 1\ntap Tabs/StoreTab\nwait 0.5\ntap Cereal/Foot/Add\ntap Store/Cart",
          "CartPanel/Drawer/Head/Back"},
         {"tap Tabs/DecorTab\nwait 1\ntap FloorOak/Showcase/Preview", "Carousel/Window/Side/Head/Back"},
+        // A rewarded ad over the computer, whose own close sits where the ad's does.
+        {"tap Tabs/BankTab\nwait 1\ntap Watch", "Ad/Corner/Close"},
         {"wait 0", "Computer/Close"},
         {"bot start\nwalk 0 -1.6\naim StoreName\nwait 0.5\nkey F", "StoreName/Window/Body/Confirm"},
         {"cheat exp 600", "LevelUp/Column/Reward/Buttons/Continue"},
@@ -117,6 +128,7 @@ TEST(OnePress, ADoubleClickThatClosesAScreenReachesNothingBelow) {
         {fmt::format("bot start\n{}\ntap PriceEditor/Edit\ntype 2.5", kPriceEditor), "Keypad/Window/Body/OK"},
         {"wait 0", "PriceEditor/Confirm"},
         {"wait 0", "CardBoard/OK", [&game] { TypeWhatTheCardPays(game); }},
+        {"wait 0", "CashBoard/Actions/OK", [&game] { CountTheChange(game); }},
         {"bot start\ngive SlotMachine 2.55 8 270\nwalk 1.5 8\naim 2.55 1 8\nwait 0.6\ntap deposit\ntype 5",
          "Keypad/Window/Body/OK"},
         {"wait 1", "Delivery/ForEnergy",
@@ -136,8 +148,9 @@ TEST(OnePress, ADoubleClickThatClosesAScreenReachesNothingBelow) {
         {"panel FireLesson on", "FireLesson/Window/Body/OK"},
         {"wait 4", "DaySummary/Window/Body/Buttons/NoThanks", [] { Refs().uiManager->OpenDaySummaryPanel(); }},
         {"panel ShipmentLesson on\ntap Footer/NextPage\nwait 0.5\ntap Footer/NextPage", "Footer/NextPage"},
-        // A context button's first-use lesson, skipped; then again, ended by the button it lifts.
-        {"walk 0.6 8.8\naim Shelf/Face4\nwait 1", "ButtonTutorial/Words/Skip", ForgetTheFirstPrice},
+        // A context button's first-use lesson, skipped; then again, ended by the button it lifts. The shelf is filled
+        // again, for the customers served above may have emptied the face.
+        {"fill\nwalk 0.6 8.8\naim Shelf/Face4\nwait 1", "ButtonTutorial/Words/Skip", ForgetTheFirstPrice},
         {"aim 0.6 0.2 6\nwait 0.5\naim Shelf/Face4\nwait 1", "setPriceString", ForgetTheFirstPrice},
         {"wait 0", "PriceEditor/Confirm"},
         // Closed once its reward is earned, which also takes away the screen that it was watched for.
