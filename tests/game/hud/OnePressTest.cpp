@@ -189,13 +189,15 @@ TEST(OnePress, ADoubleClickThatArrivesInOneSlowFrameReachesNothingBelow) {
     }
 }
 
-// A new player's first screens: the greeting, and the shop's name, which the look lesson follows.
+// A new player's first screens: the language, the consent form, the greeting, and the shop's name, which the look
+// lesson follows.
 TEST(OnePress, ADoubleClickOnANewPlayersFirstScreensReachesNothingBelow) {
     WholeGame game(WholeGame::AsNewPlayer{});
     Component& ear = Scene::Current().Root().AddChild("Ear").Add<Component>();
     const Overlay kLessons[] = {
-        {"wait 5\ntap LanguagePanel/Window/Body/Continue\nwait 3\ntap Answers/Accept\nwait 2",
-         "Greeting/Window/Body/Begin"},
+        {"wait 4", "LanguagePanel/Window/Body/Continue"},
+        {"wait 2", "Answers/Accept"},
+        {"wait 1", "Greeting/Window/Body/Begin"},
         // The look lesson comes up as the name is confirmed.
         {"tap StoreName/Window/Body/Name\ntype Sunny", "StoreName/Window/Body/Confirm"},
     };
