@@ -9,8 +9,10 @@ namespace {
 
 /// How far a finger may wander and still be tapping, in canvas units.
 constexpr float kDragThreshold = 16;
-/// Longer than the second click of a quick double click takes, in seconds of real time.
+/// Longer than the second click of a quick double click takes, in seconds of real time; or in frames, for a slow
+/// machine takes a double click that came between two frames a press or a release a frame.
 constexpr float kEchoSeconds = 0.4f;
+constexpr int64_t kEchoFrames = 2;
 constexpr float kEchoReach = 3 * kDragThreshold;
 
 /// The nearest live pointer area at or above a widget that passes `test`.
@@ -147,10 +149,17 @@ Ref<PointerArea> Interface::ReceiverAt(Vec2 point) {
     return area && Usable(*area) ? area : nullptr;
 }
 
+Interface::Moment Interface::Moment::Now() {
+    return {Time::RealNow(), int64_t(Time::Frame())};
+}
+
+bool Interface::Moment::EchoesNow() const {
+    return Time::RealNow() - time < kEchoSeconds || int64_t(Time::Frame()) - frame <= kEchoFrames;
+}
+
 bool Interface::EchoesClick(Vec2 point) {
-    const double now = Time::RealNow();
-    if (now - uncoveredAt < kEchoSeconds && uncovered.Contains(point)) return true;
-    const bool recent = now - lastClick.time < kEchoSeconds;
+    if (uncoveredAt.EchoesNow() && uncovered.Contains(point)) return true;
+    const bool recent = lastClick.when.EchoesNow();
     // A control that its click destroyed has gone as surely as one that went with its press.
     const bool gone = lastClick.gone || !lastClick.area;
     return recent && glm::distance(point, lastClick.point) < kEchoReach &&
@@ -159,7 +168,7 @@ bool Interface::EchoesClick(Vec2 point) {
 
 void Interface::Uncover(const Area& area) {
     uncovered = area;
-    uncoveredAt = Time::RealNow();
+    uncoveredAt = Moment::Now();
 }
 
 bool Interface::Usable(const PointerArea& area) {
@@ -235,7 +244,7 @@ void Interface::Lift(Finger finger, const Touch& touch) {
     if (!area || !area->held) {
         // A control that acted on its press, such as Throw, can have hidden itself with it: the next tap there is as
         // much an echo as after a click.
-        if (finger.pressed && !finger.dragging) lastClick = {point, nullptr, Time::RealNow(), true};
+        if (finger.pressed && !finger.dragging) lastClick = {point, nullptr, Moment::Now(), true};
         return;
     }
     // A control shrinks under the finger, so one that has not moved is still on it if nothing has covered it since.
@@ -244,7 +253,7 @@ void Interface::Lift(Finger finger, const Touch& touch) {
         ReceiverAt(point) == area || (stayed && ReceiverAt(area->GetRect().CanvasArea().Center()) == area);
     area->Release();
     if (!onIt || finger.dragging) return;
-    lastClick = {point, area, Time::RealNow()};
+    lastClick = {point, area, Moment::Now()};
     area->Click();
 }
 

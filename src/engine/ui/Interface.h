@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <span>
 #include <string>
 #include <vector>
@@ -65,10 +66,20 @@ private:
         bool pressed = false;
     };
 
+    /// When something happened, by the clock and by the frame.
+    struct Moment {
+        double time = -INFINITY;
+        int64_t frame = std::numeric_limits<int64_t>::min() / 2;
+
+        static Moment Now();
+        /// Recent enough that a touch now may be the second click of the same double click.
+        bool EchoesNow() const;
+    };
+
     struct Click {
         Vec2 point;
         Ref<PointerArea> area;
-        double time = -INFINITY;
+        Moment when;
         /// The control went with its press, so whatever is at the point now was under it.
         bool gone = false;
     };
@@ -92,7 +103,7 @@ private:
     std::vector<Finger> fingers;
     Click lastClick;
     Area uncovered;
-    double uncoveredAt = -INFINITY;
+    Moment uncoveredAt;
 };
 
 }  // namespace sl

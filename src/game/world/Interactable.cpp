@@ -19,8 +19,9 @@ namespace {
 constexpr float kTapSeconds = 0.2f;
 constexpr float kHoldSeconds = 1;
 constexpr float kCooldownSeconds = 0.5f;
-/// A finger that moves for longer than this is turning the view.
-constexpr float kWiggleSeconds = 0.13f;
+/// A finger that keeps moving for longer than this, or strays further than this share of the screen's shorter side
+/// from where it landed, is turning the view.
+constexpr float kWiggleSeconds = 0.13f, kWiggleReach = 0.02f;
 /// A joystick pushed this far means that the player is walking, not touching.
 constexpr float kWalkingInput = 0.1f;
 
@@ -115,17 +116,30 @@ void Interactable::TimeTouches() {
         if (touch.phase == TouchPhase::Began && IsUnder(touch)) {
             fingerID = touch.id;
             holdDeltaTimeTouch = stationaryThreshold = 0;
+            landedAt = touch.position;
+            fingerMoved = false;
         }
         if (touch.id != fingerID) continue;
 
         // The frame in which the finger lands passed before it landed, and the finger may have lifted early in the
         // frame that sees it go: on a slow machine either alone would outlast a tap.
         if (touch.phase != TouchPhase::Began && touch.phase != TouchPhase::Ended) holdDeltaTimeTouch += Time::Delta();
-        // Landing and lifting are not movement: on slow frames they alone would add up to a swipe.
-        stationaryThreshold = touch.phase == TouchPhase::Moved ? stationaryThreshold + Time::Delta() : 0;
+        // Landing and lifting are not movement, and a finger that moves may have begun to only as the frame ended:
+        // on slow frames any of them alone would add up to a swipe.
+        const bool moving = touch.phase == TouchPhase::Moved;
+        stationaryThreshold = moving && fingerMoved ? stationaryThreshold + Time::Delta() : 0;
+        fingerMoved = moving;
+        const Vec2 screen = Scene::Get<Input>().screen.size;
+        const bool strayed = glm::distance(touch.position, landedAt) > kWiggleReach * std::min(screen.x, screen.y);
         const bool walking = glm::length(InputManager::instance->move) >= kWalkingInput;
-        const bool strayed = walking || stationaryThreshold > kWiggleSeconds || !IsUnder(touch);
-        if (strayed || TimePress(holdDeltaTimeTouch)) ReleaseFinger();
+        if (walking || strayed || stationaryThreshold > kWiggleSeconds || !IsUnder(touch)) {
+            ReleaseFinger();
+        } else if (moving) {
+            // Whether it is a wiggle or the start of a drag shows only on the next frame, or as it lifts.
+            ShowPress(holdDeltaTimeTouch);
+        } else if (TimePress(holdDeltaTimeTouch)) {
+            ReleaseFinger();
+        }
         return;
     }
     const bool wasTap = tapRequired && fingerID != kNoFinger && holdDeltaTimeTouch < kTapSeconds;
@@ -139,10 +153,17 @@ bool Interactable::IsUnder(const Touch& touch) const {
     return hit && (hit->gameObject == gameObject || hit->gameObject == linkedObject);
 }
 
+bool Interactable::PressDone(float seconds) const {
+    return holdRequired ? seconds > kHoldSeconds : tapRequired && seconds >= kTapSeconds;
+}
+
+void Interactable::ShowPress(float seconds) {
+    Refs().uiManager->SetHoldIndicator(PressDone(seconds) || seconds < kTapSeconds ? 0 : seconds);
+}
+
 bool Interactable::TimePress(float seconds) {
-    const bool complete = holdRequired ? seconds > kHoldSeconds : tapRequired && seconds >= kTapSeconds;
-    Refs().uiManager->SetHoldIndicator(complete || seconds < kTapSeconds ? 0 : seconds);
-    if (!complete) return false;
+    ShowPress(seconds);
+    if (!PressDone(seconds)) return false;
     if (holdRequired) {
         OnHeld();
     } else {

@@ -86,6 +86,10 @@ private:
     void ForgetButton();
     void TimeTouches();
     bool IsUnder(const Touch& touch) const;
+    /// A press that has lasted this long is a hold, or a tap, already.
+    bool PressDone(float seconds) const;
+    /// The hold indicator, for a press that has lasted this long.
+    void ShowPress(float seconds);
     /// Shows the progress of a press, and reacts once it has lasted long enough. True when it has.
     bool TimePress(float seconds);
     void ReleaseFinger();
@@ -98,6 +102,9 @@ private:
     float holdDeltaTimeTouch = 0;
     /// For how long the captured finger has been moving.
     float stationaryThreshold = 0;
+    /// Where the captured finger landed, and whether it moved in the last frame.
+    Vec2 landedAt;
+    bool fingerMoved = false;
     int fingerID = kNoFinger;
     mutable std::shared_ptr<InteractableData> record;
 };

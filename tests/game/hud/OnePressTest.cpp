@@ -1,21 +1,26 @@
 #include "engine/ui/Inspection.h"
 #include "engine/ui/PointerArea.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
 #include "game/core/InputManager.h"
 #include "game/core/Money.h"
+#include "game/core/SaveManager.h"
 #include "game/core/SceneReferences.h"
 #include "game/core/SettingManager.h"
 #include "game/core/StoreDatabase.h"
 #include "game/customers/CashierTab.h"
 #include "game/customers/CashierTable.h"
+#include "game/customers/ChangeTray.h"
 #include "game/hud/NumpadKeyboard.h"
 #include "game/hud/UIManager.h"
 #include "game/progression/OnlineGift.h"
 #include "game/progression/OnlineGiftMileStone.h"
 #include "game/services/RateBox.h"
+#include "game/services/RemoteConfigControl.h"
 #include "game/world/Deliverer.h"
 #include "game/world/Interactable.h"
 #include "game/world/Player.h"
+#include "game/world/StoreProperties.h"
 #include "platform/builtin/ServiceScreens.h"
 #include "playtest/Checkout.h"
 #include "playtest/Fingers.h"
@@ -32,12 +37,58 @@ struct Overlay {
     std::function<void()> open = {};
 };
 
+/// The first price the player sets has a lesson of its own.
+void ForgetTheFirstPrice() {
+    Refs().saveManager->tutorialSaveData.setPrice = false;
+}
+
 /// Brings a customer who pays by card to the checkout, and types the price on its board.
 void TypeWhatTheCardPays(WholeGame& game) {
     game.Do("bot start\nkey F9\nkey F9\nwalk CashierTable\naim CashierTable\nwait 60\nkey F\nwait 2");
     game.Do("serve-until card\nwait 1\nserve-step\nwait 1.5");
     const Text& typed = *Refs().uiManager->cashierTab->card->price;
     for (int key = 0; key < 8 && typed.GetText() != MoneyText(FirstCheckout().totalPrice); ++key) game.Do("serve-step");
+}
+
+/// Opens the screen, and closes it by a quick double click of the mouse on the control that closes it: the second
+/// click lands on whatever the screen was covering, and must not reach it. `inOnePoll`, it comes as on a slow
+/// machine, whole between two frames.
+void CloseByADoubleClick(WholeGame& game, Component& ear, const Overlay& overlay, bool inOnePoll = false) {
+    if (overlay.open) overlay.open();
+    game.Do(fmt::format("{}\nwait 1", overlay.opening));
+    const auto close = ReachControl(overlay.close);
+    ASSERT_TRUE(close) << overlay.opening << " then " << overlay.close;
+    // Whatever the screen hides or brings back when it goes: every control and every thing in the world.
+    std::vector<std::string> reached;
+    Scene::Current().Root().ForEach<PointerArea>([&](PointerArea& control) {
+        control.pressed.Subscribe(ear, [&reached, name = control.gameObject->Path()] { reached.push_back(name); });
+    });
+    Scene::Current().Root().ForEach<Interactable>([&](Interactable& thing) {
+        thing.tapped.Subscribe(ear, [&reached, name = thing.gameObject->Path()] { reached.push_back(name); });
+    });
+    if (inOnePoll) {
+        game.Do(fmt::format("click {} {} 2\nwait 1", close->x, close->y));
+    } else {
+        game.Do(fmt::format("click {0} {1}\nmouse down {0} {1}", close->x, close->y));
+        for (const Touch& touch : Scene::Get<Input>().Touches()) {
+            EXPECT_TRUE(touch.overUi) << overlay.opening << ": the world took the second press";
+        }
+        game.Do(fmt::format("mouse up {} {}\nwait 1", close->x, close->y));
+    }
+    EXPECT_FALSE(ReachControl(overlay.close)) << overlay.opening;
+    // A screen that was open already heard its own close.
+    std::erase_if(reached, [&](const std::string& name) { return name.ends_with(overlay.close); });
+    EXPECT_EQ(reached, std::vector<std::string>()) << overlay.opening;
+    Scene::Current().Root().ForEach<PointerArea>([&](PointerArea& control) { control.pressed.Unsubscribe(ear); });
+    Scene::Current().Root().ForEach<Interactable>([&](Interactable& thing) { thing.tapped.Unsubscribe(ear); });
+}
+
+/// Serves on until a customer pays in cash, and counts out all of the change but the last tap on OK.
+void CountTheChange(WholeGame& game) {
+    game.Do("serve-until cash\nwait 1\nserve-step\nwait 1.5");
+    const CashierTable& table = FirstCheckout();
+    const auto owed = [&table] { return RoundToCents(table.ChangeDue() - table.tray->Given()); };
+    for (int key = 0; key < 12 && owed() > 0; ++key) game.Do("serve-step");
 }
 
 // Every screen that opens over the play view, closed by a quick double click of the mouse on the control that closes
@@ -65,6 +116,8 @@ TEST(OnePress, ADoubleClickThatClosesAScreenReachesNothingBelow) {
         {"tap Shop\nwait 1\ntap Tabs/StoreTab\nwait 0.5\ntap Cereal/Foot/Add\ntap Store/Cart",
          "CartPanel/Drawer/Head/Back"},
         {"tap Tabs/DecorTab\nwait 1\ntap FloorOak/Showcase/Preview", "Carousel/Window/Side/Head/Back"},
+        // A rewarded ad over the computer, whose own close sits where the ad's does.
+        {"tap Tabs/BankTab\nwait 1\ntap Watch", "Ad/Corner/Close"},
         {"wait 0", "Computer/Close"},
         {"bot start\nwalk 0 -1.6\naim StoreName\nwait 0.5\nkey F", "StoreName/Window/Body/Confirm"},
         {"cheat exp 600", "LevelUp/Column/Reward/Buttons/Continue"},
@@ -75,6 +128,7 @@ TEST(OnePress, ADoubleClickThatClosesAScreenReachesNothingBelow) {
         {fmt::format("bot start\n{}\ntap PriceEditor/Edit\ntype 2.5", kPriceEditor), "Keypad/Window/Body/OK"},
         {"wait 0", "PriceEditor/Confirm"},
         {"wait 0", "CardBoard/OK", [&game] { TypeWhatTheCardPays(game); }},
+        {"wait 0", "CashBoard/Actions/OK", [&game] { CountTheChange(game); }},
         {"bot start\ngive SlotMachine 2.55 8 270\nwalk 1.5 8\naim 2.55 1 8\nwait 0.6\ntap deposit\ntype 5",
          "Keypad/Window/Body/OK"},
         {"wait 1", "Delivery/ForEnergy",
@@ -93,32 +147,61 @@ TEST(OnePress, ADoubleClickThatClosesAScreenReachesNothingBelow) {
         {"panel Spotlight on", "Spotlight/Card/OK"},
         {"panel FireLesson on", "FireLesson/Window/Body/OK"},
         {"wait 4", "DaySummary/Window/Body/Buttons/NoThanks", [] { Refs().uiManager->OpenDaySummaryPanel(); }},
+        {"panel ShipmentLesson on\ntap Footer/NextPage\nwait 0.5\ntap Footer/NextPage", "Footer/NextPage"},
+        // A context button's first-use lesson, skipped; then again, ended by the button it lifts. The shelf is filled
+        // again, for the customers served above may have emptied the face.
+        {"fill\nwalk 0.6 8.8\naim Shelf/Face4\nwait 1", "ButtonTutorial/Words/Skip", ForgetTheFirstPrice},
+        {"aim 0.6 0.2 6\nwait 0.5\naim Shelf/Face4\nwait 1", "setPriceString", ForgetTheFirstPrice},
+        {"wait 0", "PriceEditor/Confirm"},
+        // Closed once its reward is earned, which also takes away the screen that it was watched for.
+        {"ads ready\ncheat exp 3000\nwait 1\ntap LevelUp/Column/Reward/Buttons/ClaimX2\nwait 4.2", "Ad/Corner/Close"},
+        // The interstitial that comes as a screen closes, with its close where the screen's gear was.
+        {"wait 21\ntap Settings\nwait 1\ntap SettingsPanel/Window/Header/Close\nwait 0.5", "Ad/Corner/Close"},
+        {"walk CashierTable\naim CashierTable\nwait 0.5\nkey F\nwait 21\ntap leaveString\nwait 1.5", "Ad/Corner/Close",
+         [] { Refs().gameManager->firstCustomerInteracted = true; }},
+        // Last, for a hired cashier lets the timed break come from then on. Each interstitial waits for the last to be
+        // long gone.
+        {"wait 0", "Ad/Corner/Close",
+         [&game] {
+             Tuning().adBreakCooldown = 1;
+             Refs().storeProperties->RegisterCashier(1000, 0);
+             game.Do("ad rewarded\ntap Ad/Corner/Close");
+             game.WaitUntil([] { return ReachControl("Ad/Corner/Close").has_value(); }, 40);
+         }},
     };
-    for (const Overlay& overlay : kOverlays) {
-        if (overlay.open) overlay.open();
-        game.Do(fmt::format("{}\nwait 1", overlay.opening));
-        const auto close = ReachControl(overlay.close);
-        ASSERT_TRUE(close) << overlay.opening << " then " << overlay.close;
-        // Whatever the screen hides or brings back when it goes: every control and every thing in the world.
-        std::vector<std::string> reached;
-        Scene::Current().Root().ForEach<PointerArea>([&](PointerArea& control) {
-            control.pressed.Subscribe(ear, [&reached, name = control.gameObject->Path()] { reached.push_back(name); });
-        });
-        Scene::Current().Root().ForEach<Interactable>([&](Interactable& thing) {
-            thing.tapped.Subscribe(ear, [&reached, name = thing.gameObject->Path()] { reached.push_back(name); });
-        });
-        game.Do(fmt::format("click {0} {1}\nmouse down {0} {1}", close->x, close->y));
-        for (const Touch& touch : Scene::Get<Input>().Touches()) {
-            EXPECT_TRUE(touch.overUi) << overlay.opening << ": the world took the second press";
-        }
-        game.Do(fmt::format("mouse up {} {}\nwait 1", close->x, close->y));
-        EXPECT_FALSE(ReachControl(overlay.close)) << overlay.opening;
-        // A screen that was open already heard its own close.
-        std::erase_if(reached, [&](const std::string& name) { return name.ends_with(overlay.close); });
-        EXPECT_EQ(reached, std::vector<std::string>()) << overlay.opening;
-        Scene::Current().Root().ForEach<PointerArea>([&](PointerArea& control) { control.pressed.Unsubscribe(ear); });
-        Scene::Current().Root().ForEach<Interactable>([&](Interactable& thing) { thing.tapped.Unsubscribe(ear); });
+    for (const Overlay& overlay : kOverlays) CloseByADoubleClick(game, ear, overlay);
+}
+
+// On a slow machine a double click arrives whole between two frames, and the game takes it a press or a release a
+// frame: by the clock its second press comes long after the first, and it is still the same double click.
+TEST(OnePress, ADoubleClickThatArrivesInOneSlowFrameReachesNothingBelow) {
+    WholeGame game;
+    game.Do("stage stocked\nbot start\nads ready");
+    Component& ear = Scene::Current().Root().AddChild("Ear").Add<Component>();
+    const Overlay kOverlays[] = {
+        {"tap Settings", "SettingsPanel/Window/Header/Close"},
+        {"ad rewarded", "Ad/Corner/Close"},
+        {"tap Gift", "GiftPanel/Window/Header/Close"},
+    };
+    for (const char* pace : {"pace 2.5", "pace 4 0.3"}) {
+        game.Do(pace);
+        for (const Overlay& overlay : kOverlays) CloseByADoubleClick(game, ear, overlay, true);
     }
+}
+
+// A new player's first screens: the language, the consent form, the greeting, and the shop's name, which the look
+// lesson follows.
+TEST(OnePress, ADoubleClickOnANewPlayersFirstScreensReachesNothingBelow) {
+    WholeGame game(WholeGame::AsNewPlayer{});
+    Component& ear = Scene::Current().Root().AddChild("Ear").Add<Component>();
+    const Overlay kLessons[] = {
+        {"wait 4", "LanguagePanel/Window/Body/Continue"},
+        {"wait 2", "Answers/Accept"},
+        {"wait 1", "Greeting/Window/Body/Begin"},
+        // The look lesson comes up as the name is confirmed.
+        {"tap StoreName/Window/Body/Name\ntype Sunny", "StoreName/Window/Body/Confirm"},
+    };
+    for (const Overlay& overlay : kLessons) CloseByADoubleClick(game, ear, overlay);
 }
 
 // An ad closes by itself when its countdown ends. A click meant for its close button that comes a moment too late
@@ -185,13 +268,9 @@ TEST(OnePress, QuickTapsOnKeysThatStayAllCount) {
     EXPECT_EQ(Refs().uiManager->numpadKeyboard->value->GetText(), "$1124");
 }
 
-// The desktop can be asked, through its environment, to copy each mouse press as a touch. The game still feels one.
+// SDL can be asked, through its environment, to copy each mouse press as a touch; the game's window says no, and
+// the tool's mouse sends that copy beside every press all the same. The game still feels one.
 TEST(OnePress, AMousePressIsOneTouchEvenWhenTheDesktopCopiesIt) {
-    // Asked for this test alone, even when it fails half way.
-    struct Asking {
-        Asking() { setenv("SDL_MOUSE_TOUCH_EVENTS", "1", 1); }
-        ~Asking() { unsetenv("SDL_MOUSE_TOUCH_EVENTS"); }
-    } asking;
     WholeGame game;
     game.Do("bot start\nmouse down 960 600");
     EXPECT_EQ(Scene::Get<Input>().Touches().size(), 1u);

@@ -5,9 +5,14 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "game/core/ProductSO.h"
+#include "game/core/SceneReferences.h"
+#include "game/hud/UIManager.h"
 #include "game/hud/effects/Loops.h"
+#include "game/hud/effects/UIFadeZoomIn.h"
 #include "game/progression/ObjectiveManager.h"
 #include "game/progression/StockingSteps.h"
 #include "game/progression/Tutorial.h"
@@ -135,6 +140,20 @@ TEST(Tutorial, ALessonThatDimsTheViewHidesTheArrowAndItsNeedleUntilItGoes) {
     EXPECT_EQ(step->Arrow()->transform->LocalScale(), Vec3(0));
     game.Do("tap Skip\nwait 1");
     EXPECT_EQ(game.ErrorOf("arrow Price"), "");
+
+    // A control too small to hide it, lying across its shaft with both its ends clear, is still on it.
+    const Json seen = game.Do("arrow");
+    const auto at = [&](const char* end) {
+        const std::vector<Json> xy = seen[end].Items();
+        return Vec2(xy[0].Float(), xy[1].Float());
+    };
+    const Vec2 middle = (at("point") + at("tail")) / 2.f;
+    ASSERT_GT(glm::distance(at("point"), at("tail")), 60);
+    GameObject& stripe = Refs().uiManager->consistentUI->gameObject->AddChild("Stripe");
+    stripe.Add<Rect>(RectPlace().At(Anchor::BottomLeft, middle - 10.f).Size(20, 20));
+    stripe.Add<Button>();
+    game.Frames();
+    EXPECT_THAT(game.ErrorOf("arrow"), testing::HasSubstr("the arrow crosses HUD/Consistent/Stripe"));
 }
 
 /// Nothing solid stands between the eye and the object.

@@ -3,6 +3,7 @@
 #include "game/core/LocalizationStringManager.h"
 #include "game/core/SceneReferences.h"
 #include "game/customers/StandingRoom.h"
+#include "game/world/CameraController.h"
 #include "game/world/ItemBox.h"
 #include "game/world/Placeable.h"
 #include "game/world/StoreProperties.h"
@@ -13,9 +14,33 @@ namespace {
 
 constexpr Vec2 kMiddle{960, 540};
 
-TEST(Pointing, TellsTapsFromHoldsAndFromLookingAround) {
+/// Where a finger is on a frame of its press, in pixels from where it landed.
+using Path = Vec2 (*)(float seconds, int frame);
+
+Vec2 Still(float, int) {
+    return {};
+}
+template <int kPixels>
+Vec2 Shifted(float, int) {
+    return {kPixels, -kPixels / 2};
+}
+/// A pixel to and fro on every frame.
+Vec2 Trembling(float, int frame) {
+    return {frame % 2, 0};
+}
+template <int kPixelsASecond>
+Vec2 Dragged(float seconds, int) {
+    return {kPixelsASecond * seconds, 0};
+}
+Vec2 SlidOff(float seconds, int) {
+    return {seconds > 0 ? 600 : 0, 0};
+}
+
+// Every pace from a struggling machine to a fast one, with uneven frames among them: a frame's length must not decide
+// whether a press was a tap, a hold or a look around.
+TEST(Pointing, TellsTapsFromHoldsAndFromLookingAroundAtAnyPace) {
     Shopkeeper game;
-    game.Do("give Shelf 0 9\naim Shelf");
+    game.Do("give Shelf 0 9");
     auto& shelf = game.The<Placeable>("Shelf");
     std::string heard;
     shelf.tapped.Subscribe(shelf, [&] { heard += "tap"; });
@@ -26,32 +51,66 @@ TEST(Pointing, TellsTapsFromHoldsAndFromLookingAround) {
     };
     shelf.gameObject->Add<Veto>();
     shelf.tapRequired = true;
+    const CameraController& view = *Refs().player->gameObject->Get<CameraController>();
 
     const struct {
+        const char* name;
         bool holdRequired;
         float seconds;
-        Vec2 start;
-        float wiggle;
+        Path path;
         const char* expected;
+        bool turns = false;
+        /// Landing beside the shelf, rather than on it.
+        bool beside = false;
     } cases[] = {
-        {false, 0.1f, kMiddle, 0, "tap"},  {false, 0.6f, kMiddle, 0, "tap"}, {true, 0.1f, kMiddle, 0, "tap"},
-        {true, 0.5f, kMiddle, 0, ""},      {true, 1.2f, kMiddle, 0, "hold"}, {false, 0.5f, kMiddle, 1, ""},
-        {false, 0.5f, {1400, 540}, 0, ""},
+        {"a still tap", false, 0.1f, Still, "tap"},
+        {"a still press", false, 0.6f, Still, "tap"},
+        {"a tap on what can be held", true, 0.1f, Still, "tap"},
+        {"a press too long to tap and too short to hold", true, 0.5f, Still, ""},
+        // A hold counts from the first frame that sees the finger: on slow frames it must last a little longer.
+        {"a hold", true, 1.5f, Still, "hold"},
+        {"a tap that wiggles a pixel", false, 0.1f, Shifted<1>, "tap"},
+        {"a tap that wiggles three pixels", false, 0.3f, Shifted<3>, "tap"},
+        {"a hold that wiggles two pixels", true, 1.5f, Shifted<2>, "hold"},
+        {"a short trembling tap", false, 0.1f, Trembling, "tap"},
+        {"a finger that trembles for a second", false, 1, Trembling, ""},
+        {"a slow drag", false, 1, Dragged<60>, "", true},
+        {"a drag", false, 0.5f, Dragged<600>, "", true},
+        {"a flick", false, 0.25f, Dragged<2000>, "", true},
+        {"a press that slides off", false, 0.6f, SlidOff, "", true},
+        {"a press that lands beside it", false, 0.6f, Still, "", false, true},
     };
-    for (const auto& c : cases) {
-        heard.clear();
-        shelf.holdRequired = c.holdRequired;
-        FeedFinger(0, TouchPhase::Began, c.start);
-        for (int frame = 0; frame < c.seconds * 60; ++frame) {
-            game.Frames();
-            if (c.wiggle > 0) FeedFinger(0, TouchPhase::Moved, c.start + Vec2(frame % 2 ? 0 : c.wiggle, 0));
+    const struct { float rate, jitter; } paces[] = {{4, 0}, {8, 0.1f}, {30, 0}, {60, 0}, {120, 0.01f}};
+    for (const auto& pace : paces) {
+        for (const auto& c : cases) {
+            const std::string where = fmt::format("{} at {} frames a second", c.name, pace.rate);
+            game.Do("pace 60\naim Shelf\nwait 0.7");
+            game.Do(fmt::format("pace {} {}", pace.rate, pace.jitter));
+            heard.clear();
+            shelf.holdRequired = c.holdRequired;
+            Input& input = Scene::Get<Input>();
+            const Vec2 landing = input.screen.size * Vec2(c.beside ? 0.8f : 0.5f, 0.5f);
+            const float yaw = view.targetYaw;
+            input.FeedTouch(0, TouchPhase::Began, landing);
+            // Down for a frame at least, as every press is.
+            const double landed = Time::UnscaledNow();
+            int frame = 0;
+            do {
+                game.Frames();
+                input.FeedTouch(0, TouchPhase::Moved, landing + c.path(float(Time::UnscaledNow() - landed), ++frame));
+            } while (Time::UnscaledNow() - landed < c.seconds);
+            input.FeedTouch(0, TouchPhase::Ended, landing + c.path(c.seconds, frame));
+            game.Frames(2);
+            EXPECT_EQ(heard, c.expected) << where;
+            if (c.turns) {
+                EXPECT_NE(view.targetYaw, yaw) << where;
+            }
+            game.Wait(0.7f);
         }
-        FeedFinger(0, TouchPhase::Ended, c.start);
-        game.Wait(0.7f);
-        EXPECT_EQ(heard, c.expected) << "case " << &c - cases;
     }
 
     // A touch on a panel must not reach the shelf behind.
+    game.Do("pace 60\naim Shelf");
     heard.clear();
     Refs().uiManager->settingPanel->SetActive(true);
     game.Wait(0.5f);

@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/ui/Inspection.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Rect.h"
 #include "game/core/SceneReferences.h"
@@ -29,9 +30,20 @@ void DescribeArrow(Playtest&, Arguments& args, Json& answer) {
         }
     };
 
+    // Apart from the game's own rule: no control that a finger can reach may lie over any of it.
+    const std::vector<VisibleControl> controls = VisibleControls();
+    const auto clear = [&](const auto& overlaps, std::string_view what) {
+        for (const VisibleControl& visible : controls) {
+            if (visible.reachable && overlaps(visible.area)) {
+                FailCommand(fmt::format("the {} crosses {}", what, visible.control->gameObject->Path()));
+            }
+        }
+    };
+
     const bool marked = compass->marker->gameObject->ActiveInHierarchy();
     if (marked) {
         const Area box = compass->marker->CanvasArea();
+        clear([&](const Area& control) { return !control.Within(box).Empty(); }, "arrow's marker");
         answer.Set("marker", Point(box.Center()));
         for (const Vec2& corner : {box.min, box.max, Vec2(box.min.x, box.max.y), Vec2(box.max.x, box.min.y)}) {
             uncovered(corner, "arrow's marker");
@@ -53,8 +65,13 @@ void DescribeArrow(Playtest&, Arguments& args, Json& answer) {
     }
     answer.Set("shown", shown);
     if (shown) {
-        answer.Set("point", Point(ends.front()));
+        answer.Set("point", Point(ends.front())).Set("tail", Point(ends.back()));
         for (const Vec2& end : ends) uncovered(end, "arrow");
+        constexpr int kStretches = 8;
+        for (int stretch = 0; stretch <= kStretches; ++stretch) {
+            const Vec2 point = glm::mix(ends[0], ends[1], float(stretch) / kStretches);
+            clear([&](const Area& control) { return control.Contains(point); }, "arrow");
+        }
     }
     // Out of view or under the interface, the needle shows the way.
     const bool needle = compass->needle->ActiveInHierarchy();

@@ -23,6 +23,18 @@ void Mouse(Playtest& test, Arguments& args, Json&) {
 
 void Click(Playtest& test, Arguments& args, Json&) {
     const Vec2 point = TakePoint(args);
+    const int times = args.More() ? int(args.Real()) : 1;
+    if (times > 1) {
+        // As they come on a slow machine: every press and release in one poll, between two frames.
+        Window& window = test.Desktop();
+        for (int click = 0; click < times; ++click) {
+            for (TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
+                window.QueueMouse(phase, point * Scene::Get<Interface>().PixelsPerUnit());
+            }
+        }
+        window.Poll(Scene::Get<Input>());
+        return test.Frames(2 * times + 1);
+    }
     for (TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
         Press(test, phase, point);
         test.Frames();
@@ -30,7 +42,7 @@ void Click(Playtest& test, Arguments& args, Json&) {
 }
 
 const Command kMouse{"mouse", "down|move|up X Y", Mouse};
-const Command kClick{"click", "X Y", Click};
+const Command kClick{"click", "X Y [TIMES]", Click};
 
 }  // namespace
 }  // namespace sl
