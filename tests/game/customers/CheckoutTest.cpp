@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/text/LocalizedString.h"
@@ -9,6 +11,7 @@
 #include "game/customers/ChangeTray.h"
 #include "game/customers/MoneyReceiveMethod.h"
 #include "game/customers/states/BasicStates.h"
+#include "game/customers/states/ShoppingStates.h"
 #include "game/services/AdsManagerAdmob.h"
 #include "game/services/RemoteConfigControl.h"
 #include "game/world/Container.h"
@@ -410,6 +413,75 @@ const Furnishing kFurnishings[] = {
     {"PastACarton", layout::kCashierTable, "give Beans -1.35 5.94"},
 };
 INSTANTIATE_TEST_SUITE_P(Checkout, QueueTest, testing::ValuesIn(kFurnishings),
+                         [](const auto& run) { return run.param.name; });
+
+/// The rooms where the queue folds past the faces of shelves.
+class QueuePastShelvesTest : public QueueTest {};
+
+TEST_P(QueuePastShelvesTest, ShoppersAtAFaceKeepClearOfAQueueFoldedPastIt) {
+    Refs().storeDatabase->SetLevel(40);
+    Table().transform->SetPose(GetParam().table.position, GetParam().table.Rotation());
+    game.Do(std::string(GetParam().furniture) + "\nfill\nwait 1.5");
+    constexpr int kQueued = 10;
+    for (int waiting = 0; waiting < kQueued; ++waiting) {
+        const Ref<NPC> npc = Refs().gameManager->SpawnNpc();
+        game.Frames();
+        Scene::Get<Ledger>().AllowCheat();
+        npc->collectedItems.push_back(Item::Create(*npc->wantedItems.at(0).product, *npc->bag->gameObject));
+        npc->JoinQueue();
+        npc->transform->SetPosition(Table().QueueSlot(npc->queueIndex).Position());
+    }
+    game.Wait(1);
+    // The faces whose spot a queued customer stands on or beside: shoppers go to the unit of a product shown last.
+    std::map<ProductSO*, Vec3> crowded;
+    for (Ref<Item> unit : Store().GetDisplayedItems()) {
+        const Vec3 spot = Errand{unit->area, unit->productData, 1}.StandingSpot();
+        const bool pastIt = std::ranges::any_of(Table().Queue(), [&](Ref<NPC> queued) {
+            return glm::length(Flat(spot - queued->transform->Position())) < 4 * kCustomerRadius;
+        });
+        if (pastIt) {
+            crowded[unit->productData] = spot;
+        } else {
+            crowded.erase(unit->productData);
+        }
+    }
+    ASSERT_FALSE(crowded.empty()) << "the queue folds past no face";
+    std::vector<Ref<NPC>> shoppers;
+    for (auto wish = crowded.begin(); shoppers.size() < 4; ++wish) {
+        if (wish == crowded.end()) wish = crowded.begin();
+        const Ref<NPC> npc = shoppers.emplace_back(Refs().gameManager->SpawnNpc());
+        game.Frames();
+        npc->wantedItems = {{wish->first, 1}};
+    }
+    // The queue moves up, so that whoever waits for a face gets it in the end.
+    Store().RegisterCashier(300, 0);
+    // Every shopper at a face keeps a body's width from every queued customer who has come to a stand.
+    int reached = 0;
+    std::vector<bool> queued(shoppers.size());
+    for (int step = 0; step < 1500 && std::ranges::count(queued, false) > 0; ++step) {
+        game.Wait(0.1f);
+        for (size_t i = 0; i < shoppers.size(); ++i) {
+            const Ref<NPC> shopper = shoppers[i];
+            if (!shopper) continue;
+            if (shopper->queueIndex != NPC::kNotQueued) queued[i] = true;
+            if (!shopper->GetCurrentState().As<NPCCollect>()) continue;
+            ++reached;
+            for (Ref<NPC> waiting : Table().Queue()) {
+                if (Walking(waiting)) continue;
+                const float apart = glm::length(Flat(shopper->transform->Position() - waiting->transform->Position()));
+                ASSERT_GE(apart, 2 * kCustomerRadius) << "shopper " << i << " and queued " << waiting->queueIndex;
+            }
+        }
+    }
+    EXPECT_GT(reached, 0);
+    EXPECT_EQ(std::ranges::count(queued, false), 0) << "shoppers still shopping";
+    game.Do("check");
+}
+
+INSTANTIATE_TEST_SUITE_P(Checkout, QueuePastShelvesTest,
+                         testing::Values(Furnishing{"AlongAShelf", layout::kCashierTable, "give Shelf 0.25 5.25 0"},
+                                         Furnishing{"PastAShelfAfterATurn", layout::kCashierTable,
+                                                    "give Shelf -0.5 8 0\ngive Shelf 3.3 7.1 270"}),
                          [](const auto& run) { return run.param.name; });
 
 }  // namespace
