@@ -80,7 +80,8 @@ bool CashierTable::HasRoomToQueueAt(Vec3 spot, size_t index) const {
             if (within(kElbowRoom, *table->queuePos[i])) return false;
         }
     }
-    return store->IsInBoundary(spot) && CanStandAt(spot);
+    // Nor before a shelf where a shopper stands.
+    return store->IsInBoundary(spot) && CanStandAt(spot) && !HeldByAShopper(spot);
 }
 
 void CashierTable::RemoveCustomerFromQueue(NPC& npc) {

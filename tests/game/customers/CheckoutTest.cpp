@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/text/LocalizedString.h"
@@ -9,6 +11,7 @@
 #include "game/customers/ChangeTray.h"
 #include "game/customers/MoneyReceiveMethod.h"
 #include "game/customers/states/BasicStates.h"
+#include "game/customers/states/ShoppingStates.h"
 #include "game/services/AdsManagerAdmob.h"
 #include "game/services/RemoteConfigControl.h"
 #include "game/world/Container.h"
@@ -79,6 +82,20 @@ protected:
         ServeUntil([] { return Table().paymentPhase; });
         game.Wait(0.6f);
         return npc;
+    }
+    /// Stands this many customers in the queue at once, each with a unit in the bag.
+    std::vector<Ref<NPC>> QueueUp(int count) {
+        std::vector<Ref<NPC>> queue;
+        for (int waiting = 0; waiting < count; ++waiting) {
+            const Ref<NPC> npc = queue.emplace_back(Refs().gameManager->SpawnNpc());
+            game.Frames();
+            Scene::Get<Ledger>().AllowCheat();
+            npc->collectedItems.push_back(Item::Create(*npc->wantedItems.at(0).product, *npc->bag->gameObject));
+            npc->JoinQueue();
+            npc->transform->SetPosition(Table().QueueSlot(npc->queueIndex).Position());
+        }
+        game.Wait(1);
+        return queue;
     }
     void Tap(const std::string& names) {
         std::istringstream words(names);
@@ -321,14 +338,7 @@ TEST_F(CheckoutTest, AShopperWhoseShelfIsCarriedOffGoesToAnother) {
 }
 
 TEST_F(CheckoutTest, ThePlayerPushesThroughAQueueThatStandsInTheWay) {
-    for (int waiting = 0; waiting < 4; ++waiting) {
-        const Ref<NPC> npc = Refs().gameManager->SpawnNpc();
-        game.Frames();
-        npc->collectedItems.push_back(Item::Create(*npc->wantedItems.at(0).product, *npc->bag->gameObject));
-        npc->JoinQueue();
-        npc->transform->SetPosition(Table().QueueSlot(npc->queueIndex).Position());
-    }
-    game.Wait(1);
+    QueueUp(4);
     // Between the last two in the queue, who stand too close together for the player to pass between.
     const Vec3 gap = (Table().QueueSlot(2).Position() + Table().QueueSlot(3).Position()) / 2.f;
     const Vec3 across = Normalized(Table().playerPos->Position() - Table().QueueSlot(0).Position());
@@ -341,15 +351,7 @@ TEST_F(CheckoutTest, ThePlayerPushesThroughAQueueThatStandsInTheWay) {
 }
 
 TEST_F(CheckoutTest, AQueueMovingUpStepsRoundACartonPutDownOnAPlace) {
-    std::vector<Ref<NPC>> queue;
-    for (int waiting = 0; waiting < 4; ++waiting) {
-        const Ref<NPC> npc = queue.emplace_back(Refs().gameManager->SpawnNpc());
-        game.Frames();
-        npc->collectedItems.push_back(Item::Create(*npc->wantedItems.at(0).product, *npc->bag->gameObject));
-        npc->JoinQueue();
-        npc->transform->SetPosition(Table().QueueSlot(npc->queueIndex).Position());
-    }
-    game.Wait(1);
+    const std::vector<Ref<NPC>> queue = QueueUp(4);
     const Vec3 place = Table().QueueSlot(2).Position();
     game.Do(fmt::format("give Beans {} {}\nwait 1", place.x, place.z));
     Table().RemoveCustomerFromQueue(*queue.front());
@@ -367,13 +369,18 @@ struct Furnishing {
 class QueueTest : public CheckoutTest, public testing::WithParamInterface<Furnishing> {
 protected:
     static constexpr float kCustomerRadius = 0.25f;
+
+    /// Puts the table and the furniture in their places, and fills the shelves.
+    void Furnish() {
+        // No level-up pauses the game.
+        Refs().storeDatabase->SetLevel(40);
+        Table().transform->SetPose(GetParam().table.position, GetParam().table.Rotation());
+        game.Do(std::string(GetParam().furniture) + "\nfill\nwait 1.5");
+    }
 };
 
 TEST_P(QueueTest, FoldsIntoTheRoomAndIsServed) {
-    // No level-up pauses the game.
-    Refs().storeDatabase->SetLevel(40);
-    Table().transform->SetPose(GetParam().table.position, GetParam().table.Rotation());
-    game.Do(std::string(GetParam().furniture) + "\nfill\nwait 1.5");
+    Furnish();
     while (Refs().gameManager->SpawnNpc()) game.Wait(0.5f);
     ASSERT_TRUE(game.WaitUntil([] { return Table().Queue().size() == 14; }, 60));
     for (int i = 1; i < 14; ++i) {
@@ -411,6 +418,65 @@ const Furnishing kFurnishings[] = {
     {"PastACarton", layout::kCashierTable, "give Beans -1.35 5.94"},
 };
 INSTANTIATE_TEST_SUITE_P(Checkout, QueueTest, testing::ValuesIn(kFurnishings),
+                         [](const auto& run) { return run.param.name; });
+
+/// The rooms where the queue folds past the faces of shelves.
+class QueuePastShelvesTest : public QueueTest {};
+
+TEST_P(QueuePastShelvesTest, ShoppersAtAFaceKeepClearOfAQueueFoldedPastIt) {
+    Furnish();
+    constexpr int kQueued = 10;
+    QueueUp(kQueued);
+    // The faces whose spot a queued customer stands on or beside: shoppers go to the unit of a product shown last.
+    std::set<ProductSO*> crowded;
+    for (Ref<Item> unit : Store().GetDisplayedItems()) {
+        const Vec3 spot = Errand{unit->area, unit->productData, 1}.StandingSpot();
+        const bool pastIt = std::ranges::any_of(Table().Queue(), [&](Ref<NPC> queued) {
+            return glm::length(Flat(spot - queued->transform->Position())) < 4 * kCustomerRadius;
+        });
+        if (pastIt) {
+            crowded.insert(unit->productData);
+        } else {
+            crowded.erase(unit->productData);
+        }
+    }
+    ASSERT_FALSE(crowded.empty()) << "the queue folds past no face";
+    std::vector<Ref<NPC>> shoppers;
+    for (auto wish = crowded.begin(); shoppers.size() < 4; ++wish) {
+        if (wish == crowded.end()) wish = crowded.begin();
+        const Ref<NPC> npc = shoppers.emplace_back(Refs().gameManager->SpawnNpc());
+        game.Frames();
+        npc->wantedItems = {{*wish, 1}};
+    }
+    // The queue moves up, so that whoever waits for a face gets it in the end.
+    Store().RegisterCashier(300, 0);
+    // Every shopper at a face keeps a body's width from every queued customer who has come to a stand.
+    int reached = 0;
+    std::vector<bool> queued(shoppers.size());
+    for (int step = 0; step < 1500 && std::ranges::count(queued, false) > 0; ++step) {
+        game.Wait(0.1f);
+        for (size_t i = 0; i < shoppers.size(); ++i) {
+            const Ref<NPC> shopper = shoppers[i];
+            if (!shopper) continue;
+            if (shopper->queueIndex != NPC::kNotQueued) queued[i] = true;
+            if (!shopper->GetCurrentState().As<NPCCollect>()) continue;
+            ++reached;
+            for (Ref<NPC> waiting : Table().Queue()) {
+                if (Walking(waiting)) continue;
+                const float apart = glm::length(Flat(shopper->transform->Position() - waiting->transform->Position()));
+                ASSERT_GE(apart, 2 * kCustomerRadius) << "shopper " << i << " and queued " << waiting->queueIndex;
+            }
+        }
+    }
+    EXPECT_GT(reached, 0);
+    EXPECT_EQ(std::ranges::count(queued, false), 0) << "shoppers still shopping";
+    game.Do("check");
+}
+
+INSTANTIATE_TEST_SUITE_P(Checkout, QueuePastShelvesTest,
+                         testing::Values(Furnishing{"AlongAShelf", layout::kCashierTable, "give Shelf 0.25 5.25 0"},
+                                         Furnishing{"PastAShelfAfterATurn", layout::kCashierTable,
+                                                    "give Shelf -0.5 8 0\ngive Shelf 3.3 7.1 270"}),
                          [](const auto& run) { return run.param.name; });
 
 }  // namespace

@@ -19,8 +19,8 @@ namespace sl {
 namespace {
 
 constexpr float kHandOverSeconds = 0.1f;
-/// Two shoppers need this much between their spots, and one who waits for the other keeps this far off.
-constexpr float kShoulderRoom = 0.5f, kWaitingDistance = 1.3f;
+/// One who waits for another to leave a spot keeps this far off.
+constexpr float kWaitingDistance = 1.3f;
 constexpr float kSideReach = 0.9f;
 /// One who reaches from beside another stands this far along the face.
 constexpr float kBeside = 0.6f;
@@ -32,10 +32,9 @@ constexpr float kFlickReach = 3;
 constexpr size_t kMostFlickTargets = 5;
 constexpr float kSmokeWarningLingers = 5;
 
-bool IsTaken(Vec3 spot) {
-    return std::ranges::any_of(Refs().gameManager->customers, [&](Ref<NPC> shopper) {
-        return shopper->shelfSpot && glm::distance(*shopper->shelfSpot, spot) < kShoulderRoom;
-    });
+/// Another shopper holds it, or a queue does.
+bool IsTaken(const StoreProperties& store, Vec3 spot) {
+    return HeldByAShopper(spot) || HeldByAQueue(store, spot);
 }
 
 void MoveInto(Item& item, GameObject& holder) {
@@ -88,11 +87,13 @@ void NPCMoveToCollect::SetCollectData(ProductSO& product, int amount) {
 }
 
 void NPCMoveToCollect::EnterState() {
-    Vec3 spot = RoomToStandNear(errand.StandingSpot(), kStepAside);
+    const StoreProperties& store = *npc->store;
+    Vec3 spot = RoomToStandNear(errand.StandingSpot(), kStepAside,
+                                [&](Vec3 near) { return CanStandAt(near) && !HeldByAQueue(store, near); });
     // Whoever already stands beside the next face does not step back to wait, but reaches across if need be.
     const std::optional<Vec3> held = std::exchange(npc->shelfSpot, std::nullopt);
     const bool staysPut = held && glm::distance(*held, spot) < kSideReach;
-    if (staysPut && IsTaken(spot)) spot = *held;
+    if (staysPut && IsTaken(store, spot)) spot = *held;
     SetDestination(spot);
     waited = 0;
     npc->storeClosed.Subscribe(*this, &NPCMoveToCollect::OnStoreClosed);
@@ -116,13 +117,16 @@ bool NPCMoveToCollect::MustWait() {
     const Vec3 spot = npc->agent->Destination();
     const bool near = npc->agent->isStopped || glm::distance(spot, transform->Position()) < kWaitingDistance;
     if (npc->shelfSpot || !near) return false;
-    if (!IsTaken(spot)) {
+    if (!IsTaken(*npc->store, spot)) {
         npc->shelfSpot = spot;
         return false;
     }
     if (waited < kPatienceSeconds) return true;
-    // Out of patience, it reaches from beside whoever holds the spot, or failing that squeezes in.
-    npc->shelfSpot = SpotBeside(spot);
+    // Out of patience, it reaches from beside whoever holds the spot, or failing that squeezes in; but it waits for a
+    // queue to move up rather than push into it.
+    const Vec3 beside = SpotBeside(spot);
+    if (HeldByAQueue(*npc->store, beside)) return true;
+    npc->shelfSpot = beside;
     npc->agent->SetDestination(*npc->shelfSpot);
     return false;
 }
@@ -130,7 +134,7 @@ bool NPCMoveToCollect::MustWait() {
 Vec3 NPCMoveToCollect::SpotBeside(Vec3 spot) const {
     const Vec3 along = errand.itemArea->container->getItemPosition->Rotation() * kRight * kBeside;
     for (const Vec3& beside : {spot + along, spot - along}) {
-        if (!IsTaken(beside) && CanStandAt(beside)) return beside;
+        if (!IsTaken(*npc->store, beside) && CanStandAt(beside)) return beside;
     }
     return spot;
 }
