@@ -2,6 +2,7 @@
 
 #include "content/catalog/Catalog.h"
 #include "content/sounds/Sounds.h"
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Resources.h"
 #include "game/core/AudioManager.h"
@@ -28,6 +29,7 @@ AudioManager& BuildAudio(GameObject& root) {
     audio.bgMusicSelector->audioSource = audio.bgMusicAS;
     AddEffects(audio);
     AddMusic(audio);
+    Scene::Get<Audio>().Prepare(audio.EverySound());
     return audio;
 }
 

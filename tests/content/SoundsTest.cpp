@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "content/sounds/Sounds.h"
+#include "game/core/AudioManager.h"
+#include "game/core/BackgroundMusicSelector.h"
 #include "playtest/SoundList.h"
 #include "support/TestScene.h"
 
@@ -15,8 +17,8 @@ TEST(Sounds, AreAllAudibleAndNeitherClipNorClickAtTheirEnds) {
     audio.bgMusicSelector = scene.Make<BackgroundMusicSelector>();
     AddEffects(audio);
     AddMusic(audio);
-    // As in the game, each sound is made on a thread of its own, all at once.
-    const std::vector<SoundPtr> sounds = EverySound(audio);
+    // Each on a thread of its own, all at once, which a sound that shares state would not bear.
+    const std::vector<SoundPtr> sounds = audio.EverySound();
     std::vector<std::future<std::vector<float>>> made;
     for (const SoundPtr& sound : sounds) {
         made.push_back(std::async(std::launch::async, [&sound = *sound] { return SamplesOf(sound); }));

@@ -13,8 +13,8 @@ void Audio::PlayOneShot(SoundPtr sound, std::optional<Vec3> position, float volu
     voices.back().volume = volume;
 }
 
-void Audio::Preload(SoundPtr sound) {
-    if (speakers && sound) speakers->Preload(sound);
+void Audio::Prepare(const std::vector<SoundPtr>& sounds) {
+    if (speakers) speakers->Prepare(sounds);
 }
 
 uint32_t Audio::Begin(SoundPtr sound) {

@@ -33,8 +33,8 @@ public:
 
     /// Null sounds are ignored.
     void PlayOneShot(SoundPtr sound, std::optional<Vec3> position = {}, float volume = 1);
-    /// Has the samples made ahead of time, so that the first playing starts on time.
-    void Preload(SoundPtr sound);
+    /// Has the samples of all these made ahead of time, so that each first playing starts on time.
+    void Prepare(const std::vector<SoundPtr>& sounds);
     const std::vector<Voice>& Voices() const { return voices; }
 
 private:

@@ -11,8 +11,8 @@ namespace sl {
 struct Sound;
 using SoundPtr = std::shared_ptr<const Sound>;
 
-/// A piece of audio whose length is known at once. Its samples are made on another thread when they are first
-/// needed, and never in a game without a sound device.
+/// A piece of audio whose length is known at once. Its samples are made on another thread, while the level is built
+/// or else when they are first needed, and never in a game without a sound device.
 struct Sound {
     static constexpr int kSampleRate = 44100;
 

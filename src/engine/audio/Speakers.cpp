@@ -73,7 +73,7 @@ std::unique_ptr<Speakers> Speakers::Open() {
     return std::unique_ptr<Speakers>(new Speakers);
 }
 
-Speakers::Speakers() : channels(kChannels) {
+Speakers::Speakers() : bank(MakeBuffer), channels(kChannels) {
     for (Channel& channel : channels) {
         alGenSources(1, &channel.source);
         alSourcei(channel.source, AL_SOURCE_RELATIVE, AL_TRUE);
@@ -83,7 +83,7 @@ Speakers::Speakers() : channels(kChannels) {
 
 Speakers::~Speakers() {
     for (const Channel& channel : channels) alDeleteSources(1, &channel.source);
-    for (const auto& [sound, buffer] : buffers) alDeleteBuffers(1, &buffer.get());
+    for (const unsigned buffer : bank.All()) alDeleteBuffers(1, &buffer);
     ALCcontext* context = alcGetCurrentContext();
     ALCdevice* device = alcGetContextsDevice(context);
     alcMakeContextCurrent(nullptr);
@@ -91,19 +91,8 @@ Speakers::~Speakers() {
     alcCloseDevice(device);
 }
 
-void Speakers::Preload(const SoundPtr& sound) {
-    if (buffers.contains(sound)) return;
-    buffers[sound] = std::async(std::launch::async, [&made = *sound] { return MakeBuffer(made); });
-}
-
-unsigned Speakers::BufferOf(const SoundPtr& sound) {
-    Preload(sound);
-    const auto& buffer = buffers[sound];
-    return buffer.wait_for(std::chrono::seconds(0)) == std::future_status::ready ? buffer.get() : 0;
-}
-
 Speakers::Channel* Speakers::Begin(const Voice& voice) {
-    const unsigned buffer = BufferOf(voice.sound);
+    const unsigned buffer = bank.Buffer(voice.sound);
     if (!buffer) return nullptr;
     const auto free = std::ranges::find_if(
         channels, [](const Channel& channel) { return !channel.voice && !Sounding(channel.source); });

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <future>
-#include <map>
 #include <span>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/SoundBank.h"
 
 namespace sl {
 
@@ -21,7 +20,8 @@ public:
     static std::unique_ptr<Speakers> Open();
     ~Speakers();
 
-    void Preload(const SoundPtr& sound);
+    /// Makes the samples of every sound the level can play, on one worker, so that each first playing starts on time.
+    void Prepare(const std::vector<SoundPtr>& sounds) { bank.Prepare(sounds); }
     /// Once a frame. A voice whose samples are still being made joins in when they are.
     void Play(std::span<const Voice> voices, const Listener& listener);
 
@@ -36,11 +36,9 @@ private:
 
     Speakers();
 
-    /// 0 while the samples are being made.
-    unsigned BufferOf(const SoundPtr& sound);
     Channel* Begin(const Voice& voice);
 
-    std::map<SoundPtr, std::shared_future<unsigned>> buffers;
+    SoundBank bank;
     std::vector<Channel> channels;
 };
 

@@ -15,6 +15,8 @@ public:
     struct Cost {
         int drawCalls = 0;
         int triangles = 0;
+        /// Shaders that drew for the first time.
+        int firstShaders = 0;
     };
 
     explicit QuadPass(Renderer::LatePictures latePictures);
@@ -23,6 +25,9 @@ public:
     /// The canvases in the world whose objects are on `layers`: depth-tested, so after all that is solid.
     Cost DrawWorld(const Mat4& viewProjection, Vec3 eye, Quat eyeRotation, LayerMask layers = LayerMask::All());
     Cost DrawScreen();
+    /// Draws nothing with each of its shaders as the screen is drawn, so that the driver builds their code before the
+    /// first picture that shows the interface.
+    void Warm();
 
 private:
     struct Device;

@@ -9,7 +9,8 @@ namespace sl {
 struct DrawStats {
     int drawCalls = 0;
     int triangles = 0;
-    /// Variants of the world's shader that drew for the first time, for which the driver built its code then.
+    /// Variants of the world's shader, and shaders of the interface, that drew for the first time, for which the driver
+    /// built its code then.
     int firstVariants = 0;
 };
 

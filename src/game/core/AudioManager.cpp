@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
+#include "game/core/BackgroundMusicSelector.h"
 #include "game/core/LoadingPanel.h"
 #include "game/core/SceneReferences.h"
 
@@ -18,6 +19,18 @@ void AudioManager::PlayOneShot(const SoundPtr& clip, Vec3 position, float clipVo
 
 void AudioManager::PlayAtPlayer(const SoundPtr& clip, bool ignoreLoading) {
     if (Audible(ignoreLoading)) Scene::Get<Audio>().PlayOneShot(clip, std::nullopt, volume);
+}
+
+std::vector<SoundPtr> AudioManager::EverySound() const {
+    std::vector<SoundPtr> all{pickUpSound,      putDownSound,      mouseClickSound, itemScanSound, cashierBoxSound,
+                              checkoutSound,    itemPlaceSound,    dingSound,       notiSoundInfo, notiSoundSuccess,
+                              notiSoundWarning, notiSoundComplete, cleaningSound,   spraySound,    fireSound,
+                              carHorn,          coinSound,         cashSound};
+    for (const auto& list :
+         {levelUpMusicCollection.audioClips, bgMusicSelector->dayTracks, bgMusicSelector->nightTracks}) {
+        all.insert(all.end(), list.begin(), list.end());
+    }
+    return all;
 }
 
 bool AudioManager::Audible(bool ignoreLoading) const {

@@ -45,6 +45,9 @@ public:
     /// The same, for a sound of the interface: heard right where the player is.
     void PlayAtPlayer(const SoundPtr& clip, bool ignoreLoading = false);
 
+    /// Every sound the level can play, but a player's own tune.
+    std::vector<SoundPtr> EverySound() const;
+
     bool MuteSfx() const { return muteSfx; }
     bool MuteMusic() const { return muteMusic; }
     void SetMuteSfx(bool mute);

@@ -292,6 +292,14 @@ TEST_F(Picture, PreparesEveryVariantBeforeTheFirstNight) {
     Put(Cube(kRed), {1, 0, 12}).gameObject->Add<Outline>();
     Take();
     EXPECT_EQ(renderer.Stats().firstVariants, 0) << "at the first thing outlined";
+    GameObject& canvas = scene->Root().AddChild("Canvas");
+    canvas.Add<Canvas>();
+    GameObject& picture = canvas.AddChild("Picture");
+    picture.Add<Rect>();
+    picture.Add<Image>().SetSprite({std::make_shared<Texture>(Texture{[] { return Bitmap{1, 1, {kRed}}; }})});
+    scene->Step(0);
+    Take();
+    EXPECT_EQ(renderer.Stats().firstVariants, 0) << "at the first picture of the interface";
 }
 
 TEST_F(Picture, KeepsWarmingUntilATextureIsPaintedToWarmItsVariantsWith) {

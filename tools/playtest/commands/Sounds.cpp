@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "game/core/AudioManager.h"
 #include "game/core/SceneReferences.h"
 #include "playtest/Registry.h"
 #include "playtest/SoundList.h"
@@ -12,7 +13,7 @@ namespace {
 const Command kSounds{"sounds", "FOLDER", [](Playtest&, Arguments& args, Json&) {
                           const std::filesystem::path folder = args.Rest();
                           std::filesystem::create_directories(folder);
-                          for (const SoundPtr& sound : EverySound(*Refs().audioManager)) {
+                          for (const SoundPtr& sound : Refs().audioManager->EverySound()) {
                               const std::vector<float> samples = SamplesOf(*sound);
                               std::ofstream file(folder / (sound->name + ".f32"), std::ios::binary);
                               file.write(reinterpret_cast<const char*>(samples.data()),

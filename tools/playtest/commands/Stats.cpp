@@ -126,7 +126,10 @@ void Measure(Playtest& test, Arguments& args, Json& answer) {
         for (int frame = 0; frame < kMostWarming && test.Draw(Renderer::Subject::Covered).Warming(); ++frame) {
         }
         const uint64_t before = allocationCount;
+        const char* drawTrace = std::getenv("SHELFLIFE_TRACE_DRAW");
+        allocationTrace = drawTrace && std::string_view(drawTrace) == "first";
         const float firstTime = Milliseconds([&] { test.Draw().Finish(); });
+        allocationTrace = false;
         answer.Set("firstDraw", Json::Object().Set("ms", firstTime).Set("allocations", allocationCount - before));
     }
 

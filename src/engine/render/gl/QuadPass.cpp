@@ -72,6 +72,17 @@ public:
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STREAM_DRAW);
     }
 
+    /// Holds one triangle of no size, for each shader in turn.
+    void HoldNothing() {
+        Clear();
+        vertices.resize(3);
+        indices = {0, 1, 2};
+        for (const Shader shader : {Shader::Flat, Shader::Field, Shader::Sprite, Shader::Mixed}) {
+            runs.push_back({shader, nullptr, 0, indices.size()});
+        }
+        Upload();
+    }
+
     void Bind() const { glBindVertexArray(layout); }
     const std::vector<Run>& Runs() const { return runs; }
 
@@ -129,7 +140,8 @@ struct QuadPass::Device {
 
     explicit Device(Renderer::LatePictures late);
     ~Device();
-    void Use(Shader shader, const Mat4& projection);
+    /// Returns whether it was the shader's first use.
+    bool Use(Shader shader, const Mat4& projection);
     void UploadNewGlyphs();
     void BindSprite(const TexturePtr& texture);
     Cost Draw(const QuadBuffer& buffer, const Mat4& projection);
@@ -140,7 +152,7 @@ struct QuadPass::Device {
     Renderer::LatePictures latePictures;
     TextureCache sprites;
     GlTexture blank = UploadTexture(MakeMipmaps({1, 1, {kClear}}), false);
-    QuadBuffer world, screen;
+    QuadBuffer world, screen, nothing;
     uint64_t screenVersion = 0;
     std::vector<Placed> inView;
 };
@@ -155,9 +167,10 @@ QuadPass::Device::~Device() {
     for (const Program& program : programs) glDeleteProgram(program.name);
 }
 
-void QuadPass::Device::Use(Shader shader, const Mat4& projection) {
+bool QuadPass::Device::Use(Shader shader, const Mat4& projection) {
     Program& program = programs[size_t(shader)];
-    if (!program.name) {
+    const bool first = !program.name;
+    if (first) {
         std::string head = "#version 300 es\n";
         if (shader == Shader::Field || shader == Shader::Mixed) head += "#define FIELD\n";
         if (shader == Shader::Sprite || shader == Shader::Mixed) head += "#define SPRITE\n";
@@ -170,6 +183,7 @@ void QuadPass::Device::Use(Shader shader, const Mat4& projection) {
     }
     glUseProgram(program.name);
     glUniformMatrix4fv(program.projection, 1, GL_FALSE, &projection[0][0]);
+    return first;
 }
 
 void QuadPass::Device::UploadNewGlyphs() {
@@ -200,7 +214,7 @@ QuadPass::Cost QuadPass::Device::Draw(const QuadBuffer& buffer, const Mat4& proj
     Cost cost;
     buffer.Bind();
     for (const QuadBuffer::Run& run : buffer.Runs()) {
-        Use(run.shader, projection);
+        cost.firstShaders += Use(run.shader, projection);
         if (run.texture) BindSprite(run.texture);
         glDrawElements(GL_TRIANGLES, GLsizei(run.count), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(run.first * sizeof(uint32_t)));
@@ -242,6 +256,14 @@ QuadPass::Cost QuadPass::DrawWorld(const Mat4& viewProjection, Vec3 eye, Quat ey
     const Cost cost = device->Draw(device->world, viewProjection);
     glDisable(GL_POLYGON_OFFSET_FILL);
     return cost;
+}
+
+void QuadPass::Warm() {
+    device->nothing.HoldNothing();
+    glActiveTexture(GL_TEXTURE0 + kSpriteUnit);
+    glBindTexture(GL_TEXTURE_2D, device->blank);
+    glDisable(GL_DEPTH_TEST);
+    device->Draw(device->nothing, Mat4(1));
 }
 
 QuadPass::Cost QuadPass::DrawScreen() {

@@ -69,6 +69,7 @@ struct Renderer::Passes {
     /// The sampling that textured variants have been warmed with: repeating, and clamped at the edges.
     std::array<std::bitset<SurfaceShader::kVariants>, 2> warmed;
     bool warmedOutlines = false;
+    bool warmedScreen = false;
     GpuMesh nothing{Mesh{.vertices = std::vector<Vertex>(3), .indices = {0, 1, 2}}};
     Pen pen;
     DrawQueue queue;
@@ -264,6 +265,7 @@ void Renderer::Passes::Flush(const Material& material) {
 void Renderer::Passes::Count(QuadPass::Cost cost) {
     pen.stats.drawCalls += cost.drawCalls;
     pen.stats.triangles += cost.triangles;
+    pen.stats.firstVariants += cost.firstShaders;
 }
 
 Renderer::Renderer(LatePictures latePictures) : passes(std::make_unique<Passes>(latePictures)) {}
@@ -274,6 +276,7 @@ void Renderer::Draw(glm::ivec2 size, Subject subject) {
     passes->DrawWorld(glm::max(size, 1), subject == Subject::Covered);
     passes->pen.stats.firstVariants = passes->pen.shader.TakeFirstDraws();
     if (subject == Subject::Everything) passes->Count(passes->quads.DrawScreen());
+    if (!std::exchange(passes->warmedScreen, true)) passes->quads.Warm();
 }
 
 void Renderer::Finish() {
