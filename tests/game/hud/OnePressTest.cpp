@@ -1,5 +1,6 @@
 #include "engine/ui/Inspection.h"
 #include "engine/ui/PointerArea.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/InputManager.h"
@@ -35,7 +36,19 @@ struct Overlay {
     /// For a screen that play brings only after long, or by steps that depend on what happens: brings it on before
     /// the commands run.
     std::function<void()> open = {};
+    /// What must be gone once it has closed, for a control that stays, as a lesson's slider does; by default the
+    /// control itself.
+    const char* gone = nullptr;
 };
+
+/// Whether a thing shows whose path ends in `name`.
+bool Shows(std::string_view name) {
+    bool shows = false;
+    Scene::Current().Root().ForEach<Rect>([&](Rect& rect) {
+        shows = shows || (rect.gameObject->ActiveInHierarchy() && rect.gameObject->Path().ends_with(name));
+    });
+    return shows;
+}
 
 /// The first price the player sets has a lesson of its own.
 void ForgetTheFirstPrice() {
@@ -75,7 +88,11 @@ void CloseByADoubleClick(WholeGame& game, Component& ear, const Overlay& overlay
         }
         game.Do(fmt::format("mouse up {} {}\nwait 1", close->x, close->y));
     }
-    EXPECT_FALSE(ReachControl(overlay.close)) << overlay.opening;
+    if (overlay.gone) {
+        EXPECT_FALSE(Shows(overlay.gone)) << overlay.opening;
+    } else {
+        EXPECT_FALSE(ReachControl(overlay.close)) << overlay.opening;
+    }
     // A screen that was open already heard its own close.
     std::erase_if(reached, [&](const std::string& name) { return name.ends_with(overlay.close); });
     EXPECT_EQ(reached, std::vector<std::string>()) << overlay.opening;
@@ -200,6 +217,26 @@ TEST(OnePress, ADoubleClickOnANewPlayersFirstScreensReachesNothingBelow) {
         {"wait 1", "Greeting/Window/Body/Begin"},
         // The look lesson comes up as the name is confirmed.
         {"tap StoreName/Window/Body/Name\ntype Sunny", "StoreName/Window/Body/Confirm"},
+    };
+    for (const Overlay& overlay : kLessons) CloseByADoubleClick(game, ear, overlay);
+}
+
+// The first-use lessons of the price editor and of the furniture order, each lifting a control out of its mask: the
+// click that ends a step does not reach the next step's control, nor what the mask uncovers.
+TEST(OnePress, ADoubleClickThatEndsAFirstUseLessonReachesNothingBelow) {
+    WholeGame game(WholeGame::AsNewPlayer{});
+    game.Do("wait 6\ntap LanguagePanel/Window/Body/Continue\nwait 3\ntap Answers/Accept\nwait 1\ntap Begin\nwait 1");
+    game.Do("tap StoreName/Window/Body/Confirm\nwait 1\nglance\nwait 1\nkey W 0.55\nkey S 0.55\nwait 1\nbot start");
+    Component& ear = Scene::Current().Root().AddChild("Ear").Add<Component>();
+    const Overlay kLessons[] = {
+        {"bot tutorial 5\nwait 2\nwalk -1.6 8.8\naim Shelf/Face0\nwait 3\ntap setPriceString\nwait 1.5",
+         "PriceSlider",
+         {},
+         "PriceEditor/Mask"},
+        {"wait 0", "PriceEditor/Confirm"},
+        {"bot start\npanel FurnitureTutorial on\ntap Shop\nwait 1.5", "StoreTabs/FurnitureTab"},
+        {"wait 0.5", "Shelf/Foot/Add"},
+        {"wait 0.5", "Store/Cart", {}, "FurnitureTutorial/Mask"},
     };
     for (const Overlay& overlay : kLessons) CloseByADoubleClick(game, ear, overlay);
 }
