@@ -1,5 +1,6 @@
 #include "engine/ui/Inspection.h"
 #include "engine/ui/PointerArea.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/InputManager.h"
@@ -35,7 +36,19 @@ struct Overlay {
     /// For a screen that play brings only after long, or by steps that depend on what happens: brings it on before
     /// the commands run.
     std::function<void()> open = {};
+    /// What must be gone once it has closed, for a control that stays, as a lesson's slider does; by default the
+    /// control itself.
+    const char* gone = nullptr;
 };
+
+/// Whether a thing shows whose path ends in `name`.
+bool Shows(std::string_view name) {
+    bool shows = false;
+    Scene::Current().Root().ForEach<Rect>([&](Rect& rect) {
+        shows = shows || (rect.gameObject->ActiveInHierarchy() && rect.gameObject->Path().ends_with(name));
+    });
+    return shows;
+}
 
 /// The first price the player sets has a lesson of its own.
 void ForgetTheFirstPrice() {
@@ -50,6 +63,16 @@ void TypeWhatTheCardPays(WholeGame& game) {
     for (int key = 0; key < 8 && typed.GetText() != MoneyText(FirstCheckout().totalPrice); ++key) game.Do("serve-step");
 }
 
+/// Lists in `reached` whatever a press reaches from now on, control or thing in the world.
+void ListenToEverything(Component& ear, std::vector<std::string>& reached) {
+    Scene::Current().Root().ForEach<PointerArea>([&](PointerArea& control) {
+        control.pressed.Subscribe(ear, [&reached, name = control.gameObject->Path()] { reached.push_back(name); });
+    });
+    Scene::Current().Root().ForEach<Interactable>([&](Interactable& thing) {
+        thing.tapped.Subscribe(ear, [&reached, name = thing.gameObject->Path()] { reached.push_back(name); });
+    });
+}
+
 /// Opens the screen, and closes it by a quick double click of the mouse on the control that closes it: the second
 /// click lands on whatever the screen was covering, and must not reach it. `inOnePoll`, it comes as on a slow
 /// machine, whole between two frames.
@@ -60,12 +83,7 @@ void CloseByADoubleClick(WholeGame& game, Component& ear, const Overlay& overlay
     ASSERT_TRUE(close) << overlay.opening << " then " << overlay.close;
     // Whatever the screen hides or brings back when it goes: every control and every thing in the world.
     std::vector<std::string> reached;
-    Scene::Current().Root().ForEach<PointerArea>([&](PointerArea& control) {
-        control.pressed.Subscribe(ear, [&reached, name = control.gameObject->Path()] { reached.push_back(name); });
-    });
-    Scene::Current().Root().ForEach<Interactable>([&](Interactable& thing) {
-        thing.tapped.Subscribe(ear, [&reached, name = thing.gameObject->Path()] { reached.push_back(name); });
-    });
+    ListenToEverything(ear, reached);
     if (inOnePoll) {
         game.Do(fmt::format("click {} {} 2\nwait 1", close->x, close->y));
     } else {
@@ -75,7 +93,11 @@ void CloseByADoubleClick(WholeGame& game, Component& ear, const Overlay& overlay
         }
         game.Do(fmt::format("mouse up {} {}\nwait 1", close->x, close->y));
     }
-    EXPECT_FALSE(ReachControl(overlay.close)) << overlay.opening;
+    if (overlay.gone) {
+        EXPECT_FALSE(Shows(overlay.gone)) << overlay.opening;
+    } else {
+        EXPECT_FALSE(ReachControl(overlay.close)) << overlay.opening;
+    }
     // A screen that was open already heard its own close.
     std::erase_if(reached, [&](const std::string& name) { return name.ends_with(overlay.close); });
     EXPECT_EQ(reached, std::vector<std::string>()) << overlay.opening;
@@ -202,6 +224,63 @@ TEST(OnePress, ADoubleClickOnANewPlayersFirstScreensReachesNothingBelow) {
         {"tap StoreName/Window/Body/Name\ntype Sunny", "StoreName/Window/Body/Confirm"},
     };
     for (const Overlay& overlay : kLessons) CloseByADoubleClick(game, ear, overlay);
+}
+
+// The first-use lessons of the price editor and of the furniture order, each lifting a control out of its mask: the
+// click that ends a step does not reach the next step's control, nor what the mask uncovers.
+TEST(OnePress, ADoubleClickThatEndsAFirstUseLessonReachesNothingBelow) {
+    WholeGame game(WholeGame::AsNewPlayer{});
+    game.Do("wait 6\ntap LanguagePanel/Window/Body/Continue\nwait 3\ntap Answers/Accept\nwait 1\ntap Begin\nwait 1");
+    game.Do("tap StoreName/Window/Body/Confirm\nwait 1\nglance\nwait 1\nkey W 0.55\nkey S 0.55\nwait 1\nbot start");
+    Component& ear = Scene::Current().Root().AddChild("Ear").Add<Component>();
+    const Overlay kLessons[] = {
+        {"bot tutorial 5\nwait 2\nwalk -1.6 8.8\naim Shelf/Face0\nwait 3\ntap setPriceString\nwait 1.5",
+         "PriceSlider",
+         {},
+         "PriceEditor/Mask"},
+        {"wait 0", "PriceEditor/Confirm"},
+        {"bot start\npanel FurnitureTutorial on\ntap Shop\nwait 1.5", "StoreTabs/FurnitureTab"},
+        {"wait 0.5", "Shelf/Foot/Add"},
+        {"wait 0.5", "Store/Cart", {}, "FurnitureTutorial/Mask"},
+    };
+    for (const Overlay& overlay : kLessons) CloseByADoubleClick(game, ear, overlay);
+}
+
+// The look and the move lessons close by themselves while the finger that practised is still down, and the next
+// lesson opens: that finger lifting afterwards reaches nothing, not even the goals card's button.
+TEST(OnePress, AFingerStillDownWhenItsLessonClosesReachesNothingAsItLifts) {
+    WholeGame game(WholeGame::AsNewPlayer{});
+    game.Do("wait 6\ntap LanguagePanel/Window/Body/Continue\nwait 3\ntap Answers/Accept\nwait 1\ntap Begin\nwait 1");
+    game.Do("tap StoreName/Window/Body/Confirm\nwait 1");
+    const auto stick = ReachControl("Joystick");
+    ASSERT_TRUE(stick);
+    struct Practice {
+        const char* lesson;
+        Vec2 from, step;
+    };
+    const Practice kPractices[] = {{"LookLesson", {1100, 500}, {40, 0}}, {"MoveLesson", *stick, {0, -12}}};
+    std::vector<std::string> reached;
+    for (const Practice& practice : kPractices) {
+        ASSERT_TRUE(Shows(practice.lesson));
+        Vec2 at = practice.from;
+        game.Do(fmt::format("touch down 7 {} {}", at.x, at.y));
+        for (int frame = 0; frame < 300 && Shows(practice.lesson); ++frame) {
+            // Out and back, eight steps each way.
+            at += (frame / 8) % 2 ? -practice.step : practice.step;
+            game.Do(fmt::format("touch move 7 {} {}\nwait 0.05", at.x, at.y));
+        }
+        EXPECT_FALSE(Shows(practice.lesson));
+        game.Do("wait 0.5");
+        Component& ear = Scene::Current().Root().AddChild("Ear").Add<Component>();
+        reached.clear();
+        ListenToEverything(ear, reached);
+        // Lifted over the goals card's button, once that is up.
+        if (const auto ok = ReachControl("Spotlight/Card/OK")) at = *ok;
+        game.Do(fmt::format("touch move 7 {0} {1}\ntouch up 7 {0} {1}\nwait 1", at.x, at.y));
+        EXPECT_EQ(reached, std::vector<std::string>()) << practice.lesson;
+        Destroy(ear.gameObject);
+    }
+    EXPECT_TRUE(Shows("Spotlight/Card/OK")) << "the lift pressed the goals card's button";
 }
 
 // An ad closes by itself when its countdown ends. A click meant for its close button that comes a moment too late
