@@ -67,7 +67,8 @@ void Game::SetFocused(bool isFocused) {
     if (std::exchange(focused, isFocused) == isFocused) return;
     Host().focusChanged.Raise(focused);
     Host().pauseChanged.Raise(!focused);
-    Prefs().Commit();
+    // Written and folded away from the game's thread: a player who looks away and back never waits for the disk.
+    Prefs().FlushAndFold();
 }
 
 }  // namespace sl

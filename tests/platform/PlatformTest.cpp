@@ -81,6 +81,7 @@ TEST(Journal, MakesRoomWithItsOlderHalfAndASpareOnesLines) {
         kept.Append(Json(filler));
         spare.Append(Json(filler));
     }
+    Journal::Settle();
     ASSERT_TRUE(exists(folder.Path() / "kept.old"));
     const uintmax_t keptBytes = size("kept");
     Journal::MakeRoom();
@@ -90,6 +91,7 @@ TEST(Journal, MakesRoomWithItsOlderHalfAndASpareOnesLines) {
     // Emptied, a journal has its whole cap to fill again before it starts another half.
     spare.Append(Json("after"));
     for (int line = 0; line < 2; ++line) spare.Append(Json(filler));
+    Journal::Settle();
     EXPECT_FALSE(exists(folder.Path() / "spare.old"));
     EXPECT_EQ(spare.Take().front().String(), "after");
 }

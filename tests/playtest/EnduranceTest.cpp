@@ -7,6 +7,7 @@
 #include "engine/storage/Preferences.h"
 #include "game/core/SceneReferences.h"
 #include "game/world/StoreProperties.h"
+#include "platform/builtin/Journal.h"
 #include "support/SmallDisk.h"
 #include "support/WholeGame.h"
 
@@ -50,7 +51,10 @@ TEST(FullDisk, ACommitThatFindsNoRoomTakesItFromTheSpareJournalsAtOnce) {
     WholeGame game(options);
     game.Do("wait 1");
     disk.Fill();
-    const Json played = game.Do("cheat cash 5\nstate");
+    // The commit fails on its own thread, and the next frame makes room and writes it again.
+    const Json played = game.Do("cheat cash 5\nwait 0.1\nstate");
+    Prefs().Settle();
+    Journal::Settle();
     EXPECT_EQ(played["lastNativeToast"].String(), "");
     EXPECT_LT(file_size(disk.Path() / "analytics.jsonl"), 200'000u);
     // As a kill would leave it, before any retry.

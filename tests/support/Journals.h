@@ -3,11 +3,13 @@
 #include <fstream>
 
 #include "engine/storage/Json.h"
+#include "platform/builtin/Journal.h"
 
 namespace sl {
 
 /// The "params" of each entry for `event` in a journal such as analytics.jsonl, as JSON text.
 inline std::vector<std::string> JournalParams(const std::filesystem::path& file, std::string_view event) {
+    Journal::Settle();
     std::vector<std::string> found;
     std::ifstream lines(file);
     for (std::string line; std::getline(lines, line);) {
@@ -19,6 +21,7 @@ inline std::vector<std::string> JournalParams(const std::filesystem::path& file,
 
 /// The last value written for `property` in user_properties.jsonl, which holds the changes only; empty when none was.
 inline std::string LastUserProperty(const std::filesystem::path& folder, const std::string& property) {
+    Journal::Settle();
     std::string value;
     std::ifstream lines(folder / "user_properties.jsonl");
     for (std::string line; std::getline(lines, line);) {

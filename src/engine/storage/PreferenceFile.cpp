@@ -150,7 +150,7 @@ PreferenceFile::PreferenceFile(const fs::path& folder, PreferenceMap& values)
         for (int reading = 1;; ++reading) {
             try {
                 values = OpenAndRead(path);
-                StartFolding(path);
+                WatchTheLog();
                 // Else the damaged end stays in the log, and the next start would tell it again.
                 if (found == SaveFound::LostItsEnd) Fold();
                 return;
@@ -165,7 +165,7 @@ PreferenceFile::PreferenceFile(const fs::path& folder, PreferenceMap& values)
         MoveAside(path);
         found = SaveFound::SetAside;
         values = OpenAndRead(path);
-        StartFolding(path);
+        WatchTheLog();
     } catch (const std::exception& error) {
         RefuseFolder(folder, error.what());
     }
@@ -187,12 +187,11 @@ void PreferenceFile::KeepAside(std::string_view name, std::string_view text) con
     Log::Warning("There was no room to keep {} aside: {}", name, std::strerror(error));
 }
 
-void PreferenceFile::StartFolding(const fs::path& path) {
-    folder.emplace(path);
+void PreferenceFile::WatchTheLog() {
     sqlite3_wal_hook(
         database.get(),
         [](void* file, sqlite3*, const char*, int pages) {
-            if (pages >= kLongestLogPages) static_cast<PreferenceFile*>(file)->FoldSoon();
+            if (pages >= kLongestLogPages) static_cast<PreferenceFile*>(file)->logTooLong = true;
             return SQLITE_OK;
         },
         this);
@@ -228,19 +227,16 @@ PreferenceMap PreferenceFile::OpenAndRead(const fs::path& path) {
     return values;
 }
 
-void PreferenceFile::Write(const std::set<std::string, std::less<>>& keys, const PreferenceMap& values) {
-    // Then the log starts again from its beginning, and it stays short.
-    folder->WaitUntilIdle();
+void PreferenceFile::Write(const PendingValues& changes) {
+    if (std::ranges::none_of(changes, [](const auto& change) { return change.second.due; })) return;
     try {
         if (!prepared) prepared = std::make_unique<Prepared>(database.get());
         prepared->begin.Step();
-        for (const std::string& key : keys) {
-            const auto entry = values.find(key);
-            Statement& statement = entry == values.end() ? prepared->remove : prepared->store;
+        for (const auto& [key, change] : changes) {
+            if (!change.due) continue;
+            Statement& statement = change.present ? prepared->store : prepared->remove;
             statement.Bind(1, key);
-            if (entry != values.end()) {
-                std::visit([&](const auto& value) { prepared->store.Bind(2, value); }, entry->second);
-            }
+            if (change.present) std::visit([&](const auto& value) { prepared->store.Bind(2, value); }, change.value);
             statement.Step();
         }
         prepared->commit.Step();
@@ -250,16 +246,13 @@ void PreferenceFile::Write(const std::set<std::string, std::less<>>& keys, const
         if (full) throw DiskFull(error.what());
         throw;
     }
-}
-
-void PreferenceFile::FoldSoon() {
-    // Without a thread to fold it, the log is folded here, as the commit ends, rather than left to grow.
-    if (folder->Running()) return folder->Nudge();
-    Fold();
+    // Then the log starts again from its beginning, and damage to it costs moments, not a day.
+    if (std::exchange(logTooLong, false)) Fold();
 }
 
 void PreferenceFile::Fold() {
-    folder->WaitUntilIdle();
+    // Emptied, the log holds nothing that could be replayed over the newer database if it were damaged. What cannot
+    // be folded now, the next fold takes.
     sqlite3_wal_checkpoint_v2(database.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 

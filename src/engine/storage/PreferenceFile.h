@@ -1,15 +1,22 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include "engine/storage/FolderLock.h"
-#include "engine/storage/LogFolder.h"
 #include "engine/storage/Preferences.h"
 
 struct sqlite3;
 
 namespace sl {
+
+/// A value that a commit stores, or that the key has none and is deleted.
+struct PendingValue {
+    PreferenceValue value;
+    bool present = false;
+    /// Not yet written.
+    bool due = false;
+};
+using PendingValues = std::map<std::string, PendingValue, std::less<>>;
 
 /// The database behind the preferences, held by one process at a time.
 class PreferenceFile {
@@ -22,15 +29,12 @@ public:
         using std::runtime_error::runtime_error;
     };
 
-    /// Stores the values of `keys` and deletes the keys that have none: all of it, or nothing and throws; DiskFull
-    /// when there was no room for it.
-    void Write(const std::set<std::string, std::less<>>& keys, const PreferenceMap& values);
-    /// Copies the log into the database and empties it, as far as it can. Commits fold it on their own once it grows
-    /// past a few pages.
+    /// Stores the values that are due and deletes the keys that have none: all of it, or nothing and throws; DiskFull
+    /// when there was no room for it. Once the log has grown past a few pages, it is folded in after the commit.
+    /// Writing and folding wait for the disk, and one thread at a time does them.
+    void Write(const PendingValues& changes);
+    /// Copies the log into the database and empties it, as far as it can.
     void Fold();
-    /// The same, away from the game's thread; the next commit waits for it.
-    void FoldSoon();
-    void Settle() { folder->WaitUntilIdle(); }
 
     /// Writes `text` to a file beside the database, named for `name` and no earlier one, if there is room.
     void KeepAside(std::string_view name, std::string_view text) const;
@@ -39,7 +43,7 @@ public:
 
 private:
     PreferenceMap OpenAndRead(const std::filesystem::path& path);
-    void StartFolding(const std::filesystem::path& path);
+    void WatchTheLog();
     /// Closes the database as it is, without folding its log into it.
     void Abandon();
     /// Whether the last write that failed found the disk full.
@@ -52,8 +56,8 @@ private:
     /// What every commit runs, prepared once for the connection, as preparing costs dozens of allocations.
     struct Prepared;
     std::unique_ptr<Prepared> prepared;
-    /// Made once the database is open; it closes first.
-    std::optional<LogFolder> folder;
+    /// Set by the commit that made the log too long.
+    bool logTooLong = false;
 };
 
 }  // namespace sl

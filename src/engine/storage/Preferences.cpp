@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/PreferenceFile.h"
+#include "engine/storage/PreferenceWriter.h"
 
 namespace sl {
 namespace {
@@ -18,8 +19,10 @@ Preferences::~Preferences() {
 }
 
 SaveFound Preferences::Open(const std::filesystem::path& folder) {
+    writer.reset();
     file.reset();
     file = std::make_unique<PreferenceFile>(folder, values);
+    writer = std::make_unique<PreferenceWriter>(*file);
     ForgetChanges();
     return file->found;
 }
@@ -88,25 +91,31 @@ void Preferences::ForgetChanges() {
     while (!changed.empty()) spareKeys.push_back(changed.extract(changed.begin()));
 }
 
-bool Preferences::Commit(bool fold) {
-    try {
-        if (file && !changed.empty()) WriteMakingRoom();
-    } catch (const std::exception& error) {
+bool Preferences::Commit(bool now) {
+    if (writer && !changed.empty()) writer->Hand(changed, values);
+    ForgetChanges();
+    const bool fold = now || folding;
+    flushed = folding = false;
+    if (!writer) return true;
+    writer->Commit(fold);
+    // Only a failure holds up a frame: what the commit held is written again at once, and the player is told.
+    if (!now && !failing) return true;
+    PreferenceWriter::Outcome outcome = writer->Finish();
+    if (outcome.full) {
+        // The log and whatever else can be spared make room. Nothing is spared for any other failure.
+        roomNeeded.Raise();
+        writer->Commit(fold, true);
+        outcome = writer->Finish();
+    }
+    if (!outcome.written) {
         flushed = true;
         retryAt = Time::RealNow() + kRetrySeconds;
         if (std::exchange(failing, true)) return false;
-        Log::Loss("The game could not be saved: {}. The previous save is unharmed.", error.what());
-        writeFailed.Raise(error.what());
+        Log::Loss("The game could not be saved: {}. The previous save is unharmed.", outcome.error);
+        writeFailed.Raise(outcome.error);
         return false;
     }
-    ForgetChanges();
-    flushed = failing = false;
-    if (file && fold) {
-        file->Fold();
-    } else if (file && folding) {
-        file->FoldSoon();
-    }
-    folding = false;
+    failing = false;
     return true;
 }
 
@@ -115,22 +124,14 @@ void Preferences::KeepAside(std::string_view name, std::string_view text) const 
 }
 
 void Preferences::Settle() {
-    if (file) file->Settle();
-}
-
-void Preferences::WriteMakingRoom() {
-    try {
-        file->Write(changed, values);
-    } catch (const PreferenceFile::DiskFull&) {
-        // The log and whatever else can be spared make room. Nothing is spared for any other failure.
-        roomNeeded.Raise();
-        file->Fold();
-        file->Write(changed, values);
-    }
+    if (writer) writer->Finish();
 }
 
 void Preferences::Step(Phase phase) {
-    if (phase == Phase::EndOfFrame && flushed && (!failing || Time::RealNow() >= retryAt)) Commit(false);
+    if (phase != Phase::EndOfFrame) return;
+    // A commit that failed on its own thread is tried again at once, making room on a full disk, and told.
+    if (writer && writer->Failed() && !failing) Commit(true);
+    if (flushed && (!failing || Time::RealNow() >= retryAt)) Commit(false);
 }
 
 }  // namespace sl

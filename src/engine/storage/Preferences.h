@@ -16,6 +16,7 @@ using PreferenceValue = std::variant<int, float, std::string>;
 using PreferenceMap = std::map<std::string, PreferenceValue, std::less<>>;
 
 class PreferenceFile;
+class PreferenceWriter;
 
 enum class SaveFound {
     Whole,
@@ -26,7 +27,8 @@ enum class SaveFound {
 };
 
 /// Small values that outlive the run. They are read from memory, and kept nowhere else until Open has been called.
-/// Everything set up to the end of a frame with a Flush is saved as one transaction.
+/// Everything set up to the end of a frame with a Flush is saved as one transaction, written on a thread of its own
+/// while the game goes on.
 class Preferences final : public System {
 public:
     static constexpr int kLargestCount = 1'000'000'000;
@@ -68,22 +70,24 @@ public:
 
     /// Commits when this frame ends.
     void Flush() { flushed = true; }
-    /// The same, and then folds the log into the database, away from the game's thread, so that it stays short.
+    /// The same, and then folds the log into the database, so that it stays short.
     void FlushAndFold() { flushed = folding = true; }
-    /// Commits now and folds the log in, as on pause and quit. False when the write failed.
+    /// Commits now, folds the log in and waits for both, as on quit. False when the write failed.
     bool Commit() { return Commit(true); }
-    /// Waits for a fold under way away from the game's thread: the files then stand still, as a copy of them needs.
+    /// Waits for the commits under way: the files then stand still, as a copy of them needs.
     void Settle();
 
 private:
     void Step(Phase phase) override;
-    bool Commit(bool fold);
-    void WriteMakingRoom();
+    /// Hands the changes to the writer; `now` folds the log too, and waits.
+    bool Commit(bool now);
     void MarkChanged(std::string_view key);
     /// Keeps the keys' room for the next commit's, as a sale changes the same few every time.
     void ForgetChanges();
 
     std::unique_ptr<PreferenceFile> file;
+    /// Made for the file, and gone before it.
+    std::unique_ptr<PreferenceWriter> writer;
     PreferenceMap values;
     std::set<std::string, std::less<>> changed;
     std::vector<std::set<std::string, std::less<>>::node_type> spareKeys;

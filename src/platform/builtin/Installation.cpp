@@ -35,10 +35,13 @@ StoredIdentifiers::StoredIdentifiers(const std::filesystem::path& folder, Mailbo
 MarkerExitRecords::MarkerExitRecords(const std::filesystem::path& folder, Mailbox& mailbox)
     : marker(folder, "running.jsonl"), records(folder, "exits.jsonl"), mainThread(mailbox) {
     for (const Json& run : marker.Take()) records.Append(run);
+    records.Flush();
     const std::string description =
         fmt::format("The run started at {:%FT%TZ} did not end cleanly", fmt::gmtime(std::time(nullptr)));
     marker.Append(
         Json::Object().Set("description", description).Set("reason", "Crashed or killed").Set("id", RandomId()));
+    // Both are written before the game goes on, or a run killed in its first moments would go unrecorded.
+    marker.Flush();
 }
 
 MarkerExitRecords::~MarkerExitRecords() {

@@ -7,11 +7,13 @@ namespace sl {
 namespace {
 
 constexpr const char* kOlderHalf = ".old";
+/// Room kept for the lines that wait to be written, enough for a busy moment's.
+constexpr size_t kGivenRoom = 16 << 10;
 
-/// Every journal that keeps a file, by its path, and whether it is spare. Writers on other threads never touch it.
+/// Every journal that keeps a file, by its path, and whether it is spare. The journals' own threads never touch it.
 struct Kept {
     std::mutex mutex;
-    std::map<const Journal*, std::pair<std::filesystem::path, bool>> journals;
+    std::map<Journal*, std::pair<std::filesystem::path, bool>> journals;
 };
 
 Kept& Journals() {
@@ -30,6 +32,9 @@ uintmax_t SizeOf(const std::filesystem::path& file) {
 Journal::Journal(const std::filesystem::path& folder, const char* name, bool spare)
     : path(folder.empty() ? folder : folder / name), bytes(SizeOf(path)) {
     if (path.empty()) return;
+    given.reserve(kGivenRoom);
+    writing.reserve(kGivenRoom);
+    thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
     const std::lock_guard lock(Journals().mutex);
     Journals().journals.emplace(this, std::pair{path, spare});
 }
@@ -45,24 +50,60 @@ void Journal::Append(const Json& entry) {
 
 void Journal::AppendLine(std::string_view line) {
     if (path.empty()) return;
-    const size_t size = line.size() + 1;
+    {
+        const std::lock_guard lock(mutex);
+        // A disk that stands still loses the newest lines, not the game's memory.
+        if (given.size() + line.size() >= kMostBytes) return;
+        given.append(line);
+        given += '\n';
+    }
+    changed.notify_all();
+}
+
+void Journal::Run(const std::stop_token& stop) {
+    std::unique_lock lock(mutex);
+    // Asked to stop, it still writes what it was given.
+    while (changed.wait(lock, stop, [this] { return !given.empty(); })) {
+        std::swap(given, writing);
+        busy = true;
+        lock.unlock();
+        Write(writing);
+        writing.clear();
+        lock.lock();
+        busy = false;
+        changed.notify_all();
+    }
+}
+
+void Journal::Write(std::string_view lines) {
     // The file may have been emptied to make room since it was last measured.
-    if (bytes + size > kMostBytes) bytes = SizeOf(path);
-    if (bytes + size > kMostBytes) {
+    if (bytes + lines.size() > kMostBytes) bytes = SizeOf(path);
+    if (bytes + lines.size() > kMostBytes) {
         file.close();
         std::error_code ignored;
         std::filesystem::rename(path, path.string() + kOlderHalf, ignored);
         bytes = 0;
     }
     if (!file.is_open()) file.open(path, std::ios::app);
-    if (file << line << '\n' << std::flush) {
-        bytes += size;
+    if (file << lines << std::flush) {
+        bytes += lines.size();
     } else {
         file.close();
     }
 }
 
+void Journal::AwaitWritten(std::unique_lock<std::mutex>& lock) {
+    changed.wait(lock, [this] { return given.empty() && !busy; });
+}
+
+void Journal::Flush() {
+    std::unique_lock lock(mutex);
+    AwaitWritten(lock);
+}
+
 std::vector<Json> Journal::Take() {
+    std::unique_lock lock(mutex);
+    AwaitWritten(lock);
     file.close();
     std::vector<Json> entries;
     std::ifstream stored(path);
@@ -84,6 +125,11 @@ void Journal::MakeRoom() {
         // Appending goes on at the new end.
         if (spare) std::filesystem::resize_file(file, 0, ignored);
     }
+}
+
+void Journal::Settle() {
+    const std::lock_guard kept(Journals().mutex);
+    for (const auto& [journal, file] : Journals().journals) journal->Flush();
 }
 
 }  // namespace sl

@@ -16,6 +16,7 @@
 #include "engine/storage/FolderLock.h"
 #include "engine/storage/Preferences.h"
 #include "playtest/TemporaryFolder.h"
+#include "support/SlowDisk.h"
 #include "support/TestScene.h"
 
 namespace sl {
@@ -55,8 +56,14 @@ class Saving : public testing::Test {
 protected:
     Saving() { Prefs().Open(folder); }
 
-    /// What a start would find if the process died now.
+    /// What a start would find if the process died once what was committed is written.
     PreferenceMap OnDisk() const {
+        Prefs().Settle();
+        return AsLeft();
+    }
+
+    /// What a start would find if the process died now.
+    PreferenceMap AsLeft() const {
         const TemporaryFolder copy;
         fs::copy(folder, copy.Path());
         Preferences found;
@@ -71,6 +78,8 @@ protected:
             Prefs().SetString("World", WorldRecord(rng));
             Prefs().Flush();
             scene.Frames();
+            // Each commit on its own, as the game's frames are slower than the disk.
+            Prefs().Settle();
             ASSERT_LE(SizeOf(folder / "preferences.db-wal"), 96 * 1024) << "at second " << played;
         }
     }
@@ -98,6 +107,29 @@ TEST_F(Saving, AFramesFlushesReachTheDiskTogetherWhenItEnds) {
     EXPECT_TRUE(OnDisk().empty());
 }
 
+TEST_F(Saving, FramesGoOnWhileTheDiskIsBusyAndAQuitWritesEverythingFirst) {
+    SlowDisk disk;
+    Prefs().Open(folder);
+    Prefs().SetString("World", WorldRecord(rng));
+    // Folded, the log starts again at the next commit, which flushes its new beginning.
+    Prefs().Commit();
+    disk.Hold();
+    for (int second = 0; second < 20; ++second) {
+        Prefs().SetInt("Seconds", second);
+        Prefs().SetString("World", WorldRecord(rng));
+        // Every other frame folds the log, as a day ends.
+        if (second % 2 == 0) Prefs().FlushAndFold();
+        if (second % 2 == 1) Prefs().Flush();
+        scene.Frames();
+        if (second == 0) disk.AwaitFlushes(1);
+    }
+    // A frame that had waited for the disk would have tired of it.
+    EXPECT_TRUE(disk.Held());
+    disk.LetGo();
+    EXPECT_TRUE(Prefs().Commit());
+    EXPECT_EQ(AsLeft(), Prefs().All());
+}
+
 TEST_F(Saving, TheDatabaseTakesItsMemoryFromTheRecycler) {
     void* block = sqlite3_malloc(100);
     EXPECT_EQ(Recycler::SizeOf(block), 100u);
@@ -113,6 +145,9 @@ TEST_F(Saving, AFailedWriteKeepsTheOldValueIsToldOnceAndIsTriedAgain) {
         const FullDisk full;
         Prefs().SetInt("Money", 2);
         Prefs().Flush();
+        scene.Frames();
+        // The commit fails on its own thread, and the next frame is told of it.
+        Prefs().Settle();
         scene.Wait(10);
     }
     EXPECT_EQ(complaints, 1);
@@ -210,13 +245,13 @@ TEST_F(Saving, OnlyAFullDiskIsMadeRoomOnBeforeTheCommitFails) {
     EXPECT_TRUE(Prefs().Commit());
 
     // The journals that would say what went wrong are kept.
-    Play(2);
-    Prefs().Settle();
-    std::ofstream(folder / "preferences.db", std::ios::in | std::ios::out | std::ios::binary)
-        << std::string(SizeOf(folder / "preferences.db"), 'x');
+    SlowDisk disk;
+    Prefs().Open(folder);
+    disk.Break();
     Prefs().SetInt("Money", 2);
     EXPECT_FALSE(Prefs().Commit());
     EXPECT_EQ(calls, 1);
+    disk.Break(false);
 }
 
 TEST_F(Saving, WhatIsKeptAsideIsKeptWholeOrNotAtAll) {

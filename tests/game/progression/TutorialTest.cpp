@@ -23,6 +23,7 @@
 #include "game/world/ItemBox.h"
 #include "game/world/StoreBoard.h"
 #include "game/world/StoreProperties.h"
+#include "platform/builtin/Journal.h"
 #include "playtest/Fingers.h"
 #include "playtest/bot/Handling.h"
 #include "playtest/bot/Shelving.h"
@@ -42,6 +43,7 @@ struct NewPlayer : WholeGame {
     /// Both kinds of event, in the one order that they were sent in.
     std::string ReportedSteps() {
         std::string steps;
+        Journal::Settle();
         std::ifstream lines(DataDir() / "analytics.jsonl");
         for (std::string line; std::getline(lines, line);) {
             const Json entry = Json::Parse(line).value();
