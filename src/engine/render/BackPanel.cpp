@@ -57,6 +57,7 @@ std::optional<Occluder> BackPanel::From(Vec3 eye) const {
     board.low = low;
     board.high = high;
     board.eye = board.Local(eye);
+    float face = rearDepth;
     if (board.eye.z <= rearDepth - kClearance) {
         board.depth = rearDepth;
     } else if (board.eye.z >= frontDepth + kClearance) {
@@ -64,8 +65,13 @@ std::optional<Occluder> BackPanel::From(Vec3 eye) const {
         board.axes[2] = -board.axes[2];
         board.eye.z = -board.eye.z;
         board.depth = -frontDepth;
+        face = frontDepth;
     } else {
         return std::nullopt;
+    }
+    for (int corner = 0; corner < 4; ++corner) {
+        const bool right = corner == 1 || corner == 2, up = corner >= 2;
+        board.face[corner] = pose * Vec4(right ? high.x : low.x, up ? high.y : low.y, face, 1);
     }
     board.middle = pose * Vec4((low + high) / 2.f, (rearDepth + frontDepth) / 2, 1);
     board.distance = glm::distance(board.middle, eye);
