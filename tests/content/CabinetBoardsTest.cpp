@@ -87,13 +87,15 @@ TEST_P(CabinetBoards, LeaveOutOnlyWhatTheCabinetHides) {
 INSTANTIATE_TEST_SUITE_P(Fridge, CabinetBoards, testing::Bool(),
                          [](const auto& info) { return info.param ? "Near" : "Far"; });
 
-/// An aisle of double fridges back to back, with cubes along both sides, beyond the row's end and over it, looked at
-/// from anywhere about them and from inside one, as the player can stand: where several boards hide something
-/// together, nothing of it shows.
-TEST(FridgeRows, TogetherLeaveOutOnlyWhatTheCabinetsHide) {
+/// An aisle of double fridges back to back, side by side or with a slot between them, with cubes along both sides,
+/// beyond the row's end and over it, looked at from anywhere about them and from inside one, as the player can stand:
+/// where several boards hide something together, nothing of it shows, and nothing is hidden through a slot.
+class FridgeRows : public testing::TestWithParam<float> {};
+
+TEST_P(FridgeRows, TogetherLeaveOutOnlyWhatTheCabinetsHide) {
     Boards boards;
     // Their backs meet at z = 0; each faces out along its aisle.
-    const float width = 2 * fridge::Flank(2).max.x, rear = fridge::Screen(2).min.z;
+    const float width = FridgeMesh(2).near->bounds.Size().x + GetParam(), rear = fridge::Screen(2).min.z;
     for (int i = 0; i < 4; ++i) {
         boards.Fridge(FridgeMesh(2).near, {(float(i) - 1.5f) * width, 0, -rear});
         boards.Fridge(FridgeMesh(2).near, {(float(i) - 1.5f) * width, 0, rear}, 180);
@@ -112,9 +114,17 @@ TEST(FridgeRows, TogetherLeaveOutOnlyWhatTheCabinetsHide) {
         const float pitch = tilt(random), yaw = inside ? turn(random) / 4 - 45 : turn(random);
         boards.Look(eye, Euler(pitch, yaw, 0));
     }
+    // Straight along each join, to a cube beyond both rows.
+    for (const float join : {-width, 0.f, width}) {
+        boards.Cubes(0.3f, {{join, 1, -3}});
+        boards.Look({join, 1, 3.5f}, Euler(0, 180, 0));
+    }
     // Else the views would prove nothing.
     EXPECT_GE(boards.spared, 20);
 }
+
+INSTANTIATE_TEST_SUITE_P(Apart, FridgeRows, testing::Values(0.f, 0.02f),
+                         [](const auto& info) { return info.param > 0 ? "BySlots" : "Touching"; });
 
 }  // namespace
 }  // namespace sl

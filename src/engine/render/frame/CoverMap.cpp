@@ -14,6 +14,8 @@ constexpr float kEdgeRoom = 1 / 32.f;
 /// How much nearer than the furthest of the faces a box may still be hidden: beyond what the depth buffer tells apart.
 constexpr float kDepthShare = 1e-3f, kDepthGap = 0.005f;
 constexpr int kWordBits = 64;
+/// Rows summed up together, so that a large box that is hidden is found so quickly.
+constexpr int kBandRows = 8;
 
 constexpr size_t kMostCorners = 8;
 
@@ -27,6 +29,11 @@ size_t ClipNear(std::span<const Vec4> corners, std::array<Vec4, kMostCorners>& c
         if (aIn != bIn) clipped[count++] = a + (b - a) * ((kNearest - a.w) / (b.w - a.w));
     }
     return count;
+}
+
+/// The pixels from `from` to `to` of a word, counted from its start.
+uint64_t Bits(int from, int to) {
+    return (~0ull >> (kWordBits - 1 - (to - from))) << (from % kWordBits);
 }
 
 }  // namespace
@@ -73,14 +80,24 @@ void CoverMap::Cover(std::span<const Vec3> face) {
     const float b = (v.z * u.x - u.z * v.x) / twiceArea(best, best + 1);
     const float c = p.z - a * p.x - b * p.y;
 
-    // Each edge as the points x n.x + y n.y >= n.z, which lie inside it with room to spare.
-    std::array<Vec3, kMostCorners> edges;
+    // Each edge bounds a row's pixels on one side: left of x = offset - slope y, or right of it; or, along the rows, it
+    // leaves a row whole or empty. A pixel's centre must lie inside every edge with room to spare.
+    struct Edge {
+        float offset, slope;
+        int side;
+    };
+    std::array<Edge, kMostCorners> edges;
     float top = -INFINITY, bottom = INFINITY;
     for (size_t i = 0; i < count; ++i) {
         const Vec2 from(points[i]), to(points[(i + 1) % count]);
         Vec2 normal = Normalized(Vec2(from.y - to.y, to.x - from.x) * 1000.f);
         if (area < 0) normal = -normal;
-        edges[i] = {normal, glm::dot(normal, from) + kEdgeRoom};
+        const float reach = glm::dot(normal, from) + kEdgeRoom;
+        if (normal.x == 0) {
+            edges[i] = {reach, normal.y, 0};
+        } else {
+            edges[i] = {reach / normal.x, normal.y / normal.x, normal.x > 0 ? 1 : -1};
+        }
         top = std::max(top, from.y);
         bottom = std::min(bottom, from.y);
     }
@@ -90,12 +107,12 @@ void CoverMap::Cover(std::span<const Vec3> face) {
     for (int row = firstRow; row <= lastRow; ++row) {
         const float y = float(row) + 0.5f;
         float left = -INFINITY, right = INFINITY;
-        for (const Vec3& edge : std::span(edges.data(), count)) {
-            const float bound = edge.z - edge.y * y;
-            if (edge.x > 0) {
-                left = std::max(left, bound / edge.x);
-            } else if (edge.x < 0) {
-                right = std::min(right, bound / edge.x);
+        for (const Edge& edge : std::span(edges.data(), count)) {
+            const float bound = edge.offset - edge.slope * y;
+            if (edge.side > 0) {
+                left = std::max(left, bound);
+            } else if (edge.side < 0) {
+                right = std::min(right, bound);
             } else if (bound > 0) {
                 right = -INFINITY;
             }
@@ -106,13 +123,27 @@ void CoverMap::Cover(std::span<const Vec3> face) {
         for (int from = first; from <= last; from = (from / kWordBits + 1) * kWordBits) {
             const int to = std::min(last, (from / kWordBits + 1) * kWordBits - 1);
             Word& word = rows[size_t(row * words + from / kWordBits)];
-            const uint64_t bits = (~0ull >> (kWordBits - 1 - (to - from))) << (from % kWordBits);
+            const uint64_t bits = Bits(from, to);
             if ((bits & ~word.covered) == 0) continue;
             word.covered |= bits;
             const float nearest = std::min(a * (float(from) + 0.5f), a * (float(to) + 0.5f)) + b * y + c;
             const float depth = nearest > 0 ? 1 / nearest : INFINITY;
             word.depth = std::max(word.depth, depth * (1 + kDepthShare) + kDepthGap);
             empty = false;
+        }
+    }
+}
+
+void CoverMap::Finish() {
+    const int height = int(size.y);
+    bands.assign(size_t((height + kBandRows - 1) / kBandRows * words), {~0ull, 0});
+    if (empty) return;
+    for (int row = 0; row < height; ++row) {
+        for (int word = 0; word < words; ++word) {
+            const Word& one = rows[size_t(row * words + word)];
+            Word& band = bands[size_t(row / kBandRows * words + word)];
+            band.covered &= one.covered;
+            band.depth = std::max(band.depth, one.depth);
         }
     }
 }
@@ -136,12 +167,19 @@ bool CoverMap::Hides(const Bounds& box) const {
     const int firstRow = std::max(0, int(std::ceil(low.y - 0.5f)) - 1);
     const int lastRow = std::min(int(size.y) - 1, int(std::floor(high.y - 0.5f)) + 1);
     if (first > last || firstRow > lastRow) return false;
-    for (int row = firstRow; row <= lastRow; ++row) {
+    const auto hidden = [&](const Word& word, uint64_t bits) {
+        return (word.covered & bits) == bits && word.depth < nearest;
+    };
+    // A band of rows at a time, and only where a band falls short, row by row.
+    for (int band = firstRow / kBandRows; band <= lastRow / kBandRows; ++band) {
         for (int from = first; from <= last; from = (from / kWordBits + 1) * kWordBits) {
-            const int to = std::min(last, (from / kWordBits + 1) * kWordBits - 1);
-            const Word& word = rows[size_t(row * words + from / kWordBits)];
-            const uint64_t bits = (~0ull >> (kWordBits - 1 - (to - from))) << (from % kWordBits);
-            if ((word.covered & bits) != bits || !(word.depth < nearest)) return false;
+            const int word = from / kWordBits;
+            const uint64_t bits = Bits(from, std::min(last, (word + 1) * kWordBits - 1));
+            if (hidden(bands[size_t(band * words + word)], bits)) continue;
+            const int bandEnd = std::min(lastRow, (band + 1) * kBandRows - 1);
+            for (int row = std::max(firstRow, band * kBandRows); row <= bandEnd; ++row) {
+                if (!hidden(rows[size_t(row * words + word)], bits)) return false;
+            }
         }
     }
     return true;

@@ -17,6 +17,8 @@ public:
     void Clear(glm::ivec2 size, const Mat4& viewProjection);
     /// A flat, convex, opaque face, its corners in order round it. Nearer faces first hide the most.
     void Cover(std::span<const Vec3> face);
+    /// Once every face is in, before the first box is tested.
+    void Finish();
     /// Whether every pixel that the box could reach is covered by something nearer than all of the box.
     bool Hides(const Bounds& box) const;
 
@@ -31,6 +33,8 @@ private:
     int words = 0;
     Mat4 viewProjection{1};
     std::vector<Word> rows;
+    /// For each few rows, what all of them cover, and the furthest.
+    std::vector<Word> bands;
     bool empty = true;
 };
 

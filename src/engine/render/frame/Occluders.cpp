@@ -15,7 +15,10 @@ constexpr size_t kMostBoards = 24;
 void Occluders::Gather(const View& view) {
     boards.clear();
     cover.Clear(view.size, view.viewProjection);
-    if (view.castersOnly) return;
+    if (view.castersOnly) {
+        cover.Finish();
+        return;
+    }
     const LayerMask hidden = Scene::Get<MainCamera>().hiddenLayers;
     for (const BackPanel* panel : BackPanel::All()) {
         if (hidden.Has(panel->gameObject->GetLayer())) continue;
@@ -26,6 +29,7 @@ void Occluders::Gather(const View& view) {
     std::ranges::partial_sort(boards, boards.begin() + long(kept), {}, &Occluder::distance);
     boards.resize(kept);
     for (const Occluder& board : boards) cover.Cover(board.face);
+    cover.Finish();
 }
 
 bool Occluders::Hide(Vec3 center, float radius) const {
