@@ -57,10 +57,12 @@ std::optional<Occluder> BackPanel::From(Vec3 eye) const {
     board.low = low;
     board.high = high;
     board.eye = board.Local(eye);
+    // In the board's own measure, which a miniature shrinks.
+    const float clearance = kClearance / board.shrink;
     float face = rearDepth;
-    if (board.eye.z <= rearDepth - kClearance) {
+    if (board.eye.z <= rearDepth - clearance) {
         board.depth = rearDepth;
-    } else if (board.eye.z >= frontDepth + kClearance) {
+    } else if (board.eye.z >= frontDepth + clearance) {
         // Seen from before, depth is measured the other way.
         board.axes[2] = -board.axes[2];
         board.eye.z = -board.eye.z;

@@ -223,6 +223,12 @@ TEST_F(Picture, LeavesOutWhatIsSeenOnlyThroughABackPanel) {
     ASSERT_FALSE(drawn(farBehind));
     unit.SetParent(scene->Root());
     EXPECT_TRUE(drawn(farBehind)) << "taken off the shelf";
+
+    // Shrunk as carried furniture is drawn, the board hides nothing from so near that the near plane may cut it.
+    shelf.transform->SetLocalScale(0.15f);
+    unit.transform->SetPosition(shelf.transform->TransformPoint({0, 0, 3}));
+    EXPECT_TRUE(drawn(shelf.transform->TransformPoint({0, 0, -0.33f}))) << "a miniature, 5 cm away";
+    EXPECT_FALSE(drawn(shelf.transform->TransformPoint({0, 0, -2}))) << "a miniature, 30 cm away";
 }
 
 TEST_F(Picture, LeavesOutWhatTwoBoardsHideTogether) {
