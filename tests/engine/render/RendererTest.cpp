@@ -267,6 +267,24 @@ TEST_F(Picture, LeavesOutWhatTwoBoardsHideTogether) {
         EXPECT_TRUE(Take().pixels == culled.pixels) << c.why;
         for (BackPanel* panel : panels) panel->SetEnabled(true);
     }
+
+    // A crack a third of a pixel wide, next to a pixel's centre: only a picture sampled within its pixels sees through
+    // it. (The shadows at quality 2 draw the cube however it is seen.)
+    right.transform->SetPosition({0.504f, 0, 3});
+    for (const int quality : {1, 2}) {
+        Scene::Get<Lighting>().quality = quality;
+        cube.SetMesh(nullptr);
+        Take();
+        const int without = renderer.Stats().triangles;
+        cube.SetMesh(red);
+        const Bitmap culled = Take();
+        if (quality == 1) {
+            EXPECT_EQ(renderer.Stats().triangles, without) << "sampled at the pixels' centres";
+        }
+        for (BackPanel* panel : panels) panel->SetEnabled(false);
+        EXPECT_TRUE(Take().pixels == culled.pixels) << "at quality " << quality;
+        for (BackPanel* panel : panels) panel->SetEnabled(true);
+    }
 }
 
 TEST_F(Picture, ShowsWhatIsCarriedThroughWallsAndNothingOnHiddenLayers) {

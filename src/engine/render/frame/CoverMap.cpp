@@ -38,8 +38,9 @@ uint64_t Bits(int from, int to) {
 
 }  // namespace
 
-void CoverMap::Clear(glm::ivec2 pixels, const Mat4& projection) {
+void CoverMap::Clear(glm::ivec2 pixels, const Mat4& projection, bool anywhere) {
     size = pixels;
+    sampled = anywhere ? 0.5f : 0;
     words = (pixels.x + kWordBits - 1) / kWordBits;
     viewProjection = projection;
     if (!empty) rows.assign(size_t(pixels.y * words), {0, 0});
@@ -92,7 +93,7 @@ void CoverMap::Cover(std::span<const Vec3> face) {
         const Vec2 from(points[i]), to(points[(i + 1) % count]);
         Vec2 normal = Normalized(Vec2(from.y - to.y, to.x - from.x) * 1000.f);
         if (area < 0) normal = -normal;
-        const float reach = glm::dot(normal, from) + kEdgeRoom;
+        const float reach = glm::dot(normal, from) + kEdgeRoom + sampled * (std::abs(normal.x) + std::abs(normal.y));
         if (normal.x == 0) {
             edges[i] = {reach, normal.y, 0};
         } else {

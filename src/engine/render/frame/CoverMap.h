@@ -13,8 +13,9 @@ namespace sl {
 /// crack between them.
 class CoverMap {
 public:
-    /// Forgets every board, for a picture of `size` pixels seen through `viewProjection`.
-    void Clear(glm::ivec2 size, const Mat4& viewProjection);
+    /// Forgets every board, for a picture of `size` pixels seen through `viewProjection`. A pixel sampled `anywhere`
+    /// within it, as in multisampling, counts as covered only where a single face covers all of it.
+    void Clear(glm::ivec2 size, const Mat4& viewProjection, bool anywhere);
     /// A flat, convex, opaque face, its corners in order round it. Nearer faces first hide the most.
     void Cover(std::span<const Vec3> face);
     /// Once every face is in, before the first box is tested.
@@ -30,6 +31,8 @@ private:
     };
 
     Vec2 size{0};
+    /// How far from its centre a pixel may be sampled, along each axis.
+    float sampled = 0;
     int words = 0;
     Mat4 viewProjection{1};
     std::vector<Word> rows;

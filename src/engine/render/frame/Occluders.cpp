@@ -14,7 +14,7 @@ constexpr size_t kMostBoards = 24;
 
 void Occluders::Gather(const View& view) {
     boards.clear();
-    cover.Clear(view.size, view.viewProjection);
+    cover.Clear(view.size, view.viewProjection, view.samples > 0);
     if (view.castersOnly) {
         cover.Finish();
         return;

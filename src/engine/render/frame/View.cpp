@@ -25,7 +25,7 @@ const Quality& Quality::Of(int level) {
     return kLevels[std::clamp(level, 0, Lighting::kQualityLevels - 1)];
 }
 
-View::View(Vec2 pixels, const Quality& quality) : size(pixels), reach(quality.reach) {
+View::View(Vec2 pixels, const Quality& quality) : size(pixels), samples(quality.samples), reach(quality.reach) {
     const auto& camera = Scene::Get<MainCamera>();
     eye = camera.Position();
     rotation = camera.Rotation();

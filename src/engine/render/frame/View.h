@@ -37,8 +37,9 @@ public:
     /// Whether a ball that far away would be a mere speck.
     bool TooSmall(float radius, float distance) const { return radius < distance * speckAngle; }
 
-    /// Of the picture, in pixels.
+    /// Of the picture, in pixels, and how many times each is sampled (0 for once, at its centre).
     glm::ivec2 size;
+    int samples;
     Vec3 eye;
     Quat rotation;
     Mat4 viewProjection;
