@@ -57,15 +57,23 @@ std::optional<Occluder> BackPanel::From(Vec3 eye) const {
     board.low = low;
     board.high = high;
     board.eye = board.Local(eye);
-    if (board.eye.z <= rearDepth - kClearance) {
+    // In the board's own measure, which a miniature shrinks.
+    const float clearance = kClearance / board.shrink;
+    float face = rearDepth;
+    if (board.eye.z <= rearDepth - clearance) {
         board.depth = rearDepth;
-    } else if (board.eye.z >= frontDepth + kClearance) {
+    } else if (board.eye.z >= frontDepth + clearance) {
         // Seen from before, depth is measured the other way.
         board.axes[2] = -board.axes[2];
         board.eye.z = -board.eye.z;
         board.depth = -frontDepth;
+        face = frontDepth;
     } else {
         return std::nullopt;
+    }
+    for (int corner = 0; corner < 4; ++corner) {
+        const bool right = corner == 1 || corner == 2, up = corner >= 2;
+        board.face[corner] = pose * Vec4(right ? high.x : low.x, up ? high.y : low.y, face, 1);
     }
     board.middle = pose * Vec4((low + high) / 2.f, (rearDepth + frontDepth) / 2, 1);
     board.distance = glm::distance(board.middle, eye);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "engine/render/Listed.h"
@@ -17,6 +18,8 @@ public:
     /// The board's middle, how far it is from the eye, and how far it reaches from its middle.
     Vec3 middle;
     float distance, radius;
+    /// The corners of the face that the eye sees, in the world, in order round it.
+    std::array<Vec3, 4> face;
 
 private:
     friend class BackPanel;

@@ -223,6 +223,68 @@ TEST_F(Picture, LeavesOutWhatIsSeenOnlyThroughABackPanel) {
     ASSERT_FALSE(drawn(farBehind));
     unit.SetParent(scene->Root());
     EXPECT_TRUE(drawn(farBehind)) << "taken off the shelf";
+
+    // Shrunk as carried furniture is drawn, the board hides nothing from so near that the near plane may cut it.
+    shelf.transform->SetLocalScale(0.15f);
+    unit.transform->SetPosition(shelf.transform->TransformPoint({0, 0, 3}));
+    EXPECT_TRUE(drawn(shelf.transform->TransformPoint({0, 0, -0.33f}))) << "a miniature, 5 cm away";
+    EXPECT_FALSE(drawn(shelf.transform->TransformPoint({0, 0, -2}))) << "a miniature, 30 cm away";
+}
+
+TEST_F(Picture, LeavesOutWhatTwoBoardsHideTogether) {
+    // Two green boards, 1 by 2 m, that draw themselves; the red cube behind them straddles the join.
+    const auto board = [&](const char* name) -> GameObject& {
+        GameObject& object = scene->Root().AddChild(name);
+        object.Add<MeshRenderer>(Cube(kGreen, {1, 2, 0.1f}));
+        object.Add<BackPanel>(Vec2(-0.5f, -1), Vec2(0.5f, 1), -0.05f, 0.05f);
+        return object;
+    };
+    GameObject &left = board("Left"), &right = board("Right");
+    left.transform->SetPosition({-0.5f, 0, 3});
+    const std::vector<BackPanel*> panels = BackPanel::All();
+    MeshRenderer& cube = Put(nullptr, {0, 0, 6});
+    const MeshPtr red = Cube(kRed, Vec3(0.6f));
+    const struct {
+        Vec3 right;
+        bool drawn;
+        const char* why;
+    } cases[] = {
+        {{0.5f, 0, 3}, false, "edge to edge"},
+        {{0.4f, 0, 4}, false, "one behind the other's edge"},
+        {{0.55f, 0, 3}, true, "through the crack between them"},
+        {{0.6f, 0, 4.5f}, true, "through the crack as seen, one behind the other"},
+        {{0.4f, 0, 7}, true, "before the further one"},
+    };
+    for (const auto& c : cases) {
+        right.transform->SetPosition(c.right);
+        cube.SetMesh(nullptr);
+        Take();
+        const int without = renderer.Stats().triangles;
+        cube.SetMesh(red);
+        const Bitmap culled = Take();
+        EXPECT_EQ(renderer.Stats().triangles > without, c.drawn) << c.why;
+        for (BackPanel* panel : panels) panel->SetEnabled(false);
+        EXPECT_TRUE(Take().pixels == culled.pixels) << c.why;
+        for (BackPanel* panel : panels) panel->SetEnabled(true);
+    }
+
+    // A crack a third of a pixel wide, next to a pixel's centre: only a picture sampled within its pixels sees through
+    // it. (The shadows at quality 2 draw the cube however it is seen.)
+    right.transform->SetPosition({0.504f, 0, 3});
+    for (const int quality : {1, 2}) {
+        Scene::Get<Lighting>().quality = quality;
+        cube.SetMesh(nullptr);
+        Take();
+        const int without = renderer.Stats().triangles;
+        cube.SetMesh(red);
+        const Bitmap culled = Take();
+        if (quality == 1) {
+            EXPECT_EQ(renderer.Stats().triangles, without) << "sampled at the pixels' centres";
+        }
+        for (BackPanel* panel : panels) panel->SetEnabled(false);
+        EXPECT_TRUE(Take().pixels == culled.pixels) << "at quality " << quality;
+        for (BackPanel* panel : panels) panel->SetEnabled(true);
+    }
 }
 
 TEST_F(Picture, ShowsWhatIsCarriedThroughWallsAndNothingOnHiddenLayers) {

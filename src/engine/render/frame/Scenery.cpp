@@ -99,14 +99,15 @@ bool Scenery::Piece::FacesAway(Vec3 eye) const {
     return facing > 0 ? eye[axis] <= bounds.min[axis] : eye[axis] >= bounds.max[axis];
 }
 
-float Scenery::Select(const Batch& batch, const View& view, std::vector<uint32_t>& indices) {
+float Scenery::Select(const Batch& batch, const View& view, const Occluders& occluders,
+                      std::vector<uint32_t>& indices) {
     const float direction = batch.material->surface == Surface::Opaque ? 1 : -1;
     float nearest = INFINITY;
     inView.clear();
     for (const Piece& piece : batch.pieces) {
         if (!view.Sees(piece.bounds) || (!batch.indoors && !view.SeesOutdoors(piece.bounds))) continue;
         // A light's view draws the far sides.
-        if (!view.castersOnly && piece.FacesAway(view.eye)) continue;
+        if (!view.castersOnly && (piece.FacesAway(view.eye) || occluders.Hide(piece.bounds))) continue;
         const float distance = glm::distance(glm::clamp(view.eye, piece.bounds.min, piece.bounds.max), view.eye);
         nearest = std::min(nearest, distance);
         inView.emplace_back(distance * direction, &piece);

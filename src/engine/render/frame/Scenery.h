@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/frame/Occluders.h"
 #include "engine/render/frame/View.h"
 
 namespace sl {
@@ -29,7 +30,7 @@ public:
     bool Refresh();
     const std::vector<Batch>& Batches() const { return batches; }
     /// Fills `indices` with the batch's triangles in view, in drawing order. Returns the distance to the nearest.
-    float Select(const Batch& batch, const View& view, std::vector<uint32_t>& indices);
+    float Select(const Batch& batch, const View& view, const Occluders& occluders, std::vector<uint32_t>& indices);
 
 private:
     void Add(const MeshRenderer& renderer);

@@ -25,7 +25,7 @@ const Quality& Quality::Of(int level) {
     return kLevels[std::clamp(level, 0, Lighting::kQualityLevels - 1)];
 }
 
-View::View(Vec2 size, const Quality& quality) : reach(quality.reach) {
+View::View(Vec2 pixels, const Quality& quality) : size(pixels), samples(quality.samples), reach(quality.reach) {
     const auto& camera = Scene::Get<MainCamera>();
     eye = camera.Position();
     rotation = camera.Rotation();
@@ -40,8 +40,8 @@ View::View(Vec2 size, const Quality& quality) : reach(quality.reach) {
         outlooks[outlookCount++] = Through(window);
     }
     const float fieldOfView = glm::radians(camera.FieldOfView());
-    speckAngle = kSpeckPixels * fieldOfView / size.y / reach;
-    SetProjection(glm::perspective(fieldOfView, size.x / size.y, MainCamera::kNear, MainCamera::kFar) *
+    speckAngle = kSpeckPixels * fieldOfView / pixels.y / reach;
+    SetProjection(glm::perspective(fieldOfView, pixels.x / pixels.y, MainCamera::kNear, MainCamera::kFar) *
                   glm::translate(glm::mat4_cast(glm::conjugate(rotation)), -eye));
 }
 

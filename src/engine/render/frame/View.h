@@ -24,8 +24,8 @@ struct Quality {
 /// One way of looking at the scene for one frame: the player's or the sun's.
 class View {
 public:
-    /// The main camera's, on a picture of `size` pixels.
-    View(Vec2 size, const Quality& quality);
+    /// The main camera's, on a picture of `pixels`.
+    View(Vec2 pixels, const Quality& quality);
     /// The view down the rays of a light onto what this view has before it. Detail is still judged from this eye.
     View FromLight(Vec3 towardsLight, const Quality& quality) const;
 
@@ -37,6 +37,9 @@ public:
     /// Whether a ball that far away would be a mere speck.
     bool TooSmall(float radius, float distance) const { return radius < distance * speckAngle; }
 
+    /// Of the picture, in pixels, and how many times each is sampled (0 for once, at its centre).
+    glm::ivec2 size;
+    int samples;
     Vec3 eye;
     Quat rotation;
     Mat4 viewProjection;

@@ -45,7 +45,7 @@ void DrawQueue::AddScenery(const View& view) {
     for (size_t i = 0; i < batches.size(); ++i) {
         const Scenery::Batch& batch = batches[i];
         if (view.castersOnly && batch.material->surface != Surface::Opaque) continue;
-        const float distance = scenery.Select(batch, view, selected);
+        const float distance = scenery.Select(batch, view, occluders, selected);
         if (selected.empty()) continue;
         sceneryMeshes[i].SetIndices(selected, GL_STREAM_DRAW);
         Add({.mesh = &sceneryMeshes[i],
