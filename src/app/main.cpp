@@ -5,6 +5,7 @@
 #include "app/Game.h"
 #include "app/Options.h"
 #include "engine/audio/Speakers.h"
+#include "engine/render/RenderWarmth.h"
 #include "engine/render/Renderer.h"
 #include "platform/builtin/HouseAdNetwork.h"
 #include "platform/desktop/DesktopDevice.h"
@@ -76,6 +77,7 @@ int Play(const Options& options) {
         }
         game.Step(seconds);
         renderer.Draw(input.screen.size);
+        Scene::Get<RenderWarmth>().warming = renderer.Warming();
         window.Present();
     }
 }

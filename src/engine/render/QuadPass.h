@@ -28,6 +28,11 @@ public:
     /// Draws nothing with each of its shaders as the screen is drawn, so that the driver builds their code before the
     /// first picture that shows the interface.
     void Warm();
+    /// Has the pictures of the widgets that a cover hides (Interface::Covered) ready for the moment it lifts, and
+    /// uploads the glyphs rasterised for them. Returns whether any is still being painted.
+    bool Prepare();
+    /// How many pictures it uploaded since the last call.
+    int TakeUploads();
 
 private:
     struct Device;

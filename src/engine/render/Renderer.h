@@ -12,6 +12,8 @@ struct DrawStats {
     /// Variants of the world's shader, and shaders of the interface, that drew for the first time, for which the driver
     /// built its code then.
     int firstVariants = 0;
+    /// Meshes and textures that were first made on the GL side, each of which the driver copies and lays out then.
+    int uploads = 0;
 };
 
 /// Draws whichever scene is current, and changes nothing in it. It needs an OpenGL ES 3.0 context for as long as it
@@ -25,7 +27,8 @@ public:
     explicit Renderer(LatePictures latePictures = LatePictures::Await);
     ~Renderer();
 
-    /// `Covered` draws as under the loading screen, with no interface: the world only prepares what it will show.
+    /// `Covered` draws as under the loading screen, with no interface: the world and the interface only prepare what
+    /// they will show.
     enum class Subject { Everything, WorldOnly, Covered };
 
     /// The world, then the interface, into the default framebuffer of `size` pixels.

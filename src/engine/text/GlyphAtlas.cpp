@@ -15,6 +15,16 @@ const GlyphAtlas::Entry* GlyphAtlas::Find(GlyphId glyph) {
     return found->second ? &*found->second : nullptr;
 }
 
+void GlyphAtlas::PrepareFigures(Weight weight) {
+    if (figures.test(size_t(weight))) return;
+    figures.set(size_t(weight));
+    std::vector<RichChar> digits;
+    for (char32_t code = '0'; code <= '9'; ++code) digits.push_back({code});
+    std::vector<ShapedGlyph> glyphs;
+    fonts::Shape(digits, weight, glyphs);
+    for (const ShapedGlyph& glyph : glyphs) Find(glyph.id);
+}
+
 std::optional<GlyphAtlas::Entry> GlyphAtlas::Add(GlyphField field) {
     if (shelfX + field.width > kSide) {
         shelfX = 0;

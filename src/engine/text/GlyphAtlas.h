@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <unordered_map>
 #include <vector>
 
@@ -27,6 +28,8 @@ public:
 
     /// Null for a glyph with nothing to show, and for any new one once the sheet is full.
     const Entry* Find(GlyphId glyph);
+    /// Adds the ten figures in this weight, once.
+    void PrepareFigures(Weight weight);
     /// In the order they were added.
     const std::vector<Cell>& Cells() const { return cells; }
 
@@ -35,6 +38,7 @@ private:
 
     std::unordered_map<uint32_t, std::optional<Entry>> entries;
     std::vector<Cell> cells;
+    std::bitset<3> figures;
     int shelfX = 0, shelfY = 0, shelfHeight = 0;
 };
 

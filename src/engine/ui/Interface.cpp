@@ -80,14 +80,25 @@ const QuadList& Interface::Quads() {
     for (size_t i = 0; i < shown.size(); ++i) {
         if (FillsScreen(shown[i])) first = i;
     }
+    PrepareCovered(std::span(shown).first(first));
     Canvas::Draw(std::span(shown).subspan(first), quads);
     return quads;
+}
+
+void Interface::PrepareCovered(std::span<const ShownWidget> widgets) {
+    covered.Clear();
+    Canvas::Draw(widgets, covered);
+    for (const ShownWidget& widget : widgets) widget.widget->Prepare();
 }
 
 void Interface::LeaveOut(std::span<const size_t> places) {
     shownStale = quadsStale = true;
     Shown();
     for (const size_t place : places) shown.at(place).state.alpha = 0;
+}
+
+void Interface::Prepare() {
+    PrepareCovered(Shown());
 }
 
 bool Interface::HidesWorld() {

@@ -35,6 +35,12 @@ public:
     std::vector<std::pair<size_t, Area>> Layers();
     /// Something opaque fills the screen, so there is no need to draw the world.
     bool HidesWorld();
+    /// Draws every widget on the screen into Covered(), as Quads() does for those that a screen-filling panel covers:
+    /// for a picture that is covered as a whole.
+    void Prepare();
+    /// What the widgets behind a cover would draw. Nothing shows it, but drawing it rasterises their glyphs, and it
+    /// tells the renderer which pictures to have ready for the moment they are uncovered.
+    const QuadList& Covered() const { return covered; }
     const std::vector<Canvas*>& WorldCanvases() const { return worldCanvases; }
 
     /// The widget that a touch at a point of the canvas meets first, or null.
@@ -87,6 +93,7 @@ private:
     void Step(Phase phase) override;
     void FollowScreen();
     bool FillsScreen(const ShownWidget& widget) const;
+    void PrepareCovered(std::span<const ShownWidget> widgets);
     void Press(const Touch& touch);
     void Move(Finger& finger, const Touch& touch);
     void Lift(Finger finger, const Touch& touch);
@@ -95,7 +102,7 @@ private:
 
     std::vector<Canvas*> screenCanvases, worldCanvases;
     std::vector<ShownWidget> shown;
-    QuadList quads;
+    QuadList quads, covered;
     bool shownStale = true, quadsStale = true;
     float reservedBottom = 0;
     Vec2 laidOutSize;

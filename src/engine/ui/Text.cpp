@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include "engine/text/GlyphAtlas.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/QuadList.h"
 
@@ -101,6 +102,12 @@ void Text::Draw(QuadList& quads, Vec2 box) {
             quads.Add(square, {QuadKind::Sprite, square, fade, fade, kClear, {{0, 1}, {1, 0}}, {}, 0, &picture});
         }
     });
+}
+
+void Text::Prepare() {
+    // A sum, a count or the clock may come to show any other figure.
+    const auto figure = [](const ShapedGlyph& glyph) { return glyph.source.code >= '0' && glyph.source.code <= '9'; };
+    if (std::ranges::any_of(Shaped().Glyphs(), figure)) GlyphAtlas::Shared().PrepareFigures(style.weight);
 }
 
 }  // namespace sl

@@ -35,6 +35,7 @@ public:
 private:
     float Measure(int axis, float width, std::span<Rect* const>) override;
     void Draw(QuadList& quads, Vec2 size) override;
+    void Prepare() override;
 
     void Translate();
     TextLayout& Shaped();

@@ -45,6 +45,9 @@ private:
     virtual void PassDown(Inherited&, const Area& /*shown*/) const {}
     /// From (0, 0) to `size`.
     virtual void Draw(QuadList&, Vec2 /*size*/) {}
+    /// While a panel covers it, after drawing it where nothing shows: makes ahead what a later picture of it may
+    /// need that this one did not.
+    virtual void Prepare() {}
     /// Nothing shows through any part of its box.
     virtual bool Opaque() const { return false; }
     virtual bool StopsTouches() const { return false; }

@@ -1,6 +1,7 @@
 #include "game/core/LoadingPanel.h"
 
 #include "engine/core/Recycler.h"
+#include "engine/render/RenderWarmth.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "game/core/AudioManager.h"
@@ -14,6 +15,7 @@
 #include "game/hud/BlackTransitionScreen.h"
 #include "game/hud/UIManager.h"
 #include "game/services/TrackerManager.h"
+#include "game/world/StoreProperties.h"
 #include "platform/Platform.h"
 
 namespace sl {
@@ -28,6 +30,10 @@ void LoadingPanel::Start() {
 
 Routine LoadingPanel::IE_Load() {
     co_await Seconds(loadTime);
+    // The saved decorations and what the scan of the store installs come late, and have to be prepared too.
+    co_await Until([] { return Refs().saveManager->decorationsLoaded && Refs().storeProperties->isStartDone; });
+    const double giveUpAt = Time::Now() + kMostWarming;
+    co_await Until([giveUpAt] { return Scene::Get<RenderWarmth>().Warm() || Time::Now() >= giveUpAt; });
     Refs().uiManager->blackTransitionScreen->Show({*this, &LoadingPanel::FinishLoading});
 }
 

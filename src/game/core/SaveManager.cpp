@@ -182,6 +182,7 @@ void SaveManager::LoadDecorations() {
     for (SavableSO* so : saveSOs) {
         if (Prefs().Has(so->serializationKey)) so->OnDeserializationDone();
     }
+    decorationsLoaded = true;
 }
 
 void SaveManager::SaveCurrency(float money, int energy) {

@@ -25,6 +25,8 @@ public:
     float worldSaveInterval = 5;
     /// No world is saved before this is set.
     bool worldDataLoaded = false;
+    /// The decorations that the save holds are up, some time after the world.
+    bool decorationsLoaded = false;
     // The launch flags describe this launch, from the creation hook on.
     bool isFirstSession = false;
     bool isFirstSessionThisVersion = false;

@@ -1,3 +1,4 @@
+#include <atomic>
 #include <future>
 #include <thread>
 
@@ -44,15 +45,17 @@ protected:
     MeshRenderer& Put(MeshPtr mesh, Vec3 position) {
         return scene->Root().AddChild("Thing", position).Add<MeshRenderer>(std::move(mesh));
     }
-    Bitmap Take() {
-        renderer.Draw(kSize);
-        return renderer.ReadPixels();
+    Bitmap Take(Renderer& by) {
+        by.Draw(kSize);
+        return by.ReadPixels();
     }
+    Bitmap Take() { return Take(renderer); }
     /// What a new picture shows where `point` is.
-    Color32 At(Vec3 point) {
+    Color32 At(Vec3 point, Renderer& by) {
         const glm::ivec2 pixel = Scene::Get<MainCamera>().WorldToScreenPoint(point);
-        return Take().pixels.at((kSize.y - 1 - pixel.y) * kSize.x + pixel.x);
+        return Take(by).pixels.at((kSize.y - 1 - pixel.y) * kSize.x + pixel.x);
     }
+    Color32 At(Vec3 point) { return At(point, renderer); }
 
     Window window{Window::Kind::Offscreen, kSize};
     Renderer renderer;
@@ -364,26 +367,85 @@ TEST_F(Picture, PreparesEveryVariantBeforeTheFirstNight) {
     EXPECT_EQ(renderer.Stats().firstVariants, 0) << "at the first picture of the interface";
 }
 
-TEST_F(Picture, KeepsWarmingUntilATextureIsPaintedToWarmItsVariantsWith) {
+TEST_F(Picture, KeepsWarmingUntilEveryTextureThatItWillShowIsPainted) {
     const auto cover = [&] { renderer.Draw(kSize, Renderer::Subject::Covered); };
     // The world is drawn once under the cover, and then left for the loading screen to hide.
     cover();
-    std::promise<void> release;
-    const auto job = [released = release.get_future().share()] {
-        released.wait();
-        return Bitmap{1, 1, {kRed}};
-    };
-    const auto texture = std::make_shared<Texture>(Texture{BackgroundPaint{[job] { return job; }}});
-    Put(Cube(kWhite), {0, 0, 12}).SetMaterial(std::make_shared<Material>(Material{.texture = texture}));
-    for (int frame = 0; frame < 30; ++frame) cover();
-    EXPECT_TRUE(renderer.Warming()) << "while its texture is painted";
-    release.set_value();
-    for (int frames = 0; renderer.Warming(); ++frames) {
-        ASSERT_LT(frames, 5000);
-        cover();
+    // The first texture on a mesh warms the textured variants; one that nothing shows yet is only painted ahead.
+    for (const bool onAMesh : {true, false}) {
+        std::promise<void> release;
+        std::atomic<bool> painted = false;
+        const auto job = [released = release.get_future().share(), &painted] {
+            released.wait();
+            painted = true;
+            return Bitmap{1, 1, {kRed}};
+        };
+        const auto texture = std::make_shared<Texture>(Texture{BackgroundPaint{[job] { return job; }}});
+        if (onAMesh) {
+            Put(Cube(kWhite), {0, 0, 12}).SetMaterial(std::make_shared<Material>(Material{.texture = texture}));
+        } else {
+            Scene::Get<ExpectedTextures>().Add(texture);
+        }
+        for (int frame = 0; frame < 30; ++frame) cover();
+        EXPECT_TRUE(renderer.Warming()) << "while it is painted, " << onAMesh;
+        release.set_value();
+        for (int frames = 0; renderer.Warming(); ++frames) {
+            ASSERT_LT(frames, 5000);
+            cover();
+        }
+        EXPECT_TRUE(painted) << onAMesh;
     }
     Take();
     EXPECT_EQ(renderer.Stats().firstVariants, 0);
+}
+
+TEST_F(Picture, UploadsUnderTheCoverWhatTheViewItOpensOnShowsAndThePicturesOnTheScreen) {
+    // Behind the eye that the cover is drawn from, as the shop is behind the view of it from across the road, and far
+    // enough off to show its simpler mesh.
+    const Vec3 place{3, 0, -12};
+    MeshRenderer& thing = Put(Cube(kRed), place);
+    thing.farMesh = Cube(kRed);
+    const auto texture = std::make_shared<Texture>(Texture{[] { return Bitmap{1, 1, {kWhite}}; }});
+    thing.SetMaterial(std::make_shared<Material>(Material{.texture = texture}));
+    // And a small picture on the screen.
+    GameObject& canvas = scene->Root().AddChild("Canvas");
+    canvas.Add<Canvas>();
+    GameObject& picture = canvas.AddChild("Picture");
+    picture.Add<Rect>().SetPlace(RectPlace().At(Anchor::TopLeft).Size(8));
+    picture.Add<Image>().SetSprite({std::make_shared<Texture>(Texture{[] { return Bitmap{1, 1, {kGreen}}; }})});
+    scene->Step(0);
+    for (int frame = 0; frame == 0 || renderer.Warming(); ++frame) {
+        ASSERT_LT(frame, 30);
+        renderer.Draw(kSize, Renderer::Subject::Covered);
+    }
+    camera->transform->SetRotation(Euler(0, 180, 0));
+    EXPECT_TRUE(IsRed(At(place)));
+    EXPECT_EQ(renderer.Stats().uploads, 0) << "in the first picture that shows it";
+}
+
+TEST_F(Picture, InTheWindowAMaterialShowsItsOldTextureUntilItsNewOneIsPainted) {
+    Renderer window(Renderer::LatePictures::LeaveOut);
+    const Vec3 place{0, 0, 12};
+    // The old one is kept, as a decoration keeps each of its looks.
+    const auto old = std::make_shared<Texture>(Texture{[] { return Bitmap{1, 1, {kRed}}; }});
+    const auto material = std::make_shared<Material>(Material{.texture = old});
+    Put(Cube(kWhite), place).SetMaterial(material);
+    ASSERT_TRUE(IsRed(At(place, window)));
+
+    std::promise<void> release;
+    std::atomic<bool> onThisThread = false;
+    const auto job = [released = release.get_future().share(), &onThisThread, me = std::this_thread::get_id()] {
+        // Waiting here would never end; the bound only ends the test if the picture waits for the painting.
+        onThisThread = std::this_thread::get_id() == me;
+        if (!onThisThread) released.wait_for(std::chrono::seconds(30));
+        return Bitmap{1, 1, {kGreen}};
+    };
+    material->texture = std::make_shared<Texture>(Texture{BackgroundPaint{[job] { return job; }}});
+    EXPECT_TRUE(IsRed(At(place, window))) << "while the new one is painted";
+    release.set_value();
+    for (int frames = 0; IsRed(At(place, window)); ++frames) ASSERT_LT(frames, 5000);
+    EXPECT_GT(At(place, window).g, 120);
+    EXPECT_FALSE(onThisThread) << "painted on the game's thread";
 }
 
 TEST_F(Picture, TheSunCastsShadowsFromQualityTwo) {

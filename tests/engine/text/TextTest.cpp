@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/text/DistanceField.h"
+#include "engine/text/GlyphAtlas.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/TestCanvas.h"
 
@@ -79,6 +81,30 @@ TEST(TextLayout, WrapsThenShrinksThenOwnsUpToClipping) {
         EXPECT_GE(layout.Size(), 28);
         EXPECT_EQ(layout.Clipped(), c.clipped);
     }
+}
+
+TEST(GlyphAtlas, WhatAScreenFillingPanelCoversIsRasterisedBeforeItIsUncovered) {
+    TestCanvas scene;
+    Interface& interface = Scene::Get<Interface>();
+    const GlyphAtlas& atlas = GlyphAtlas::Shared();
+    Text& sum = scene.Box(scene.root, {100, 100}, {600, 100}).Add<Text>(TextStyle{}.Weighted(Weight::Black));
+    sum.SetText("Grüße 17");
+    scene.Box(scene.root, {100, 300}, {100, 100}).Add<Image>().SetIcon(Icon::Alarm);
+    GameObject& cover = scene.Child(scene.root, {.fullScreen = true});
+    cover.Add<Image>(kBlack);
+    scene.Frames();
+    ASSERT_TRUE(interface.HidesWorld());
+    interface.Quads();
+    const size_t prepared = atlas.Cells().size();
+
+    cover.SetActive(false);
+    scene.Frames();
+    interface.Quads();
+    EXPECT_EQ(atlas.Cells().size(), prepared) << "in the first picture that shows them";
+    sum.SetText("Grüße 2036 4598");
+    scene.Frames();
+    interface.Quads();
+    EXPECT_EQ(atlas.Cells().size(), prepared) << "any other figure";
 }
 
 TEST(Localization, ABoundTextFollowsTheLanguageEvenWhileHidden) {

@@ -122,15 +122,32 @@ void Measure(Playtest& test, Arguments& args, Json& answer) {
     // The first picture pays for whatever a covered world does not prepare: it is reported on its own.
     if (draws) {
         // As behind the loading screen, until nothing is left to prepare.
-        constexpr int kMostWarming = 60;
-        for (int frame = 0; frame < kMostWarming && test.Draw(Renderer::Subject::Covered).Warming(); ++frame) {
+        constexpr int kMostWarming = 600;
+        int covered = 0;
+        for (bool warming = true; warming && covered < kMostWarming; ++covered) {
+            Renderer& renderer = test.Draw(Renderer::Subject::Covered);
+            // As the window's swap does: what is left of it is not the next picture's cost.
+            renderer.Finish();
+            warming = renderer.Warming();
         }
         const uint64_t before = allocationCount;
         const char* drawTrace = std::getenv("SHELFLIFE_TRACE_DRAW");
         allocationTrace = drawTrace && std::string_view(drawTrace) == "first";
-        const float firstTime = Milliseconds([&] { test.Draw().Finish(); });
+        int uploads = 0;
+        const double cpuBefore = CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
+        const float firstTime = Milliseconds([&] {
+            Renderer& renderer = test.Draw();
+            renderer.Finish();
+            uploads = renderer.Stats().uploads;
+        });
+        const auto firstCpuTime = float(CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - cpuBefore);
         allocationTrace = false;
-        answer.Set("firstDraw", Json::Object().Set("ms", firstTime).Set("allocations", allocationCount - before));
+        answer.Set("firstDraw", Json::Object()
+                                    .Set("coveredFrames", covered)
+                                    .Set("ms", firstTime)
+                                    .Set("cpuMs", firstCpuTime)
+                                    .Set("allocations", allocationCount - before)
+                                    .Set("uploads", uploads));
     }
 
     std::vector<float> stepTimes, stepCpuTimes, drawTimes, drawCpuTimes, frameTimes;

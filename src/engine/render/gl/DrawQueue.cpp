@@ -36,6 +36,16 @@ void DrawQueue::Fill(const View& view) {
     });
 }
 
+void DrawQueue::UploadAll() {
+    for (const MeshRenderer* renderer : MeshRenderer::All()) {
+        // The scenery's are merged into its batches.
+        if (renderer->IsStatic()) continue;
+        for (const MeshPtr* mesh : {&renderer->GetMesh(), &renderer->farMesh, &renderer->distantMesh}) {
+            if (*mesh) meshes.Get(*mesh);
+        }
+    }
+}
+
 void DrawQueue::AddScenery(const View& view) {
     const std::vector<Scenery::Batch>& batches = scenery.Batches();
     if (scenery.Refresh()) {

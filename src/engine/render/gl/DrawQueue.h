@@ -28,6 +28,9 @@ public:
 
     /// The calls last until the next time.
     void Fill(const View& view);
+    /// Uploads the meshes of every renderer, at every distance, wherever it stands, so that no view is the first to
+    /// show one.
+    void UploadAll();
     /// In an order that lets depth reject most hidden pixels.
     std::span<const DrawCall> Solid() const { return solid; }
     /// Furthest first.

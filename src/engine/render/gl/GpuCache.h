@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <utility>
 
 namespace sl {
 
@@ -16,9 +17,13 @@ public:
         // An expired entry belongs to an earlier source at the same address.
         if (found == entries.end() || found->second.source.expired()) {
             found = entries.insert_or_assign(source.get(), Entry{source, make(*source)}).first;
+            ++made;
         }
         return found->second.gpu;
     }
+
+    /// How many were made since the last call.
+    int TakeMade() { return std::exchange(made, 0); }
 
     void DropUnused() {
         std::erase_if(entries, [](const auto& entry) { return entry.second.source.expired(); });
@@ -32,6 +37,7 @@ private:
 
     Gpu (*make)(const Source&);
     std::unordered_map<const Source*, Entry> entries;
+    int made = 0;
 };
 
 }  // namespace sl

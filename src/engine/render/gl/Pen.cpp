@@ -7,7 +7,7 @@ void Pen::Draw(const DrawCall& call) {
     unsigned features = call.outdoors ? SurfaceShader::kOutdoors | (material.unlit ? 0 : outdoorFeatures) : 0;
     if (material.texture) {
         features |= SurfaceShader::kTextured;
-        glBindTexture(GL_TEXTURE_2D, textures.Get(material.texture));
+        glBindTexture(GL_TEXTURE_2D, TextureFor(material));
     }
     shader.Use(features, material);
     SetDepthRange(call.firstPerson);
@@ -19,6 +19,21 @@ void Pen::DrawShape(const GpuMesh& mesh, std::span<const Instance> instances) {
     mesh.Draw(instances);
     ++stats.drawCalls;
     stats.triangles += mesh.Triangles() * int(instances.size());
+}
+
+void Pen::Tend() {
+    textures.Tend();
+    std::erase_if(shown, [](const auto& entry) { return entry.second.expired(); });
+}
+
+GLuint Pen::TextureFor(const Material& material) {
+    std::weak_ptr<const Texture>& last = shown[&material];
+    // A new look, such as a decoration just chosen, is painted in the background while the old one still shows.
+    if (const TexturePtr old = last.lock();
+        !awaitsTextures && old && old != material.texture && !textures.Ready(material.texture) && textures.Ready(old))
+        return textures.Get(old);
+    last = material.texture;
+    return textures.Get(material.texture);
 }
 
 void Pen::SetDepthRange(bool firstPerson) {

@@ -266,6 +266,25 @@ void QuadPass::Warm() {
     device->Draw(device->nothing, Mat4(1));
 }
 
+bool QuadPass::Prepare() {
+    glActiveTexture(GL_TEXTURE0 + kGlyphUnit);
+    glBindTexture(GL_TEXTURE_2D, device->glyphs);
+    device->UploadNewGlyphs();
+    glActiveTexture(GL_TEXTURE0 + kSpriteUnit);
+    for (const QuadList::Batch& batch : Scene::Get<Interface>().Covered().Batches()) {
+        if (!batch.texture) continue;
+        // The window orders it painted in the background; a frame that waits for its pictures paints it now.
+        if (device->latePictures == Renderer::LatePictures::Await || device->sprites.Ready(batch.texture)) {
+            device->sprites.Get(batch.texture);
+        }
+    }
+    return device->sprites.Busy();
+}
+
+int QuadPass::TakeUploads() {
+    return device->sprites.TakeUploads();
+}
+
 QuadPass::Cost QuadPass::DrawScreen() {
     Interface& interface = Scene::Get<Interface>();
     const QuadList& quads = interface.Quads();

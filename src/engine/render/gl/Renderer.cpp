@@ -44,9 +44,14 @@ void SetBlendedState() {
 }  // namespace
 
 struct Renderer::Passes {
-    explicit Passes(LatePictures latePictures) : quads(latePictures) {}
+    explicit Passes(LatePictures latePictures) : quads(latePictures) {
+        pen.awaitsTextures = latePictures == LatePictures::Await;
+    }
 
     void OrderTextures();
+    /// Under a cover: uploads every renderer's meshes and finished textures, wherever they stand, so that the view
+    /// that the cover opens on, which may not be the one it was drawn from, meets none for the first time.
+    void UploadAll();
     /// Draws nothing with each compiled variant, in each state the passes draw in, outlines' included, so that the
     /// driver builds its code for them while the loading screen still covers the world rather than at the first dusk.
     /// Returns whether it warmed any, or waits for a texture to warm one with.
@@ -90,6 +95,14 @@ void Renderer::Passes::OrderTextures() {
         }
     }
     for (const TexturePtr& texture : Scene::Get<ExpectedTextures>().All()) pen.textures.Order(texture);
+}
+
+void Renderer::Passes::UploadAll() {
+    queue.UploadAll();
+    for (const MeshRenderer* renderer : MeshRenderer::All()) {
+        const TexturePtr& texture = renderer->GetMaterial()->texture;
+        if (texture && pen.textures.Ready(texture)) pen.textures.Get(texture);
+    }
 }
 
 bool Renderer::Passes::WarmStates(const Lighting& lighting, const Quality& quality) {
@@ -152,9 +165,13 @@ void Renderer::Passes::DrawWorld(glm::ivec2 size, bool covered) {
     windowSize = size;
     pen.stats = {};
     pen.outdoorFeatures = 0;
-    pen.textures.Tend();
+    pen.Tend();
     warming = pen.shader.WarmUp(quality.shadowSize > 0);
     OrderTextures();
+    const bool hidden = covered || Scene::Get<Interface>().HidesWorld();
+    if (hidden) UploadAll();
+    // Until what it ordered is painted and uploaded: a texture that a cover still hides keeps the cover up.
+    warming |= pen.textures.Busy();
     queue.meshes.DropUnused();
     outlines.hulls.DropUnused();
     if (!world || !world->Suits(size, quality)) {
@@ -167,7 +184,6 @@ void Renderer::Passes::DrawWorld(glm::ivec2 size, bool covered) {
     warming |= WarmStates(lighting, quality);
     // A hidden world is drawn all the same once after its scenery changes, so that what it first shows, its meshes and
     // textures, is paid for while it is covered rather than in the frame in which it is uncovered.
-    const bool hidden = covered || Scene::Get<Interface>().HidesWorld();
     const uint64_t scenery = MeshRenderer::SceneryRevision();
     if (hidden && std::exchange(drawnHidden, scenery) == scenery) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -276,6 +292,10 @@ void Renderer::Draw(glm::ivec2 size, Subject subject) {
     passes->DrawWorld(glm::max(size, 1), subject == Subject::Covered);
     passes->pen.stats.firstVariants = passes->pen.shader.TakeFirstDraws();
     if (subject == Subject::Everything) passes->Count(passes->quads.DrawScreen());
+    if (subject == Subject::Covered) Scene::Get<Interface>().Prepare();
+    passes->warming |= passes->quads.Prepare();
+    passes->pen.stats.uploads =
+        passes->queue.meshes.TakeMade() + passes->pen.textures.TakeUploads() + passes->quads.TakeUploads();
     if (!std::exchange(passes->warmedScreen, true)) passes->quads.Warm();
 }
 

@@ -21,9 +21,14 @@ GLuint TextureCache::Get(const TexturePtr& source) {
     Entry& entry = EntryOf(source);
     if (entry.gpu) return *entry.gpu;
     const Painting painting = std::move(entry.painting);
+    ++uploads;
     entry.gpu = painting.valid() ? UploadTexture(painting.get(), source->repeats)
                                  : UploadTexture(MakeMipmaps(source->paint()), source->repeats);
     return *entry.gpu;
+}
+
+bool TextureCache::Busy() const {
+    return std::ranges::any_of(entries, [](const auto& entry) { return entry.second.painting.valid(); });
 }
 
 void TextureCache::Tend() {

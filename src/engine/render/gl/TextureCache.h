@@ -19,6 +19,10 @@ public:
     /// Whether Get would return without waiting for the background.
     bool Ready(const TexturePtr& source);
     GLuint Get(const TexturePtr& source);
+    /// Whether a texture ordered in the background is still being painted or waits to be uploaded.
+    bool Busy() const;
+    /// How many were uploaded since the last call.
+    int TakeUploads() { return std::exchange(uploads, 0); }
     /// Once a frame: uploads one finished picture, and drops the textures whose source has gone.
     void Tend();
 
@@ -36,6 +40,7 @@ private:
     void PaintOrders(std::stop_token stop);
 
     std::unordered_map<const Texture*, Entry> entries;
+    int uploads = 0;
     std::mutex ordersLock;
     std::condition_variable_any ordered;
     std::deque<Painting> orders;
