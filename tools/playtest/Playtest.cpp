@@ -66,6 +66,10 @@ void Playtest::SetPace(float rate, float jitter) {
 
 void Playtest::Frames(int count) {
     while (count-- > 0) {
+        if (framing) {
+            framing();
+            continue;
+        }
         Step();
         Watch();
     }
@@ -126,6 +130,12 @@ Renderer& Playtest::Draw(Renderer::Subject subject) {
     if (!renderer) renderer.emplace();
     renderer->Draw(options.size, subject);
     return *renderer;
+}
+
+void Playtest::OpenRenderer(Renderer::LatePictures latePictures) {
+    Desktop();
+    renderer.reset();
+    renderer.emplace(latePictures);
 }
 
 Window& Playtest::Desktop() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <random>
 
@@ -33,6 +34,8 @@ public:
     /// The length of the shortest frame at the present pace.
     float FrameSeconds() const { return 1 / frameRate; }
     void Frames(int count = 1);
+    /// While it is set, `run` takes the place of each frame that `Frames` would run, whoever asks for it.
+    void SetFraming(std::function<void()> run) { framing = std::move(run); }
     /// A frame as `Frames` runs it is the game's step, then the tool's watchers, which `stats` leaves out.
     void Step();
     void Watch();
@@ -49,6 +52,8 @@ public:
     void SetFocused(bool focused) { game->SetFocused(focused); }
     /// Draws the frame. The first call opens the GL context.
     Renderer& Draw(Renderer::Subject subject = Renderer::Subject::Everything);
+    /// A new renderer, which `Draw` uses until the next launch: `LeaveOut` draws as the game's window does.
+    void OpenRenderer(Renderer::LatePictures latePictures);
     /// The offscreen window that draws, and through which the mouse reaches the game. Opened on first use.
     Window& Desktop();
 
@@ -65,6 +70,7 @@ private:
     HouseAdNetwork::Supply adSupply = HouseAdNetwork::Supply::Ready;
     float frameRate = kFrameRate, frameJitter = 0;
     std::mt19937 paceRandom;
+    std::function<void()> framing;
     std::optional<Window> window;
     std::optional<Game> game;
     std::optional<Renderer> renderer;
