@@ -60,8 +60,9 @@ constexpr std::pair<const char*, const char*> kLegend[] = {
     {"mostTriangles", "the eight views that send the most triangles, the worst first"},
     {"views", "how many views were drawn, each twice: the quicker drawing counts"},
     {"camera", "where the view's eye is, X Y Z in metres, and its yaw and pitch in degrees, as `camera` takes them"},
-    {"firstDraw", "the first picture after warming: coveredFrames drawn before it, ms by the clock, cpuMs of every "
-                  "thread, allocations, and uploads, the meshes and textures it was the first to send"},
+    {"firstDraw",
+     "the first picture after warming: coveredFrames drawn before it, ms by the clock, cpuMs of every "
+     "thread, allocations, and uploads, the meshes and textures it was the first to send"},
     {"loading", "frames, and seconds of the game's clock, before the game had loaded"},
     {"firstFrames", "the first frames after loading, as in slowest"},
 };
