@@ -10,6 +10,9 @@ namespace sl {
 namespace {
 
 constexpr float kPieceSize = 8;
+/// The street is mostly seen through the door and the windows, at a slant and from afar: smaller pieces of it let
+/// more of what they do not show be left out.
+constexpr float kOutdoorPieceSize = 2;
 /// A face is indoors when the air this far in front of it is.
 constexpr float kProbeDistance = 0.16f;
 constexpr uint32_t kUnplaced = ~0u;
@@ -70,7 +73,7 @@ void Scenery::Add(const MeshRenderer& renderer) {
         const bool indoors = Scene::Get<Lighting>().Indoorness(probe) > 0.9f;
 
         Batch& batch = BatchFor(renderer.GetMaterial(), indoors);
-        const glm::ivec3 cell = glm::floor(probe / kPieceSize);
+        const glm::ivec3 cell = glm::floor(probe / (indoors ? kPieceSize : kOutdoorPieceSize));
         const int facing = FacingOf(normal);
         const auto [found, isNew] = cells.try_emplace({indoors, facing, cell.x, cell.z}, batch.pieces.size());
         Piece& piece = isNew ? batch.pieces.emplace_back(Piece{.facing = facing}) : batch.pieces[found->second];
