@@ -13,12 +13,11 @@ bool Occluder::Hides(Vec3 center, float radius) const {
 }
 
 bool Occluder::Hides(const Bounds& box) const {
-    Bounds local;
-    for (int corner = 0; corner < 8; ++corner) {
-        local.Add(Local({corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                         corner & 4 ? box.max.z : box.min.z}));
-    }
-    return Hides(local.min, local.max);
+    // The box round the box's corners in the board's space, from its middle alone.
+    const Vec3 middle = Local(box.Center()), half = box.Size() * 0.5f;
+    const Vec3 reach{glm::dot(glm::abs(axes[0]), half), glm::dot(glm::abs(axes[1]), half),
+                     glm::dot(glm::abs(axes[2]), half)};
+    return Hides(middle - reach, middle + reach);
 }
 
 bool Occluder::Hides(Vec3 boxLow, Vec3 boxHigh) const {
@@ -80,11 +79,6 @@ std::optional<Occluder> BackPanel::From(Vec3 eye) const {
     const Vec3 half{(high - low) / 2.f, (frontDepth - rearDepth) / 2};
     board.radius = glm::length(half) * std::sqrt(longest);
     return board;
-}
-
-bool BackPanel::Hides(Vec3 center, float radius, Vec3 eye) const {
-    const std::optional<Occluder> board = From(eye);
-    return board && board->Hides(center, radius);
 }
 
 }  // namespace sl

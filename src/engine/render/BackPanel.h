@@ -48,7 +48,6 @@ public:
 
     /// None when the eye is too near the board's planes for the near plane to be sure to leave the faces whole.
     std::optional<Occluder> From(Vec3 eye) const;
-    bool Hides(Vec3 center, float radius, Vec3 eye) const;
 
 private:
     Vec2 low, high;

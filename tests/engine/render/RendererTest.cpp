@@ -207,6 +207,8 @@ TEST_F(Picture, LeavesOutWhatIsSeenOnlyThroughABackPanel) {
         {false, {0, 0, -1}, {0, 0, 3}, false, "behind, seen from before"},
         {false, {0.6f, -0.6f, -1}, {1.2f, -1.2f, 2}, false, "aslant behind, seen from before"},
         {false, {0, 0, -1}, {5, 0, 2}, true, "seen from before, past the board's edge"},
+        {false, {1.55f, 0, -1}, {0, 0, 2}, true, "seen from before, across the board's edge"},
+        {false, {1.2f, 0, -1}, {0, 0, 2}, false, "seen from before, just inside the board's edge"},
         {false, {0, 0, -1}, {0, 0, 0.2f}, true, "hardly before"},
         {false, {0, 0, 0.05f}, {0, 0, 3}, true, "reaching before the board's rear"},
         {false, {0, 0, 0.5f}, {0, 0, -2}, false, "before the board, seen from behind"},
@@ -217,6 +219,11 @@ TEST_F(Picture, LeavesOutWhatIsSeenOnlyThroughABackPanel) {
         unit.SetParent(c.onShelf ? shelf : scene->Root());
         unit.transform->SetPosition(shelf.transform->TransformPoint(c.unit));
         EXPECT_EQ(drawn(shelf.transform->TransformPoint(c.eye)), c.drawn) << c.why;
+        if (c.onShelf) continue;
+        // Merged into the scenery, where it is tested as boxes rather than as a ball.
+        graphic.SetStatic();
+        EXPECT_EQ(drawn(shelf.transform->TransformPoint(c.eye)), c.drawn) << c.why << ", as scenery";
+        graphic.SetStatic(false);
     }
 
     // Further off than any board hides all else, a shelf's own board still hides its units.

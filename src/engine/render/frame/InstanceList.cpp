@@ -19,6 +19,7 @@ bool InFirstPerson(const GameObject& object, float distance) {
 
 void InstanceList::Gather(const View& view, const Occluders& occluders) {
     entries.clear();
+    lastBacking = nullptr;
     for (const MeshRenderer* renderer : MeshRenderer::All()) {
         if (renderer->GetMesh() && !renderer->IsStatic()) Consider(*renderer, view, occluders);
     }
@@ -58,7 +59,11 @@ void InstanceList::Consider(const MeshRenderer& renderer, const View& view, cons
     if (bounds.Empty() || !view.Sees(center, radius)) return;
     // The sun sees what stands behind a panel from its own side.
     const BackPanel* backing = renderer.Backing();
-    if (backing && !view.castersOnly && backing->Hides(center, radius, view.eye)) return;
+    if (backing && !view.castersOnly) {
+        if (backing != lastBacking) lastBoard = backing->From(view.eye);
+        lastBacking = backing;
+        if (lastBoard && lastBoard->Hides(center, radius)) return;
+    }
 
     const float distance = glm::distance(center, view.eye);
     if (distance > renderer.drawDistance * view.reach || view.TooSmall(radius, distance)) return;

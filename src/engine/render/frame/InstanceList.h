@@ -45,6 +45,9 @@ private:
 
     void Consider(const MeshRenderer& renderer, const View& view, const Occluders& occluders);
 
+    /// The board last asked of, as this view sees it: a shelf's units come one after another.
+    const BackPanel* lastBacking = nullptr;
+    std::optional<Occluder> lastBoard;
     std::vector<Entry> entries;
     std::vector<Instance> instances;
     std::vector<Group> groups;

@@ -14,6 +14,7 @@ constexpr size_t kMostBoards = 24;
 
 void Occluders::Gather(const View& view) {
     boards.clear();
+    eye = view.eye;
     cover.Clear(view.size, view.viewProjection, view.samples > 0);
     if (view.castersOnly) {
         cover.Finish();
@@ -23,22 +24,37 @@ void Occluders::Gather(const View& view) {
     for (const BackPanel* panel : BackPanel::All()) {
         if (hidden.Has(panel->gameObject->GetLayer())) continue;
         const std::optional<Occluder> board = panel->From(view.eye);
-        if (board && board->distance < kReach && view.Sees(board->middle, board->radius)) boards.push_back(*board);
+        if (!board || board->distance >= kReach || !view.Sees(board->middle, board->radius)) continue;
+        // A little wider than the ball round the board, for rounding; from inside that ball, every way.
+        const float across = board->radius * 1.01f + 0.01f;
+        const float cosine =
+            across < board->distance ? std::sqrt(1 - (across * across) / (board->distance * board->distance)) : -1;
+        boards.push_back({*board, (board->middle - view.eye) / board->distance, cosine});
     }
     const size_t kept = std::min(boards.size(), kMostBoards);
-    std::ranges::partial_sort(boards, boards.begin() + long(kept), {}, &Occluder::distance);
+    std::ranges::partial_sort(boards, boards.begin() + long(kept), {},
+                              [](const Board& board) { return board.board.distance; });
     boards.resize(kept);
-    for (const Occluder& board : boards) cover.Cover(board.face);
+    for (const Board& board : boards) cover.Cover(board.board.face);
     cover.Finish();
 }
 
+template <typename Hides>
+bool Occluders::AnyBoard(Vec3 inside, const Hides& hides) const {
+    // What a board hides lies wholly behind it, so that this point, too, is seen through it.
+    const Vec3 toward = Normalized(inside - eye);
+    return std::ranges::any_of(boards, [&](const Board& board) {
+        return glm::dot(toward, board.toward) >= board.cosine && hides(board.board);
+    });
+}
+
 bool Occluders::Hide(Vec3 center, float radius) const {
-    return std::ranges::any_of(boards, [&](const Occluder& board) { return board.Hides(center, radius); }) ||
+    return AnyBoard(center, [&](const Occluder& board) { return board.Hides(center, radius); }) ||
            cover.Hides({center - radius, center + radius});
 }
 
 bool Occluders::Hide(const Bounds& box) const {
-    return std::ranges::any_of(boards, [&](const Occluder& board) { return board.Hides(box); }) || cover.Hides(box);
+    return AnyBoard(box.Center(), [&](const Occluder& board) { return board.Hides(box); }) || cover.Hides(box);
 }
 
 }  // namespace sl

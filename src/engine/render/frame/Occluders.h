@@ -18,7 +18,19 @@ public:
     bool Hide(const Bounds& box) const;
 
 private:
-    std::vector<Occluder> boards;
+    /// A board, with the cone from the eye that holds all of it: whatever lies outside it is not behind the board.
+    struct Board {
+        Occluder board;
+        Vec3 toward;
+        float cosine;
+    };
+
+    /// The boards that may hide what has this point in it.
+    template <typename Hides>
+    bool AnyBoard(Vec3 inside, const Hides& hides) const;
+
+    Vec3 eye;
+    std::vector<Board> boards;
     CoverMap cover;
 };
 
