@@ -29,7 +29,7 @@ void Occluders::Gather(const View& view) {
         const float across = board->radius * 1.01f + 0.01f;
         const float cosine =
             across < board->distance ? std::sqrt(1 - (across * across) / (board->distance * board->distance)) : -1;
-        boards.push_back({*board, (board->middle - view.eye) / board->distance, cosine});
+        boards.push_back({*board, Normalized(board->middle - view.eye), cosine});
     }
     const size_t kept = std::min(boards.size(), kMostBoards);
     std::ranges::partial_sort(boards, boards.begin() + long(kept), {},
