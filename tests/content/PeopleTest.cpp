@@ -11,13 +11,27 @@ namespace {
 TEST(People, EveryLookIsWholeAndWithinItsTriangles) {
     for (int i = 0; i < kLookPacks * kLooksPerPack; ++i) {
         const PersonLook& look = CustomerLook(i / kLooksPerPack, i % kLooksPerPack);
-        for (auto [detail, most] : {std::pair{MeshDetail::Near, 1500u}, {MeshDetail::Far, 650u}}) {
+        for (auto [detail, most] :
+             {std::pair{MeshDetail::Near, 1500u}, {MeshDetail::Far, 650u}, {MeshDetail::Distant, 400u}}) {
             const MeshPtr mesh = Sculptor::Sculpt(look, detail);
             EXPECT_LE(mesh->indices.size() / 3, most) << i;
             EXPECT_TRUE(std::ranges::all_of(mesh->vertices, [](const Vertex& v) {
                 return IsFinite(v.position + v.normal);
             })) << i;
         }
+    }
+}
+
+TEST(People, EachLevelOfDetailIsCheaperAndKeepsTheOutline) {
+    for (int i = 0; i < kLookPacks * kLooksPerPack; ++i) {
+        const PersonLook& look = CustomerLook(i / kLooksPerPack, i % kLooksPerPack);
+        const MeshPtr meshes[] = {Sculptor::Sculpt(look, MeshDetail::Near), Sculptor::Sculpt(look, MeshDetail::Far),
+                                  Sculptor::Sculpt(look, MeshDetail::Distant)};
+        EXPECT_LT(meshes[1]->indices.size(), meshes[0]->indices.size()) << i;
+        EXPECT_LT(meshes[2]->indices.size() * 4, meshes[1]->indices.size() * 3) << i << ": under 3/4 of the far one";
+        // What would pop as someone walks up: a hat, hair or a skirt left off, or limbs grown thinner.
+        const Bounds &far = meshes[1]->bounds, &distant = meshes[2]->bounds;
+        EXPECT_LT(glm::length(distant.min - far.min) + glm::length(distant.max - far.max), 0.015f) << i;
     }
 }
 

@@ -14,9 +14,13 @@ public:
 
     MeshPtr mesh;
     MaterialPtr material;
-    /// A simpler mesh on the same joints, to draw from `farDistance` on; may be null.
-    MeshPtr farMesh;
-    float farDistance = 7;
+    /// Simpler meshes on the same joints, to draw from `farDistance` on, and from `distantDistance` on; either may be
+    /// null. Both distances are in metres at the middle quality levels.
+    MeshPtr farMesh, distantMesh;
+    float farDistance = 7, distantDistance = 14;
+
+    /// The mesh to draw from `metres` away, at the middle quality levels.
+    const Mesh& MeshAt(float metres) const;
     /// For each joint, from the mesh as modelled to its posed place in the object's space. A missing one is at rest.
     std::vector<Mat4> joints;
     /// Called just before a draw in which it is in view: the moment to bring `joints` up to date.

@@ -130,16 +130,25 @@ TEST_F(Picture, DrawsSimplerMeshesFurtherOffAndSoonerAtLowQuality) {
     const auto strongest = [](auto color) {
         return color.r > color.g && color.r > color.b ? 0 : color.g > color.b ? 1 : 2;
     };
-    for (const auto& c : cases) {
-        NewScene();
-        Scene::Get<Lighting>().quality = c.quality;
-        const Vec3 spot{0, 0, c.distance};
-        MeshRenderer& thing = Put(Cube(kRed), spot);
-        if (c.hasFar) thing.farMesh = Cube(kGreen);
+    const auto give = [&](auto& thing, bool hasFar) {
+        if (hasFar) thing.farMesh = Cube(kGreen);
         thing.distantMesh = Cube(kBlue);
-        const Color32 pixel = At(spot);
-        EXPECT_EQ(strongest(pixel), strongest(c.shown)) << c.distance << " m at quality " << c.quality;
-        EXPECT_LT(std::min({pixel.r, pixel.g, pixel.b}), 40) << c.distance << " m at quality " << c.quality;
+    };
+    for (const bool skinned : {false, true}) {
+        for (const auto& c : cases) {
+            NewScene();
+            Scene::Get<Lighting>().quality = c.quality;
+            const Vec3 spot{0, 0, c.distance};
+            if (skinned) {
+                give(scene->Root().AddChild("Figure", spot).Add<SkinnedRenderer>(Cube(kRed)), c.hasFar);
+            } else {
+                give(Put(Cube(kRed), spot), c.hasFar);
+            }
+            const Color32 pixel = At(spot);
+            EXPECT_EQ(strongest(pixel), strongest(c.shown))
+                << c.distance << " m at quality " << c.quality << (skinned ? ", skinned" : "");
+            EXPECT_LT(std::min({pixel.r, pixel.g, pixel.b}), 40) << c.distance << " m at quality " << c.quality;
+        }
     }
 }
 

@@ -10,6 +10,10 @@
 namespace sl {
 namespace {
 
+/// From 12 m on, a person of 1.8 m is under about 90 pixels tall at quality 1 (720 lines, 60° high), and looks the
+/// same with the distant mesh's fewer sides and rows. At quality 0 it comes at 8.4 m, at the same height in pixels.
+constexpr float kDistantBody = 12;
+
 const MeshPtr& BodyMesh(const PersonLook& look, MeshDetail detail) {
     static std::map<std::pair<PersonLook, MeshDetail>, MeshPtr> meshes;
     MeshPtr& mesh = meshes[{look, detail}];
@@ -40,12 +44,14 @@ void AddBody(GameObject& object, Animator& rig, const PersonLook& look) {
     auto& body = object.Add<SkinnedRenderer>();
     body.mesh = BodyMesh(look, MeshDetail::Near);
     body.farMesh = BodyMesh(look, MeshDetail::Far);
+    body.distantMesh = BodyMesh(look, MeshDetail::Distant);
+    body.distantDistance = kDistantBody;
     body.joints.resize(rig::JointCount);
     body.poseWanted = {rig, [&rig, &body] { rig.ComputePose(body.joints); }};
 }
 
 void PrepareBody(const PersonLook& look) {
-    for (const MeshDetail detail : {MeshDetail::Near, MeshDetail::Far}) BodyMesh(look, detail);
+    for (const MeshDetail detail : {MeshDetail::Near, MeshDetail::Far, MeshDetail::Distant}) BodyMesh(look, detail);
 }
 
 void PrepareClips() {

@@ -25,8 +25,9 @@ void Sculptor::Scalp(const Edge& edge, float thickness, float parting) {
     constexpr int kTuck = 6;
     m.Loft(kTuck + near - firstRow, columns, true, [&](int row, int column) {
         row += firstRow;
-        const int sixteenths = column * 16 / columns, fromFront = std::min(sixteenths, 16 - sixteenths);
-        const float turns = sixteenths / 16.f;
+        // Rounded to the nearest, so that the edge is the same on both sides when the columns do not divide 16.
+        const int sixteenths = (column * 32 / columns + 1) / 2, fromFront = std::min(sixteenths, 16 - sixteenths);
+        const float turns = float(column) / columns;
         const float lowest = edge[fromFront] + (fromFront < 3 ? parting * std::sin(turns * 2 * kPi) : 0);
         if (row == kTuck) return Around(Section(skull, lowest - 0.004f, -0.004f), turns);
         if (row == 0) return Vec3(0, skull[0].y + thickness, 0);

@@ -24,9 +24,12 @@ const Sculptor::Rings& Sculptor::Skull() {
 
 void Sculptor::Head() {
     m.Joint(rig::Head).Paint(Skin());
-    // From afar, nobody sees a skull under its hair.
+    // From afar, nobody sees a skull under its hair, whose top rows always cover the skull's top two; and a distant
+    // chin is a point.
     const bool covered = !near && look.hair > Hair::Fringe && look.hair != Hair::Mohawk;
-    Column({Skull().begin() + covered, Skull().end()}, Sides(16));
+    Rings skull(Skull().begin() + (covered ? 1 + distant : 0), Skull().end());
+    if (distant) skull.erase(skull.end() - 2);
+    Column(skull, Sides(16));
     const Color rosy = Skin() * Color{1, 0.86f, 0.84f};
     const bool earsShow = look.hat != Hat::Headscarf && look.hair != Hair::Bob && look.hair != Hair::Long;
     if (near) {
@@ -60,22 +63,25 @@ void Sculptor::Head() {
 void Sculptor::Eyes() {
     for (float side : {-1.f, 1.f}) {
         const Vec2 eye{kEye.x * side, kEye.y};
-        m.Push({}, {}, {side, 1, 1}).Joint(side < 0 ? rig::LeftBrow : rig::RightBrow);
-        m.Paint(HairColor().Shaded(0.72f));
-        const float y = rig::kBrow.y - 0.008f, weight = Has(feature::kLashes) ? 0.009f : 0.015f;
-        Decal(Skull(),
-              {{0.108f, y - 0.006f},
-               {0.08f, y + weight},
-               {0.044f, y + weight - 0.003f},
-               {0.042f, y - 0.003f},
-               {0.078f, y}},
-              0.007f);
-        m.Pop();
+        // From afar, the brows are a pixel and the face reads as well without them.
+        if (!distant) {
+            m.Push({}, {}, {side, 1, 1}).Joint(side < 0 ? rig::LeftBrow : rig::RightBrow);
+            m.Paint(HairColor().Shaded(0.72f));
+            const float y = rig::kBrow.y - 0.008f, weight = Has(feature::kLashes) ? 0.009f : 0.015f;
+            Decal(Skull(),
+                  {{0.108f, y - 0.006f},
+                   {0.08f, y + weight},
+                   {0.044f, y + weight - 0.003f},
+                   {0.042f, y - 0.003f},
+                   {0.078f, y}},
+                  0.007f);
+            m.Pop();
+        }
         if (Has(feature::kShades)) continue;
 
         m.Joint(rig::Eyes).Paint(kInk);
         if (!near) {
-            Oval(Skull(), eye, {0.024f, 0.033f}, 0.003f, 6);
+            Oval(Skull(), eye, {0.024f, 0.033f}, 0.003f, distant ? 4 : 6);
             continue;
         }
         Oval(Skull(), eye + Vec2(0, 0.005f), {0.032f, 0.036f}, 0.002f, 10);
@@ -130,7 +136,7 @@ void Sculptor::Mouths() {
 void Sculptor::Glasses() {
     if (!Has(feature::kGlasses | feature::kShades)) return;
     constexpr float kLift = 0.016f;
-    const int sides = near ? 10 : 6;
+    const int sides = near ? 10 : distant ? 4 : 6;
     m.Mirror([&] {
         m.Paint(Has(feature::kLashes) ? 0xB8324B : 0x33384A);
         m.Loft(2, sides, true, [&](int row, int column) {
@@ -155,7 +161,7 @@ void Sculptor::Whiskers() {
     if (Has(feature::kBeard)) {
         constexpr float kEdge[] = {1.473f, 1.468f, 1.478f, 1.52f, 1.58f};
         constexpr float kRows[] = {2, 1.495f, 1.42f, 1.378f};
-        const int step = near ? 1 : 2;
+        const int step = near ? 1 : distant ? 4 : 2;
         m.Loft(5, 8 / step + 1, false, [&](int row, int column) {
             const int sixteenths = column * step - 4;
             if (row == 4) return Vec3(0, 1.33f, 0.07f);
@@ -164,8 +170,9 @@ void Sculptor::Whiskers() {
         });
     }
     if (!Has(feature::kMoustache)) return;
+    const int sides = near ? 5 : distant ? 3 : 4;
     m.Paint(HairColor().Shaded(0.9f)).Mirror([&] {
-        m.Push({0.03f, 1.478f, 0.178f}, {0, 14, -12}).Ellipsoid({}, {0.038f, 0.016f, 0.016f}, near ? 5 : 4).Pop();
+        m.Push({0.03f, 1.478f, 0.178f}, {0, 14, -12}).Ellipsoid({}, {0.038f, 0.016f, 0.016f}, sides).Pop();
     });
 }
 

@@ -7,7 +7,8 @@
 
 namespace sl {
 
-enum class MeshDetail { Near, Far };
+/// From near to far off, each coarser than the last.
+enum class MeshDetail { Near, Far, Distant };
 
 /// Models one look on the rig.
 class Sculptor {
@@ -21,14 +22,19 @@ private:
     };
     using Rings = std::vector<Ring>;
 
-    Sculptor(const PersonLook& person, MeshDetail detail) : look(person), near(detail == MeshDetail::Near) {}
+    Sculptor(const PersonLook& person, MeshDetail detail)
+        : look(person), near(detail == MeshDetail::Near), distant(detail == MeshDetail::Distant) {}
 
     bool Has(int feature) const { return look.features & feature; }
     Color Skin() const { return Color::Hex(look.skin); }
     Color HairColor() const { return Color::Hex(look.hairColor); }
     Color Accent() const { return Color::Hex(look.accent); }
-    /// A far mesh makes do with about half.
+    /// A far mesh makes do with about half. A distant one keeps as many on the head, its hair and hats, where the eye
+    /// goes first, but makes do with four on the body (`BodySides`).
     int Sides(int nearSides) const { return near ? nearSides : std::max(4, nearSides / 4 * 2); }
+    int BodySides(int nearSides) const { return distant ? 4 : Sides(nearSides); }
+    /// How much thicker a limb of so many sides is made, so that it looks as wide as a round one from any side.
+    static float LimbGirth(int sides) { return sides > 4 ? 1 : sides == 4 ? 1.15f : 1.25f; }
 
     /// `turns` from the front, round by the left.
     static Vec3 Around(const Ring& ring, float turns);
@@ -70,7 +76,8 @@ private:
     void Peak();
 
     const PersonLook& look;
-    const bool near;
+    /// Near leaves nothing out; distant leaves out what is a pixel or two from afar, and rounds with fewer sides.
+    const bool near, distant;
     Rings trunk;
     MeshBuilder m;
 };

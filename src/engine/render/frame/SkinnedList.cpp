@@ -36,8 +36,7 @@ void SkinnedList::Gather(const View& view, const Occluders& occluders) {
     for (const Entry& entry : entries) {
         SkinnedRenderer& renderer = *entry.renderer;
         renderer.poseWanted();
-        const bool far = renderer.farMesh && entry.distance > renderer.farDistance * view.reach;
-        Pose(renderer, far ? *renderer.farMesh : *renderer.mesh, BatchFor(entry).mesh);
+        Pose(renderer, renderer.MeshAt(entry.distance / view.reach), BatchFor(entry).mesh);
     }
 }
 
