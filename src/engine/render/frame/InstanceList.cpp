@@ -20,7 +20,19 @@ bool InFirstPerson(const GameObject& object, float distance) {
 void InstanceList::Gather(const View& view, const Occluders& occluders) {
     entries.clear();
     lastBacking = nullptr;
-    for (const MeshRenderer* renderer : MeshRenderer::All()) {
+    // The renderers lie all over memory: each is asked for ahead of its turn, and then what it points to.
+    constexpr size_t kAhead = 8;
+    const std::vector<MeshRenderer*>& all = MeshRenderer::All();
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (i + 2 * kAhead < all.size()) __builtin_prefetch(all[i + 2 * kAhead]);
+        if (i + kAhead < all.size()) {
+            const MeshRenderer& next = *all[i + kAhead];
+            __builtin_prefetch(next.transform.Get());
+            __builtin_prefetch(next.GetMesh().get());
+            __builtin_prefetch(next.gameObject.Get());
+            __builtin_prefetch(next.GetMaterial().get());
+        }
+        const MeshRenderer* renderer = all[i];
         if (renderer->GetMesh() && !renderer->IsStatic()) Consider(*renderer, view, occluders);
     }
     std::ranges::sort(entries, [](const Entry& a, const Entry& b) {
