@@ -1,6 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
 #include "engine/render/BackPanel.h"
+#include "engine/render/MeshLevels.h"
 
 namespace sl {
 
@@ -16,8 +17,7 @@ MeshRenderer::MeshRenderer(MeshPtr shape, MaterialPtr paint) : mesh(std::move(sh
 }
 
 const MeshPtr& MeshRenderer::MeshAt(float metres) const {
-    if (distantMesh && metres > distantDistance) return distantMesh;
-    return farMesh && metres > farDistance ? farMesh : mesh;
+    return MeshForDistance(mesh, farMesh, farDistance, distantMesh, distantDistance, metres);
 }
 
 MeshRenderer& MeshRenderer::SetMesh(MeshPtr shape) {

@@ -1,10 +1,11 @@
 #include "engine/render/SkinnedRenderer.h"
 
+#include "engine/render/MeshLevels.h"
+
 namespace sl {
 
 const Mesh& SkinnedRenderer::MeshAt(float metres) const {
-    if (distantMesh && metres > distantDistance) return *distantMesh;
-    return farMesh && metres > farDistance ? *farMesh : *mesh;
+    return *MeshForDistance(mesh, farMesh, farDistance, distantMesh, distantDistance, metres);
 }
 
 }  // namespace sl
